@@ -29,8 +29,9 @@ bool CRosterAppPlugin::Initialize()
         return false;
     m_pStore = std::move(store);
     m_pPage = std::make_unique<CAttendanceInterface>(*m_pStore);
-    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->SetAttendanceManagers(m_pStore.get(),
-                                                                                                  m_pStore.get());
+    if (CPublicClientController* controller =
+            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance())
+        controller->SetAttendanceManagers(m_pStore.get(), m_pStore.get());
     return true;
 }
 

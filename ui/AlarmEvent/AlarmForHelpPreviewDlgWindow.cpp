@@ -597,8 +597,14 @@ void AlarmForHelpPreviewDlg::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_callListModel.Clear();
+    // The panes stop first. One still writing its recording stays until the
+    // file is done: it lets go of its row, which the list is about to delete.
     StopAllPreview();
+    for (SplitWidget* slot : qAsConst(m_listSplitWidget)) {
+        if (AlarmForHelpDlg* pane = slot->Pane())
+            pane->m_pStandardItem = nullptr;
+    }
+    m_callListModel.Clear();
     event->accept();
 }
 

@@ -143,16 +143,18 @@ void CAlarmPreviewDlg::InitConnections()
 
 void CAlarmPreviewDlg::InitControllerConnections()
 {
+    // Queued when emitted on the center's thread.
+    connect(this, &CAlarmPreviewDlg::SignalUpdateAlarmIndex, this, &CAlarmPreviewDlg::OnUpdateAlarmIndex);
+    connect(m_pUi->m_pBtnDeal, &QPushButton::clicked, this, &CAlarmPreviewDlg::OnHandleBtnClicked);
     CPublicClientController* controller = Controller();
+    if (!controller)
+        return;
     if (Dataloom::CEncodeLogicModel* groupModel = controller->GetEncodeGroupMgrModel()) {
         connect(groupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &CAlarmPreviewDlg::OnGroupRowsAboutToBeRemoved);
     }
     connect(this, &CAlarmPreviewDlg::SignalAlarmCameraTreeSelection, controller,
             &CPublicClientController::SignalAlarmCameraTreeSelection);
-    // Queued when emitted on the center's thread.
-    connect(this, &CAlarmPreviewDlg::SignalUpdateAlarmIndex, this, &CAlarmPreviewDlg::OnUpdateAlarmIndex);
-    connect(m_pUi->m_pBtnDeal, &QPushButton::clicked, this, &CAlarmPreviewDlg::OnHandleBtnClicked);
 }
 
 // The form keeps no spacing of its own: the gap is the caption's, so the
@@ -525,11 +527,12 @@ void CAlarmPreviewDlg::OnHandleBtnClicked()
 void CAlarmPreviewDlg::DealFire()
 {
     corvane::ICamera* camera = FindCamera(m_uActiveWndCamera);
-    if (!camera)
+    CPublicClientController* controller = Controller();
+    if (!camera || !controller)
         return;
     // Restarting the scan commands the device: the operator needs the camera's control right.
-    if (!Controller()->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(), camera->GetCameraName(),
-                                            this, Dataloom::NoPrivilegeNotice)) {
+    if (!controller->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(), camera->GetCameraName(),
+                                          this, Dataloom::NoPrivilegeNotice)) {
         return;
     }
     int errorCode = Featrix::ThermalFireSacanStart::kNoError;

@@ -44,15 +44,17 @@ inline unsigned int RowAlarmIndex(const QModelIndex& miAlarm)
     return RowUInt(miAlarm, AlarmRoleIndex);
 }
 
+// The client controller while the client runs; null before its start and after its end.
 inline CPublicClientController* Controller()
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 // The camera with that ID, or null.
 inline corvane::ICamera* FindCamera(unsigned int uCameraID)
 {
-    return Controller()->GetICameraByID(uCameraID);
+    CPublicClientController* controller = Controller();
+    return controller ? controller->GetICameraByID(uCameraID) : nullptr;
 }
 
 // The style of a title bar's full-screen button: restore, or full screen.

@@ -88,7 +88,9 @@ void CAlarmPreviewDlg::InitVideoPart()
     m_pPlaybackPlugin = new CAlarmLiveViewPlaybackBasePlugin;
     QList<CLiveViewMenuMgr::LiveViewActionType> liveActions = PreviewLiveActions();
     QList<CorvaPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions = PreviewPlaybackActions();
-    const auto scale = corvane::ISystemConfig::DisplayScale(Controller()->GetPlayWindowScaleType());
+    const CPublicClientController* controller = Controller();
+    const auto scale = controller ? corvane::ISystemConfig::DisplayScale(controller->GetPlayWindowScaleType())
+                                  : corvane::ISystemConfig::kDisplayScaleFullScreen;
     auto* grid = new QGridLayout;
     for (int wnd = 0; wnd < kWndNum; ++wnd) {
         auto* window =
@@ -233,9 +235,12 @@ QVector<unsigned int> CAlarmPreviewDlg::AlarmCameras(const QModelIndex& miAlarm)
     QVector<unsigned int> cameras;
     if (const unsigned int linked = RowUInt(miAlarm, AlarmRoleLinkCamera))
         cameras.append(linked);
+    CPublicClientController* controller = Controller();
     const QStringList subChannels = RowText(miAlarm, AlarmRoleSubChannelIDs).split(QStringLiteral("##"));
     for (const QString& channelGUID : subChannels) {
-        if (corvane::ICamera* camera = Controller()->GetICameraByGuid(channelGUID.toStdString(), kSubChannelPluginID))
+        corvane::ICamera* camera =
+            controller ? controller->GetICameraByGuid(channelGUID.toStdString(), kSubChannelPluginID) : nullptr;
+        if (camera)
             cameras.append(camera->GetCameraID());
     }
     return cameras;
@@ -457,7 +462,8 @@ void CAlarmPreviewDlg::OnCutBtnNumClicked(int iSplitType)
 
 void CAlarmPreviewDlg::OnGroupRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int)
 {
-    const Dataloom::CEncodeLogicModel* model = Controller()->GetEncodeGroupMgrModel();
+    const CPublicClientController* controller = Controller();
+    const Dataloom::CEncodeLogicModel* model = controller ? controller->GetEncodeGroupMgrModel() : nullptr;
     if (!model)
         return;
     // Only the first row of the range is looked at.

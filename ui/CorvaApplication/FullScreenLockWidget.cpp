@@ -79,13 +79,14 @@ CFullScreenLockWidget::CFullScreenLockWidget(QWidget* parent) : QWidget(parent, 
     m_pLayout->addWidget(m_pNextBtn, 0, 4);
     m_pLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
 
-    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
     connect(m_pLockBtn, &QToolButton::clicked, this, &CFullScreenLockWidget::OnFullScreenUnLock);
     connect(m_pExitBtn, &QToolButton::clicked, this, &CFullScreenLockWidget::OnExitFullScreen);
-    connect(m_pPrevBtn, &QToolButton::clicked, controller, &CPublicClientController::SingalCyclePrevPage);
-    connect(m_pNextBtn, &QToolButton::clicked, controller, &CPublicClientController::SingalCycleNextPage);
-    connect(controller, &CPublicClientController::SingalCycleToFullScreen, this,
-            &CFullScreenLockWidget::OnChangeCycleState);
+    if (CPublicClientController* controller = PublicController()) {
+        connect(m_pPrevBtn, &QToolButton::clicked, controller, &CPublicClientController::SingalCyclePrevPage);
+        connect(m_pNextBtn, &QToolButton::clicked, controller, &CPublicClientController::SingalCycleNextPage);
+        connect(controller, &CPublicClientController::SingalCycleToFullScreen, this,
+                &CFullScreenLockWidget::OnChangeCycleState);
+    }
 
     m_pTmrHide = new QTimer(this);
     connect(m_pTmrHide, &QTimer::timeout, this, &CFullScreenLockWidget::OnTimeOut);

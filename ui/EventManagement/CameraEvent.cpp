@@ -99,8 +99,10 @@ CCameraEvent::CCameraEvent(Ui::CEventManagement& form, QWidget* parent)
 
     connect(m_ui.m_pBtnCameraEventSave, &QPushButton::clicked, this, &CCameraEvent::OnBtnSave);
     connect(m_ui.m_pBtnCameraEventCopyto, &QPushButton::clicked, this, &CCameraEvent::OnCopyto);
-    connect(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(),
-            &CPublicClientController::SignalSelfAlarmSoundChanged, this, &CCameraEvent::OnAlarmSoundChanged);
+    if (CPublicClientController* controller =
+            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance())
+        connect(controller, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
+                &CCameraEvent::OnAlarmSoundChanged);
     SetConfigable(false);
 }
 

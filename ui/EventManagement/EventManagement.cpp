@@ -97,16 +97,19 @@ CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWa
     }
     LoadConfigUI();
 
-    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-    connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
-            &CEventManagement::OnSupportDeviceTypeUpdated);
     connect(m_ui.m_pTabWidget, &QTabWidget::currentChanged, this, &CEventManagement::OnCurrentTabChanged);
     SizeToShownPage(*m_ui.m_pTabWidget);
     SizeToShownPage(*m_ui.m_pStackedWidgetCameraEvent);
+    RemoveHiddenTabs();
+    CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (!controller)
+        return;
+    connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+            &CEventManagement::OnSupportDeviceTypeUpdated);
     connect(controller, &CPublicClientController::SignalACSDataChanged, this, &CEventManagement::OnACSDeviceChanged);
     connect(controller, &CPublicClientController::SignalFerrantDataChanged, this,
             &CEventManagement::OnFerrantDeviceChanged);
-    RemoveHiddenTabs();
     // The count is only signalled when it changes: a page built after the
     // last count shows the tab from the count kept.
     controller->UpdateACSDeviceCount();

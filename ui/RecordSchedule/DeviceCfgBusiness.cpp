@@ -227,7 +227,8 @@ bool HasConfigRight(int loginID)
     const auto device = std::find_if(known.begin(), known.end(), [loginID](const corvane::AbstractMarbDeviceStruct& d) {
         return d.UserID == loginID;
     });
-    const CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    const CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     return device != known.end() && controller &&
            controller->CheckServerOperRight(UserPermission::DeviceParamConfig, device->PluginID, device->DeviceGUID,
                                             device->DeviceCategory, device->DeviceName);

@@ -15,7 +15,9 @@ QString LastDeviceErrorText()
 
 QString DeviceErrorText(int code)
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfoByCode(1, code);
+    const CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    return controller ? controller->GetErrorInfoByCode(1, code) : QString();
 }
 
 }  // namespace Corvane

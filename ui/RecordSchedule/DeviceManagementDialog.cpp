@@ -13,7 +13,8 @@ namespace {
 
 Dataloom::CMarbDevicePluginAPI* PluginAPI()
 {
-    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     return controller ? controller->GetMarbDeviceManagerPluginAPI() : nullptr;
 }
 

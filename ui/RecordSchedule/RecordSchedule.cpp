@@ -31,6 +31,7 @@
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/RecordSchedule/DeviceErrorText.h"
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 #include "ui/RecordSchedule/RecordScheduleForm.h"
@@ -58,9 +59,18 @@ constexpr int kCameraKindRole = Dataloom::CameraKindRole;
 constexpr char kRecordScheduleLogger[] = "RecordSchedule";
 const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
+// Null before the client's start has made it and after its end.
 CPublicClientController* ScheduleController()
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+// The operator's right; none without the client controller.
+bool HasOtherRight(UserPermission::Type right, QWidget* parent,
+                   Dataloom::ShowNoPrivilegeWay way = Dataloom::NoPrivilegeSilent)
+{
+    const CPublicClientController* controller = ScheduleController();
+    return controller && controller->CheckOtherOperRight(right, parent, way);
 }
 
 Dataloom::CInformationMgr* ScheduleNotices()
@@ -155,7 +165,7 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
       m_pQuotaCfg(std::make_unique<tagNVX_DISK_QUOTA_CFG>())
 {
     m_pUi->setupUi(this);
-    m_bHasRight = ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this);
+    m_bHasRight = HasOtherRight(UserPermission::RecordSchedule, this);
 
     qRegisterMetaType<Dataloom::QID>("Dataloom::QID");
     connect(this, &CRecordSchedule::SignalCurCameraChanged, this, &CRecordSchedule::OnCurCameraChanged,
@@ -201,10 +211,12 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
             &CRecordSchedule::OnRelateHDChanged);
     connect(m_pUi->m_pBtnNVRMgr, &QPushButton::clicked, this, &CRecordSchedule::OnBtnNVRMgrClick);
     connect(m_pUi->m_pBtnServerRecordAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnServerRecordAdvance);
-    connect(ScheduleController(), &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
-            &CRecordSchedule::OnSupportDeviceTypeUpdated);
-    connect(ScheduleController(), &CPublicClientController::SignalAlarmCameraTreeSelection, this,
-            &CRecordSchedule::OnAlarmCameraTreeSelection);
+    if (CPublicClientController* controller = ScheduleController()) {
+        connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+                &CRecordSchedule::OnSupportDeviceTypeUpdated);
+        connect(controller, &CPublicClientController::SignalAlarmCameraTreeSelection, this,
+                &CRecordSchedule::OnAlarmCameraTreeSelection);
+    }
     connect(m_pUi->m_pBtnQuotaCfg, &QPushButton::clicked, this, &CRecordSchedule::OnQuotaConfig);
     Dataloom::MarbDeviceNodeParam servers;
     servers.bWithOffline = 1;
@@ -270,7 +282,7 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
     }
     // The right as it is now governs the whole page, also after the load re-enables it.
     const bool right =
-        ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this, Dataloom::NoPrivilegeNotice);
+        HasOtherRight(UserPermission::RecordSchedule, this, Dataloom::NoPrivilegeNotice);
     m_bHasRight = right;
     for (QWidget* widget :
          {static_cast<QWidget*>(m_pUi->m_pBtnSave), static_cast<QWidget*>(m_pUi->m_pBtnCopyto),
@@ -359,9 +371,7 @@ void CRecordSchedule::GetRemoteParameters()
     }
     if (readDevice) {
         if (!m_pParameter->GetDeviceParameter(m_iLoginID)) {
-            m_listFailures.append(
-                {kNoCamera, QString(),
-                 ScheduleController()->GetErrorInfoByCode(1, static_cast<std::int32_t>(NVX_GetLastError()))});
+            m_listFailures.append({kNoCamera, QString(), LastDeviceErrorText()});
         }
         m_bHolidayEnable = m_pParameter->IsHolidayEnable();
     }
@@ -403,6 +413,10 @@ void CRecordSchedule::RunTask(void (CRecordSchedule::*task)())
     m_pCurCamera = m_pLogicModel->FindCameraByCameraID(camera);
     if (!m_pCurCamera && camera != kNoCamera)
         FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Camera %u was removed while the page waited; it is left.", camera);
+    if (m_bServersChanged) {
+        m_bServersChanged = false;
+        QMetaObject::invokeMethod(this, &CRecordSchedule::FillServers, Qt::QueuedConnection);
+    }
     if (!m_bCameraChangePending)
         return;
     // The change is carried out once the operation that ran the task is over.
@@ -645,7 +659,7 @@ void CRecordSchedule::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iF
 
 void CRecordSchedule::UpdateAfterSwitchUser()
 {
-    m_bHasRight = ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this);
+    m_bHasRight = HasOtherRight(UserPermission::RecordSchedule, this);
     if (!m_pCurCamera || m_iLoginID == -1 || !m_pCurCamera->IsOnline() || m_pCurCamera->GetChannelType() == 2)
         return;
     ShowCfg();
@@ -657,7 +671,7 @@ void CRecordSchedule::UpdateAfterSwitchUser()
 // The operator's right is asked when saving or copying, whatever the buttons show.
 bool CRecordSchedule::HasRightToEdit()
 {
-    return ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this, Dataloom::NoPrivilegeNotice);
+    return HasOtherRight(UserPermission::RecordSchedule, this, Dataloom::NoPrivilegeNotice);
 }
 
 void CRecordSchedule::OnBtnSaveClicked()
@@ -874,7 +888,8 @@ void CRecordSchedule::WriteRecordLogs()
             FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Camera %u is gone: its record configuration is not logged.", id);
             continue;
         }
-        ScheduleController()->WriteRecordConfigLog(camera->ToStruct());
+        if (CPublicClientController* controller = ScheduleController())
+            controller->WriteRecordConfigLog(camera->ToStruct());
     }
 }
 
@@ -941,8 +956,13 @@ void CRecordSchedule::OnCopyto()
 }
 
 // The storage servers of the device manager after a "Clear" item of no GUID.
+// A running task reads the chosen server: the list waits for the task's end.
 void CRecordSchedule::FillServers()
 {
+    if (m_bTaskRunning) {
+        m_bServersChanged = true;
+        return;
+    }
     QComboBox* combo = m_pUi->m_pComboBoxNVR;
     const std::string chosen = m_strServerGUID;
     {
@@ -1122,7 +1142,7 @@ void CRecordSchedule::EnableServerRows()
 
 void CRecordSchedule::OnEnableUseNVRChecked()
 {
-    m_pUi->m_pBtnNVRMgr->setEnabled(ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
+    m_pUi->m_pBtnNVRMgr->setEnabled(HasOtherRight(UserPermission::DeviceManage, this));
     const bool server = m_bHasRight && m_iServerLoginID != -1;
     for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pLabelNVRRecord),
                             static_cast<QWidget*>(m_pUi->m_pBtnServerRecordAdvance),
@@ -1138,7 +1158,7 @@ void CRecordSchedule::OnEnableUseNVRChecked()
 // A box the operator may not change carries no choice of its own.
 void CRecordSchedule::OnEnablePictureChecked()
 {
-    m_pUi->m_pBtnNVRMgr->setEnabled(ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
+    m_pUi->m_pBtnNVRMgr->setEnabled(HasOtherRight(UserPermission::DeviceManage, this));
     const bool enable = m_bHasRight && m_iServerLoginID != -1 && !m_bCVR && !m_b256NVR;
     for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pCheckBoxPicture),
                             static_cast<QWidget*>(m_pUi->m_pLabelPictureTip),
@@ -1150,7 +1170,7 @@ void CRecordSchedule::OnEnablePictureChecked()
 
 void CRecordSchedule::OnEnableAddInfoChecked()
 {
-    m_pUi->m_pBtnNVRMgr->setEnabled(ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
+    m_pUi->m_pBtnNVRMgr->setEnabled(HasOtherRight(UserPermission::DeviceManage, this));
     const bool enable = m_bHasRight && m_iServerLoginID != -1 && !m_bCVR && !m_b256NVR &&
                         m_pParameter->bSupportAddInfo(m_struCameraParam.camera.UserID,
                                                       m_struCameraParam.camera.ChannelNo);
@@ -1224,7 +1244,8 @@ void CRecordSchedule::OnBtnNVRMgrClick()
 void CRecordSchedule::OnSupportDeviceTypeUpdated()
 {
     std::list<corvane::Device::DeviceCategory> categories;
-    ScheduleController()->GetSupportDeviceTypeList(categories);
+    if (const CPublicClientController* controller = ScheduleController())
+        controller->GetSupportDeviceTypeList(categories);
     m_bSupportServer =
         std::find(categories.begin(), categories.end(), corvane::Device::StorageServer) != categories.end();
     m_pUi->m_pWidgetServerRecord->setVisible(m_bSupportServer);
@@ -1241,13 +1262,14 @@ void CRecordSchedule::OnRemoteCfg()
     const std::string device = m_pCurCamera->GetDeviceGUID();
     corvane::AbstractMarbDeviceStruct record;
     Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(record, device);
-    if (!ScheduleController()->CheckServerOperRight(UserPermission::DeviceParamConfig, record.PluginID, device,
-                                                    record.DeviceCategory, record.DeviceName, this,
-                                                    Dataloom::NoPrivilegeNotice)) {
+    CPublicClientController* controller = ScheduleController();
+    if (!controller || !controller->CheckServerOperRight(UserPermission::DeviceParamConfig, record.PluginID, device,
+                                                         record.DeviceCategory, record.DeviceName, this,
+                                                         Dataloom::NoPrivilegeNotice)) {
         return;
     }
-    ScheduleController()->SetRemoteLocateToNode(1, 2);
-    ScheduleController()->ShowRemoteConfig(device, this, static_cast<unsigned int>(m_pCurCamera->GetChannelNo()),
+    controller->SetRemoteLocateToNode(1, 2);
+    controller->ShowRemoteConfig(device, this, static_cast<unsigned int>(m_pCurCamera->GetChannelNo()),
                                            false, false);
 }
 
@@ -1259,13 +1281,14 @@ void CRecordSchedule::OnQuotaConfig()
     if (!Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
                                                                                                    m_strServerGUID))
         return;
-    if (!ScheduleController()->CheckServerOperRight(UserPermission::DeviceParamConfig, "MarbDevicePlugin",
-                                                    m_strServerGUID, corvane::Device::StorageServer,
-                                                    server.DeviceName, this, Dataloom::NoPrivilegeNotice)) {
+    CPublicClientController* controller = ScheduleController();
+    if (!controller || !controller->CheckServerOperRight(UserPermission::DeviceParamConfig, "MarbDevicePlugin",
+                                                         m_strServerGUID, corvane::Device::StorageServer,
+                                                         server.DeviceName, this, Dataloom::NoPrivilegeNotice)) {
         return;
     }
-    ScheduleController()->SetRemoteLocateToNode(41, 3);
-    ScheduleController()->ShowRemoteConfig(m_strServerGUID, this, 0, false, false);
+    controller->SetRemoteLocateToNode(41, 3);
+    controller->ShowRemoteConfig(m_strServerGUID, this, 0, false, false);
     ShowQuota(m_iServerLoginID != -1);
 }
 

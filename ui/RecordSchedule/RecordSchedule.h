@@ -198,6 +198,8 @@ private:
     std::unique_ptr<tagNVX_DISK_QUOTA_CFG> m_pQuotaCfg;
     CScheduleTemplate* m_pScheduleTemplate = nullptr;
     bool m_bTaskRunning = false;
+    // The storage servers changed while a task ran: the list is refilled after it.
+    bool m_bServersChanged = false;
     bool m_bCameraChangePending = false;
     Dataloom::QID m_uPendingCameraID = 0xFFFFFFFF;
 };

@@ -1,5 +1,6 @@
 #include "ui/ResourceManage/ImportResource.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QComboBox>
@@ -137,6 +138,18 @@ std::string Utf8(const QVariant& value)
 unsigned int NodeKindOf(const QModelIndex& index)
 {
     return index.data(CorvaGUIToolkit::NodeKindRole).toUInt();
+}
+
+// The row of that kind whose device GUID this is, at any depth of model;
+// invalid when there is none.
+QModelIndex DeviceRowOf(const QAbstractItemModel& model, unsigned int kind, const std::string& guid)
+{
+    const QModelIndexList rows = model.match(model.index(0, 0), CorvaGUIToolkit::DeviceGUIDRole,
+                                             QString::fromUtf8(guid.c_str()), -1,
+                                             Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [kind](const QModelIndex& row) { return NodeKindOf(row) == kind; });
+    return found == rows.end() ? QModelIndex() : *found;
 }
 
 QList<QModelIndex> ChildrenOf(const QModelIndex& row)
@@ -913,8 +926,14 @@ void CImportResource::OnDeviceTreeItemRightImport(QModelIndex miIndex)
     const auto* marb = dynamic_cast<const corvane::IAbstractMarbDevice*>(device);
     if (marb && device->GetDeviceCategory() != corvane::Device::CloudDevice) {
         const std::string guid = marb->GetDeviceGUID();
+        const QAbstractItemModel* rows = miIndex.model();
+        const unsigned int kind = irp::NodeKindOf(miIndex);
         CPublicClientController* controller = Corvane::PublicController();
         if (!LoginDevice(guid, tr("import group failed!")) || !controller || !controller->GetIDeviceByGUID(guid))
+            return;
+        // The login's wait let the rows change: the device's own row is found again.
+        miIndex = irp::DeviceRowOf(*rows, kind, guid);
+        if (!miIndex.isValid())
             return;
     }
     const unsigned int groupId = m_pImportGroupWidget->CreateGroup(miIndex.data(Qt::DisplayRole).toString());

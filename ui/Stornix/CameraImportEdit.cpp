@@ -141,7 +141,7 @@ void CCameraImportWidget::OnModifyBtnClicked()
     int row = -1;
     unsigned slot = unsigned(-1);
     GetCurrentChannel(row, slot);
-    if (row < 0 || slot >= unsigned(kMaxChannels) || !m_pIpParaCfg)
+    if (row < 0 || slot >= unsigned(kMaxChannels) || !m_pIpParaCfg || m_pLateAdd)
         return;
     m_bModify = true;
     m_iModifyRow = row;
@@ -226,23 +226,42 @@ void CCameraImportWidget::AddChannels(QList<tagAddDevChannelInfo> chosen)
     if (chosen.isEmpty())
         return;
     m_iAddType = chosen.front().addMode;
-    if (!m_pIpParaCfg)
+    if (!m_pIpParaCfg || m_pLateAdd)
         return;
-    CAddChannelThread thread(chosen, *m_pIpParaCfg, m_iUserID);
-    connect(&thread, &CAddChannelThread::SignalAddEnd, this, &CCameraImportWidget::OnAddChanEnd);
-    connect(&thread, &CAddChannelThread::SignalOver, this, &CCameraImportWidget::OnAddChanOver);
-    connect(&thread, &CAddChannelThread::SignalFailed, this, &CCameraImportWidget::OnAddChanFail);
+    auto thread = std::make_unique<CAddChannelThread>(chosen, *m_pIpParaCfg, m_iUserID);
+    connect(thread.get(), &CAddChannelThread::SignalAddEnd, this, &CCameraImportWidget::OnAddChanEnd);
+    connect(thread.get(), &CAddChannelThread::SignalOver, this, &CCameraImportWidget::OnAddChanOver);
+    connect(thread.get(), &CAddChannelThread::SignalFailed, this, &CCameraImportWidget::OnAddChanFail);
+    connect(thread.get(), &QThread::finished, this, &CCameraImportWidget::OnLateAddFinished, Qt::QueuedConnection);
     CorvaGUIToolkit::CChaseDialog* wait = ChaseDialog();
     const QMetaObject::Connection cancel =
-        connect(wait, &CorvaGUIToolkit::CChaseDialog::SignalCancel, &thread, &CAddChannelThread::OnStopThread);
-    thread.start(QThread::InheritPriority);
+        connect(wait, &CorvaGUIToolkit::CChaseDialog::SignalCancel, thread.get(), &CAddChannelThread::OnStopThread);
+    thread->start(QThread::InheritPriority);
     if (!RunWait())
-        thread.disconnect(this);
+        thread->disconnect(this);
     disconnect(cancel);
-    thread.wait();
+    if (!thread->isFinished()) {
+        // The wait ended before the recorder answered the write (its bound
+        // passed): the write goes on without the GUI waiting for it.
+        m_pLateAdd = std::move(thread);
+        OnUpdate();
+        return;
+    }
+    thread->wait();
     // The page's copy becomes the thread's only when the recorder took it.
-    if (!thread.TakeAcceptedRecord(*m_pIpParaCfg))
+    if (!thread->TakeAcceptedRecord(*m_pIpParaCfg))
         InitFrame();
+}
+
+// The write that outlasted its wait has ended: the recorder is read again.
+void CCameraImportWidget::OnLateAddFinished()
+{
+    if (!m_pLateAdd || !m_pLateAdd->isFinished())
+        return;
+    m_pLateAdd->wait();
+    m_pLateAdd.reset();
+    InitFrame();
+    OnUpdate();
 }
 
 void CCameraImportWidget::OnAddChanEnd(const QList<ADDED_CHANN_INFO>& listDevChannelInfo)
@@ -278,7 +297,7 @@ QList<int> CCameraImportWidget::ChosenForRemoval() const
 
 void CCameraImportWidget::OnRemoveBtnClicked()
 {
-    if (!m_pIpParaCfg)
+    if (!m_pIpParaCfg || m_pLateAdd)
         return;
     const QList<int> channels = ChosenForRemoval();
     if (channels.isEmpty()) {
@@ -346,6 +365,8 @@ void CCameraImportWidget::ImportCameraFromTessel()
 
 void CCameraImportWidget::ImportFromFile(const QString& path)
 {
+    if (m_pLateAdd)
+        return;
     AccessDatabase database;
     QList<ImportDeviceInfo> paired;
     const std::string password =

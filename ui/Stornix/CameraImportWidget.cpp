@@ -357,6 +357,7 @@ void CCameraImportWidget::UpdateRefreshAndImport()
     const bool rows = m_pChannelModel && m_pChannelModel->rowCount() > 0;
     m_pRefreshBtn->setEnabled(rows && !IsLoading());
     btnImportFromTessel->setVisible(m_pChannelModel && !rows);
+    btnImportFromTessel->setEnabled(!m_pLateAdd);
 }
 
 void CCameraImportWidget::OnUpdate()
@@ -367,8 +368,9 @@ void CCameraImportWidget::OnUpdate()
     CPublicClientController* controller = Controller();
     const bool mayEdit = controller && controller->CheckOtherOperRight(UserPermission::GroupManage, this,
                                                                        Dataloom::NoPrivilegeSilent);
-    // While a load is out the page's copy may be older than the recorder's table.
-    const bool ready = mayEdit && !IsLoading() && m_pIpParaCfg;
+    // While a load or an add's write is out the page's copy may be older
+    // than the recorder's table.
+    const bool ready = mayEdit && !IsLoading() && m_pIpParaCfg && !m_pLateAdd;
     m_pAddBtn->setEnabled(ready);
     m_pRemoveBtn->setEnabled(ready && selected != 0);
     m_pModifyBtn->setEnabled(ready && selected == 1);

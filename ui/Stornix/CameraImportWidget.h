@@ -13,6 +13,7 @@
 #include "ui/Stornix/AddedChannInfo.h"
 #include "ui/Stornix/ChannelRows.h"
 
+class CAddChannelThread;
 class QGridLayout;
 class QHBoxLayout;
 class QSortFilterProxyModel;
@@ -103,6 +104,7 @@ private slots:
     void ImportCameraFromTessel();
     void OnLoaded(const StornixTable::ChannelLoadPtr& load);
     void OnWaitBoundElapsed();
+    void OnLateAddFinished();
 
 private:
     void SetUpForm();
@@ -165,6 +167,9 @@ private:
     QThread m_loadThread;
     CChannelLoadWorker* m_pLoadWorker = nullptr;
     int m_iPendingLoads = 0;
+    // An add whose write outlasted its wait; the page takes no change till it
+    // ends, and goes only once it has.
+    std::unique_ptr<CAddChannelThread> m_pLateAdd;
 };
 
 }  // namespace Corvane

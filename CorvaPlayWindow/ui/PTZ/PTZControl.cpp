@@ -18,6 +18,7 @@
 namespace {
 
 using ptz_panel::Client;
+using ptz_panel::LastErrorText;
 
 constexpr std::int32_t kPTZControlLog = 300;
 constexpr unsigned int kFirstDirection = 21;
@@ -77,7 +78,8 @@ bool CPTZControl::IsCameraValid(corvane::ICamera* camera) const
 
 bool CPTZControl::IsZeroChannel(corvane::ICamera* camera)
 {
-    return camera && camera->GetCameraID() != kNoCamera && Client()->IsZeroChannel(camera);
+    CPublicClientController* client = Client();
+    return camera && camera->GetCameraID() != kNoCamera && client && client->IsZeroChannel(camera);
 }
 
 bool CPTZControl::IsAutoTurn() const
@@ -224,15 +226,16 @@ bool CPTZControl::IsSamePtzDirectionControl(unsigned int command, bool stop, int
 bool CPTZControl::Report(bool done, bool log, const char* failure)
 {
     if (done) {
-        if (log)
-            Client()->WriteLiveViewLog(kPTZControlLog, m_pCamera->ToStruct());
+        CPublicClientController* client = Client();
+        if (log && client)
+            client->WriteLiveViewLog(kPTZControlLog, m_pCamera->ToStruct());
         return true;
     }
     // A refused start leaves nothing to repeat: a retry must reach the device.
     ClearDirection();
     if (failure) {
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            Client()->GetErrorInfo(), CorvaGUIToolkit::ConvertToUnicode(m_pCamera->GetCameraName()),
+            LastErrorText(), CorvaGUIToolkit::ConvertToUnicode(m_pCamera->GetCameraName()),
             QObject::tr(failure), m_pParent);
     }
     return false;
@@ -375,6 +378,6 @@ bool CPTZControl::GetPTZPatrol(long patrol, NVX_CRUISEPOINT_V50& record, int cou
         return true;
     FOUNDRY_LOG_ERROR(kPatrolLogger, "Failed to get patrol information.Camera Name is %s. Error Info is %s",
                       m_pCamera->GetCameraName().c_str(),
-                      CorvaGUIToolkit::ConvertFromUnicode(Client()->GetErrorInfo()).c_str());
+                      CorvaGUIToolkit::ConvertFromUnicode(LastErrorText()).c_str());
     return false;
 }

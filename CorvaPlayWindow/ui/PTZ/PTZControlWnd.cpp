@@ -35,7 +35,7 @@ static void InitPTZResources()
 
 namespace {
 
-using ptz_panel::Client;
+using ptz_panel::ErrorText;
 
 constexpr unsigned int kNoSuchError = 23;
 constexpr unsigned int kNoPTZAbility = 1000;
@@ -326,7 +326,7 @@ bool CPTZControlWnd::GetAbilityFromDevice(corvane::ICamera* pCamera)
         } else if (code == kNoSuchError) {
             Featrix::EventAbility::SaveTrackAbility(event.track, key.serial, key.version, key.channel);
         } else {
-            emit SignalShowLastErrorInfoGetAbilityFailed(Client()->GetErrorInfoByCode(1, std::int32_t(code)),
+            emit SignalShowLastErrorInfoGetAbilityFailed(ErrorText(1, std::int32_t(code)),
                                                          tr("Failed to get event ability."));
         }
     }
@@ -353,7 +353,7 @@ bool CPTZControlWnd::GetAbilityFromDevice(corvane::ICamera* pCamera)
         } else {
             result = false;
             if (code != kNoSuchError && code != kNoPTZAbility)
-                emit SignalShowLastErrorInfoGetAbilityFailed(Client()->GetErrorInfoByCode(1, std::int32_t(code)),
+                emit SignalShowLastErrorInfoGetAbilityFailed(ErrorText(1, std::int32_t(code)),
                                                              tr("Failed to get PTZ ability."));
         }
         if (m_bUseAbilityCache && (result || (!answered && (code == kNoPTZAbility || code == kNoSuchError)))) {

@@ -25,7 +25,8 @@
 namespace {
 
 using ptz_panel::Information;
-using ptz_panel::Client;
+using ptz_panel::ErrorText;
+using ptz_panel::LastErrorText;
 
 const QString kPressedLook =
     QStringLiteral("QPushButton{border-image:url(:/CorvaGUIToolkit/Button/Images/Button/ButtonHover.png);}");
@@ -61,7 +62,7 @@ void CPTZControlWnd::SetPressed(QWidget* button, bool pressed)
 void CPTZControlWnd::RefuseForCloud()
 {
     Information()->ShowLastErrorInfo(
-        Client()->GetErrorInfoByCode(15, 320015),
+        ErrorText(15, 320015),
         CorvaGUIToolkit::ConvertToUnicode(m_pPTZControl->m_pCamera->GetCameraName()),
         QObject::tr("controls PTZ failed."), this);
 }
@@ -191,7 +192,7 @@ bool CPTZControlWnd::ChangeDeicingState()
             return false;
         default:
             Information()->ShowInformationAtScreenRightBottom(
-                tr("Failed to enable manual de-icing heater.") + Client()->GetErrorInfo(), this, false, false, false);
+                tr("Failed to enable manual de-icing heater.") + LastErrorText(), this, false, false, false);
             return false;
     }
 }

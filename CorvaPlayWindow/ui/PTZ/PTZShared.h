@@ -11,9 +11,23 @@
 
 namespace ptz_panel {
 
+// Null before the client's start has made it and after its end.
 inline CPublicClientController* Client()
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+// The controller's words for the last error; none without it.
+inline QString LastErrorText()
+{
+    const CPublicClientController* client = Client();
+    return client ? client->GetErrorInfo() : QString();
+}
+
+inline QString ErrorText(std::int32_t module, std::int32_t code)
+{
+    const CPublicClientController* client = Client();
+    return client ? client->GetErrorInfoByCode(module, code) : QString();
 }
 
 inline Dataloom::CInformationMgr* Information()

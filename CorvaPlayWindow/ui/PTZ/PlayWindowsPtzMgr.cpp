@@ -102,9 +102,10 @@ void CPlayWindowsPtzMgr::SetPlayWindowActive(CStreamPlayWindow* pPlayWindow, boo
     panel->SetCamera(camera, controller->GetSkyletSession());
     // The right is tested before the panel takes a command; a stream in its
     // exception state takes none.
-    if (preview->IsPreview() && !controller->IsConnectFailed() &&
-        ptz_panel::Client()->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(),
-                                                  camera->GetCameraName(), pPlayWindow, way)) {
+    const CPublicClientController* client = ptz_panel::Client();
+    if (preview->IsPreview() && !controller->IsConnectFailed() && client &&
+        client->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(), camera->GetCameraName(),
+                                     pPlayWindow, way)) {
         const int mode = pPlayWindow->GetOnScreenPtzController()->GetWindowPTZState();
         panel->SetEnableControl(true);
         panel->Set3DPosition(mode == COnScreenPtzController::WINDOW_PTZ_3DPOSITION);

@@ -44,9 +44,10 @@ QString CameraNameOf(const CBaseCameraPlaybackController& controller)
     return CorvaGUIToolkit::ConvertToUnicode(controller.GetCameraStruct().CameraName);
 }
 
-CPublicClientController& Client()
+// Null before the client's start has made it and after its end.
+CPublicClientController* Client()
 {
-    return *CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 void ToggleReversePlay(CBaseCameraPlaybackController& controller)
@@ -251,13 +252,14 @@ void CBasePlaybackDisplayWnd::PrintSnapshot(CBaseCameraPlaybackController& contr
 void CBasePlaybackDisplayWnd::EmailSnapshot(CBaseCameraPlaybackController& controller)
 {
     QWidget* parent = CorvaGUIToolkit::GetParentWindow(this);
-    if (!controller.IsPlayback() ||
-        !Client().CheckOtherOperRight(UserPermission::SendEmail, parent, Dataloom::NoPrivilegeNotice) ||
+    CPublicClientController* client = Client();
+    if (!client || !controller.IsPlayback() ||
+        !client->CheckOtherOperRight(UserPermission::SendEmail, parent, Dataloom::NoPrivilegeNotice) ||
         !controller.Snapshot())
         return;
     corvane::PictureFileStruct record;
     const std::string snapshot = controller.GetLastSnapshotPath();
-    const bool recorded = Client().FindPictureFileByPath(record, snapshot);
+    const bool recorded = client->FindPictureFileByPath(record, snapshot);
     const QString path = CorvaGUIToolkit::ConvertToUnicode(snapshot);
     // The size the local picture store keeps, else the file's own.
     const qint64 size = recorded ? static_cast<qint64>(record.FileSize) : QFileInfo(path).size();
@@ -266,11 +268,13 @@ void CBasePlaybackDisplayWnd::EmailSnapshot(CBaseCameraPlaybackController& contr
             tr("The size of file(s) should be less than 5M."), this, false, false, false);
         return;
     }
-    if (Client().CheckEmailConfigEmpty()) {
+    if (client->CheckEmailConfigEmpty()) {
         if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"),
                                                            tr("Do you want to configure email?"), this) != 1)
             return;
-        Client().ShowEMailConfigWindow(parent);
+        // Looked up again after the question's wait.
+        if (CPublicClientController* again = Client())
+            again->ShowEMailConfigWindow(parent);
     }
     const QString body = tr("Camera Name:") + QLatin1Char(' ') + CameraNameOf(controller) +
                          QLatin1Char('\n') + tr("Create Time:") + QLatin1Char(' ') +

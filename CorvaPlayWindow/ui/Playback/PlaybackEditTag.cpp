@@ -108,7 +108,9 @@ void CPlaybackEditTag::Tell(bool bDone, const char* done, const char* failed)
         Information().ShowInformationAtScreenRightBottom(m_strCameraName + " " + tr(done), this, false, false, false);
         return;
     }
-    const QString error = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfo();
+    const CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    const QString error = controller ? controller->GetErrorInfo() : QString();
     Information().ShowLastErrorInfo(error, m_strCameraName, tr(failed), this);
 }
 

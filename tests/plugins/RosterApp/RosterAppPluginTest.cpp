@@ -51,6 +51,8 @@ TEST_F(RosterAppPluginTest, WhileInitialisedItsManagersAndPageServeTheClient)
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->GetMainWidget(), nullptr) << "before Initialize";
 
+    // The client's start makes the controller before it initialises the plug-ins.
+    Controller::Instance();
     ASSERT_TRUE(plugin->Initialize());
     IAttendanceManager* attendance = Controller::Instance()->GetAttendanceManager();
     IOrganizationExManager* organizations = Controller::Instance()->GetOrgnizationExManager();

@@ -13,11 +13,15 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/StandardItemModel.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
+#include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "HelpCallFixture.h"
+#include "Livecore/Livecore.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/CallListModel.h"
 
@@ -455,6 +459,35 @@ TEST_F(AlarmForHelpPreviewDlgTest, ClosingAsksOnlyWithCallsPendingAndStopsEveryP
         m_window->StopAllPreview();
         m_window->CallList().Clear();
     }
+}
+
+// A pane that records when the operator quits stays until its file is
+// written; the call list is cleared meanwhile, so the pane keeps no row of
+// it, and the station ending its call then finds no call in that pane.
+TEST_F(AlarmForHelpPreviewDlgTest, APaneStillRecordingAtTheCloseHoldsNoRowOfTheClearedList)
+{
+    QTemporaryDir folders;
+    ASSERT_TRUE(folders.isValid());
+    Livecore::SetSaveFolders(Livecore::SaveFolders{folders.path().toStdString(), folders.path().toStdString(), false});
+    m_window->show();
+    ASSERT_NE(Call(1, StationCamera()), nullptr);
+    AlarmForHelpDlg* pane = Slot(0)->Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(Slot(0)->findChild<CStreamPlayWindow*>()->GetLiveViewController()->StartManualRecord());
+    Settle(200);
+    ASSERT_TRUE(pane->IsManualRecord());
+
+    CorvaGUIToolkit::CDialogScript::Push(1);
+    m_window->close();
+    EXPECT_TRUE(Asked("Information"));
+    EXPECT_TRUE(m_window->CallList().Rows().isEmpty());
+    ASSERT_EQ(Slot(0)->Pane(), pane) << "the recording is being finished";
+    EXPECT_EQ(pane->m_pStandardItem, nullptr) << "the list's rows are gone";
+    m_window->SetTimeout(kStation);
+    EXPECT_NE(pane->CallState(), 5) << "no call of the pane was timed out";
+    Settle(200);
+    EXPECT_EQ(Slot(0)->Pane(), nullptr) << "the written file ends the pane";
+    Livecore::SetSaveFolders(std::nullopt);
 }
 
 TEST_F(AlarmForHelpPreviewDlgTest, ALeftClickMovesTheSelectionToItsSlot)

@@ -178,6 +178,17 @@ TEST_F(EventManagementTest, ShowsTheCameraAlarmInputAndExceptionTabs)
     }
 }
 
+// A page built while the client has no controller (before its start made
+// one, or after its end released it) makes none and shows its fixed tabs.
+TEST_F(EventManagementTest, WithoutTheClientControllerThePageMakesNone)
+{
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    Build();
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Cross Device Link",
+                                     "Channel Controller Event Link"}));
+}
+
 TEST_F(EventManagementTest, TheAlarmInputActionsHideTheEMapRowWithoutThePlugIn)
 {
     Build();

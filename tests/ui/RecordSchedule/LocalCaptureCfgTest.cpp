@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "Dataloom/PublicClientController.h"
 #include "logical/PublicInterface/CameraStruct.h"
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 
@@ -83,13 +85,19 @@ class LocalCaptureCfgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The client's start makes it; the failures take their texts from it.
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
         AddCamera();
         Offer("<isSupportSchedule>true</isSupportSchedule><isSupportCaptureCfg>true</isSupportCaptureCfg>"
               "<isSupportHoliday>true</isSupportHoliday><timeSlotNum>6</timeSlotNum>");
         EnableHoliday(0);
         PutBytes(kScheduleBlock, 1, MixedSchedule());
     }
-    void TearDown() override { Site()->Reset(); }
+    void TearDown() override
+    {
+        Site()->Reset();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    }
 
     static void Offer(const std::string& capability)
     {

@@ -27,6 +27,7 @@
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "Dataloom/ExpandTreeView.h"
+#include "Dataloom/IMarbDeviceManagerModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/InformationNotice.h"
 #include "Dataloom/PublicClientController.h"
@@ -52,6 +53,7 @@
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "ui/RecordSchedule/DeviceErrorText.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 
@@ -295,6 +297,21 @@ protected:
     CLocalRecords m_localData{&m_log};
     std::unique_ptr<Corvane::CRecordSchedule> m_pPage;
 };
+
+// A page built while the client has no controller (before its start made
+// one, or after its end released it) makes none, and offers no change.
+TEST_F(RecordSchedulePageTest, WithoutTheClientControllerThePageMakesNoneAndOffersNoChange)
+{
+    m_pPage.reset();
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnNVRMgr")->isEnabled());
+    EXPECT_TRUE(Corvane::DeviceErrorText(NVX_ERR_TIMEOUT).isEmpty()) << "no words for a device error";
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+}
 
 TEST_F(RecordSchedulePageTest, ACameraLoadsItsScheduleAndAGroupRowClearsThePage)
 {
@@ -928,6 +945,48 @@ TEST_F(RecordSchedulePageServerTest, TheServersRowsWaitForItsLogin)
         released->store(true);
         Site().SetCallDelay(nullptr);
     }
+}
+
+// A storage server arrives while the camera's load runs: the server list is
+// refilled once the load is over, not under it, so the chosen server stays
+// as the load reads it and no second task starts beside the running one.
+TEST_F(RecordSchedulePageServerTest, AServerAddedDuringALoadIsListedAfterIt)
+{
+    auto* servers = Find<QComboBox>("m_pComboBoxNVR");
+    ASSERT_EQ(servers->count(), 2) << "\"Clear\" and Archive Server";
+    std::atomic<bool> held{false};
+    std::atomic<bool> looked{false};
+    std::size_t readsBeside = 0;
+    int listedMeanwhile = 0;
+    Site().SetCallDelay([&](const std::string& function) {
+        if (function != "NVX_GetDVRConfig" || held.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            m_pPage.get(),
+            [&] {
+                const std::size_t reads = Site().GetCalls("NVX_GetDVRConfig").size();
+                AddSpareServer();
+                for (auto* model : m_pPage->findChildren<Dataloom::CIMarbDeviceManagerModel*>())
+                    model->Refresh();
+                Deliver();
+                readsBeside = Site().GetCalls("NVX_GetDVRConfig").size() - reads;
+                listedMeanwhile = servers->count();
+                looked = true;
+            },
+            Qt::QueuedConnection);
+        while (!looked)
+            std::this_thread::yield();
+    });
+    PickTillOnArchive();
+    Deliver();
+    Site().SetCallDelay(nullptr);
+
+    ASSERT_TRUE(looked);
+    EXPECT_EQ(readsBeside, 0u) << "no quota read ran beside the load";
+    EXPECT_EQ(listedMeanwhile, 2) << "the list waited for the load";
+    EXPECT_EQ(servers->count(), 3) << "the new server is listed after it";
+    EXPECT_EQ(servers->currentText(), "Archive Server");
+    EXPECT_TRUE(Find<QCheckBox>("m_pCheckBoxNVR")->isEnabledTo(m_pPage.get())) << "the chosen server's rows";
 }
 
 // A save logs the camera's storage server in when it has logged out since

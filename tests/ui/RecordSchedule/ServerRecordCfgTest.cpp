@@ -37,6 +37,8 @@ protected:
     void SetUp() override
     {
         ResourceSiteTest::SetUp();
+        // The client's start makes it; the failures take their texts from it.
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
         simsite::DeviceInfo recorder;
         recorder.guid = "REC-7";
         recorder.name = "Store Recorder";
@@ -61,6 +63,11 @@ protected:
         cvr.disks = {{1000, 500}, {2000, 2000}};
         ASSERT_TRUE(Site().AddDevice(kCVRLogin, cvr));
         Deliver();
+    }
+    void TearDown() override
+    {
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        ResourceSiteTest::TearDown();
     }
 
     static CameraParameterStruct Camera(int channel, int addressMode = 0)
@@ -138,7 +145,7 @@ TEST_F(ServerRecordCfgTest, AFullServerFailsWithItsErrorBeforeAnyWrite)
     Site().ClearJournal();
     EXPECT_FALSE(m_server.SaveParameter(kPlain, Camera(2)));
     const QString full =
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfoByCode(1, 86);
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance()->GetErrorInfoByCode(1, 86);
     EXPECT_EQ(m_server.m_strLastError, full);
     EXPECT_EQ(Writes(), 0u);
 }

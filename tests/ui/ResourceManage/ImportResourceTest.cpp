@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/PictureGroup.h"
 
 #include "CorvaGUIToolkit/SnapShotDialog.h"
+#include "Dataloom/IMarbDeviceManagerModel.h"
 #include "Dataloom/PublicClientController.h"
 #include "ResourceOperatorTest.h"
 #include "SimulatedSite/Site.h"
@@ -20,6 +21,7 @@
 #include "logical/Entity/RegionGroup.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/Permission.h"
+#include "support/HeldSiteCall.h"
 #include "support/Screenshot.h"
 #include "ui/ResourceManage/ChannelCaptureList.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
@@ -220,6 +222,33 @@ TEST_F(ImportResourceTest, ADeviceRowImportsTheDeviceIntoItsOwnGroupOnce)
     EXPECT_EQ(Count(group, CImportResource::EncodeChannel), 2u);
     EXPECT_EQ(OpenNotices(),
               QStringList{QStringLiteral("All channel(s) of this device are already existed in the group.")});
+}
+
+// The tree changes while the device logs in (the device above it leaves the
+// client): the import takes the device's own row, found again by its GUID,
+// not the row that moved into its place.
+TEST_F(ImportResourceTest, ADeviceRowImportFindsItsRowAgainAfterTheLoginWait)
+{
+    const auto page = OpenPage(CImportResource::EncodeChannel);
+    auto* tree = Find<CGroupTreeView>(*page, "m_pDeviceTreeView");
+    const QModelIndex relay = DeviceRow(*page, QStringLiteral("Relay Recorder"));
+    ASSERT_GT(relay.row(), 0);
+    const std::string above = relay.sibling(relay.row() - 1, 0).data(CorvaGUIToolkit::DeviceGUIDRole).toString().toStdString();
+    const std::optional<simsite::DeviceInfo> leaving = Site().FindDeviceByGUID(above);
+    ASSERT_TRUE(leaving);
+    corvane::test::CHeldSiteCall held(Site(), "NVX_Login_V30", [&] {
+        EXPECT_TRUE(Site().SetDeviceAdded(leaving->family, leaving->id, false));
+        for (Dataloom::CIMarbDeviceManagerModel* devices : page->findChildren<Dataloom::CIMarbDeviceManagerModel*>())
+            devices->Refresh();
+        Deliver();
+        EXPECT_NE(relay.data().toString(), QStringLiteral("Relay Recorder")) << "the rows moved";
+    });
+    held.Watch();
+    emit tree->SignalClicked(relay, CorvaGUIToolkit::SecondActionIconRole);
+    Deliver();
+    EXPECT_TRUE(held.Looked());
+    EXPECT_EQ(Count(GroupID("Relay Recorder"), CImportResource::EncodeChannel), 2u);
+    EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Import succeed!")});
 }
 
 // The device row of another maker's camera and of an alarm panel gives its

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <QAbstractItemView>
+#include <QDeadlineTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,6 +238,45 @@ TEST_F(CameraImportWidgetTest, AddedChannelsTakeTheFirstFreeSlotAndTheirRowsCome
     EXPECT_EQ(ChannelNo(3), 4);
     EXPECT_EQ(Cell(3, 3), "192.168.10.103");
     EXPECT_TRUE(PageAgreesWithRecorder()) << "the page took the thread's table the recorder accepted";
+}
+
+// The recorder keeps an add's write waiting past the wait's bound: the page
+// goes on at once instead of waiting for the write, takes no other change
+// while it is out, and reads the recorder again once it has ended.
+TEST_F(CameraImportWidgetTest, AnAddWhoseWriteOutlastsItsWaitLeavesTheGuiFree)
+{
+    OpenPage(std::chrono::milliseconds(0));
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool gaveUp = false;
+    Site()->SetCallDelay([&](const std::string& function) {
+        if (function != "NVX_SetDVRConfig")
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        // A guard only: a page that waits for the write never lets the test release it.
+        gaveUp = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+    });
+    m_page->AddChannels({StornixTable::MakeDirectChannel("192.168.10.103", 8000, "admin", "Camera123", 1)});
+    Deliver();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_FALSE(gaveUp) << "the page went on while the recorder kept the write";
+        released = true;
+        changed.notify_all();
+    }
+    EXPECT_FALSE(Button("m_pAddBtn")->isEnabled()) << "no other change while the write is out";
+    // A guard only: the thread's end reaches the page through its queue.
+    QDeadlineTimer guard(20000);
+    while (!Button("m_pAddBtn")->isEnabled() && !guard.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        Deliver();
+    }
+    Site()->SetCallDelay({});
+    EXPECT_TRUE(Button("m_pAddBtn")->isEnabled());
+    ASSERT_EQ(Rows(), 4);
+    EXPECT_EQ(Cell(3, 3), "192.168.10.103");
+    EXPECT_TRUE(PageAgreesWithRecorder());
 }
 
 TEST_F(CameraImportWidgetTest, DuplicatesAnsweredNoAreLeftOutAndNothingIsWrittenForNone)

@@ -61,9 +61,10 @@ CORVANE::CCrossDeviceLinkCfgManager& Store()
     return *Foundry::CSingleton<CORVANE::CCrossDeviceLinkCfgManager>::Instance();
 }
 
+// Null before the client's start has made it and after its end.
 CPublicClientController* Controller()
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 std::vector<int> Split(const std::string& text)
@@ -375,8 +376,9 @@ void CCrossDeviceEventWidget::Notice(const QString& text) const
 
 void CCrossDeviceEventWidget::OnEventListIndexChanged(QModelIndex index)
 {
-    SetConfigable(Controller()->CheckOtherOperRight(UserPermission::EventConfig, m_pParent,
-                                                    Dataloom::NoPrivilegeNotice));
+    const CPublicClientController* controller = Controller();
+    SetConfigable(controller &&
+                  controller->CheckOtherOperRight(UserPermission::EventConfig, m_pParent, Dataloom::NoPrivilegeNotice));
     if (!m_bInit && !OfferToSave(index))
         return;
     ConnectLinkList();
@@ -469,7 +471,8 @@ void CCrossDeviceEventWidget::OnTargetHostIndexChanged(int row)
     const std::string guid = HostIdOfRow(row);
     if (guid.empty())
         return;
-    if (corvane::IAbstractMarbDevice* device = Controller()->GetIDeviceByGUID(guid)) {
+    CPublicClientController* controller = Controller();
+    if (corvane::IAbstractMarbDevice* device = controller ? controller->GetIDeviceByGUID(guid) : nullptr) {
         if (IsLadderHost(*device))
             m_ui.m_pLinkDoorWidget->SetLadderHeader();
         else

@@ -67,6 +67,22 @@ void CAlarmControlModel::Clear()
     removeRows(0, rowCount());
 }
 
+QStandardItem* CAlarmControlModel::FindSwitch(int row, const std::string& guid, int output) const
+{
+    const auto shows = [this, &guid, output](int at) {
+        const QStandardItem* cell = item(at, OperationColumn);
+        return cell && cell->data(CorvaGUIToolkit::DeviceGUIDRole).toString().toStdString() == guid &&
+               cell->data(OutputNoRole).toInt() == output;
+    };
+    if (row >= 0 && row < rowCount() && shows(row))
+        return item(row, OperationColumn);
+    for (int at = 0; at < rowCount(); ++at) {
+        if (shows(at))
+            return item(at, OperationColumn);
+    }
+    return nullptr;
+}
+
 void CAlarmControlModel::ShowSwitchState(QStandardItem& item, bool on, const QString& toolTip)
 {
     item.setData(on ? 0 : 1, NextActionRole);

@@ -43,6 +43,9 @@ public:
     void InitModel();
     void AddItem(const DeviceInfo& info);
     void Clear();
+    // The operation cell of the device's output: the one of row when it still
+    // shows that output, else the first that does; null when none does.
+    QStandardItem* FindSwitch(int row, const std::string& guid, int output) const;
 
     // The operation cell's state look after a switch: picture, tool tip and action.
     static void ShowSwitchState(QStandardItem& item, bool on, const QString& toolTip);

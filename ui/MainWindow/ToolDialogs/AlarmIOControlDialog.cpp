@@ -257,6 +257,7 @@ void CAlarmIOControlDialog::OnClickAction(const QModelIndex& index)
         return;
     const int action = index.data(CAlarmControlModel::NextActionRole).toInt();
     const int output = index.data(CAlarmControlModel::OutputNoRole).toInt();
+    const int row = m_pProxy->mapToSource(index).row();
     bool deviceSet = false;
     bool switched = false;
     std::uint32_t refusal = 0;
@@ -276,7 +277,8 @@ void CAlarmIOControlDialog::OnClickAction(const QModelIndex& index)
     }
     if (!switched)
         return;
-    QStandardItem* item = m_pModel->itemFromIndex(m_pProxy->mapToSource(index));
+    // The wait's events may have rebuilt the table: the clicked index is stale.
+    QStandardItem* item = m_pModel->FindSwitch(row, guid, output);
     const bool on = action == 1;
     if (item)
         CAlarmControlModel::ShowSwitchState(*item, on, on ? tr("On") : tr("Off"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include <QFontMetrics>
@@ -29,7 +30,9 @@
 #include "Rowkeep/SQlite3Error.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
+#include "logical/PublicInterface/IAbstractSkyletManager.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui_DeviceSetalarm.h"
 
@@ -59,6 +62,9 @@ struct CDeviceSetalarm::Rule
     // Invalid for a device of the other kind.
     QVariant (*key)(IAbstractDevice& device);
     IAbstractDevice* (*find)(CPublicClientController& controller, const QVariant& key);
+    // A copy of the device of its own, for a call that outlasts the look-up;
+    // null when there is no such device.
+    std::shared_ptr<IAbstractDevice> (*copy)(CPublicClientController& controller, const QVariant& key);
     // The device right; a refusal is told to the operator.
     bool (*right)(CPublicClientController& controller, IAbstractDevice& device, const QVariant& key, QWidget* parent);
 
@@ -78,15 +84,14 @@ struct CDeviceSetalarm::Table
     const Rule& rule;
     void (CDeviceSetalarm::*onDataChanged)(const QModelIndex&, const QModelIndex&);
     QStandardItemModel* model = nullptr;
-    // In row order.
-    std::vector<IAbstractDevice*> devices;
     std::map<QString, Refusal> refusals;
 };
 
-// One arming or disarming to send.
+// One arming or disarming to send, to a copy of the device that no device
+// removal during the wait can take away.
 struct CDeviceSetalarm::Change
 {
-    IAbstractDevice* device;
+    std::shared_ptr<IAbstractDevice> device;
     Table* table;
     QString key;
     bool arm;
@@ -146,6 +151,33 @@ IAbstractDevice* FindMarb(CPublicClientController& controller, const QVariant& k
 IAbstractDevice* FindSkylet(CPublicClientController& controller, const QVariant& key)
 {
     return controller.GetIDeviceByID(key.toUInt(), corvane::Device::CloudDevice);
+}
+
+// The plug-in's copy, given back through giveBack once its last user lets go.
+template <class Copy, class GiveBack>
+std::shared_ptr<IAbstractDevice> Owned(Copy* copy, GiveBack giveBack)
+{
+    if (!copy)
+        return nullptr;
+    return std::shared_ptr<IAbstractDevice>(copy, [copy, giveBack](IAbstractDevice*) { giveBack(copy); });
+}
+
+std::shared_ptr<IAbstractDevice> MarbCopy(CPublicClientController& controller, const QVariant& key)
+{
+    corvane::IAbstractMarbDeviceManager* devices = controller.GetMarbDeviceManager();
+    if (!devices)
+        return nullptr;
+    return Owned(devices->CreateAbstractMarbDeviceCopy(key.toString().toStdString()),
+                 [devices](corvane::IAbstractMarbDevice* copy) { devices->DestroyAbstractMarbDeviceCopy(copy); });
+}
+
+std::shared_ptr<IAbstractDevice> SkyletCopy(CPublicClientController& controller, const QVariant& key)
+{
+    corvane::IAbstractSkyletManager* devices = controller.GetSkyletManager();
+    if (!devices)
+        return nullptr;
+    return Owned(devices->CreateAbstractSkyletCopy(key.toUInt()),
+                 [devices](corvane::IAbstractSkylet* copy) { devices->DestroyAbstractSkyletCopy(copy); });
 }
 
 bool MarbRight(CPublicClientController& controller, IAbstractDevice& device, const QVariant& key, QWidget* parent)
@@ -240,6 +272,7 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
                                 3,
                                 &MarbKey,
                                 &FindMarb,
+                                &MarbCopy,
                                 &MarbRight};
     static const Rule kSkyletRule{CorvaGUIToolkit::DeviceIDRole,
                                   corvane::Device::CloudDevice,
@@ -250,6 +283,7 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
                                   1,
                                   &SkyletKey,
                                   &FindSkylet,
+                                  &SkyletCopy,
                                   &SkyletRight};
     InitDeviceSetalarmResources();
     m_pUi->setupUi(GetSetUpUiWidget());
@@ -267,9 +301,9 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
     connect(GetConfirmBtn(), &QPushButton::clicked, this, &CDeviceSetalarm::OnClickOk);
 
     m_vecTables.push_back(
-        std::make_unique<Table>(Table{kMarbRule, &CDeviceSetalarm::OnMarbDeviceDataChanged, nullptr, {}, {}}));
+        std::make_unique<Table>(Table{kMarbRule, &CDeviceSetalarm::OnMarbDeviceDataChanged, nullptr, {}}));
     m_vecTables.push_back(
-        std::make_unique<Table>(Table{kSkyletRule, &CDeviceSetalarm::OnSkyletDeviceDataChanged, nullptr, {}, {}}));
+        std::make_unique<Table>(Table{kSkyletRule, &CDeviceSetalarm::OnSkyletDeviceDataChanged, nullptr, {}}));
     InitModel();
     CorvaGUIToolkit::CTableView* views[] = {m_pUi->m_pViewEncoderSetalarm, m_pUi->m_pViewSkyletSetalarm};
     for (std::size_t i = 0; i < m_vecTables.size(); ++i) {
@@ -327,7 +361,6 @@ void CDeviceSetalarm::FillTable(Table& table, const std::vector<IAbstractDevice*
         guard->setEditable(false);
         guard->setData(key, table.rule.keyRole);
         table.model->appendRow({name, guard});
-        table.devices.push_back(device);
     }
 }
 
@@ -335,22 +368,28 @@ void CDeviceSetalarm::ConnectDeviceEvents()
 {
     CPublicClientController* controller = SetalarmController();
     Dataloom::CIMarbDeviceManagerModel* marbModel = controller ? controller->GetMarbDeviceMgrModel() : nullptr;
-    for (IAbstractDevice* device : m_vecTables[0]->devices) {
+    for (const QVariant& guid : RowKeys(*m_vecTables[0])) {
         Dataloom::CMarbDeviceModel* events =
-            marbModel ? marbModel->FindDeviceEventModelByDeviceGUID(MarbKey(*device).toString().toStdString())
-                      : nullptr;
+            marbModel ? marbModel->FindDeviceEventModelByDeviceGUID(guid.toString().toStdString()) : nullptr;
         if (events)
             connect(events, &Dataloom::CMarbDeviceModel::SignalDeviceEvent, this,
                     &CDeviceSetalarm::OnMarbDeviceEventInSetAlarm);
     }
     Dataloom::CISkyletAccountMgrModel* skyletModel = controller ? controller->GetSkyletAccountMgrModel() : nullptr;
-    for (IAbstractDevice* device : m_vecTables[1]->devices) {
-        Dataloom::CSkyletDeviceModel* events =
-            skyletModel ? skyletModel->GetSkyletDeviceModel(device->GetDeviceID()) : nullptr;
+    for (const QVariant& id : RowKeys(*m_vecTables[1])) {
+        Dataloom::CSkyletDeviceModel* events = skyletModel ? skyletModel->GetSkyletDeviceModel(id.toUInt()) : nullptr;
         if (events)
             connect(events, &Dataloom::CSkyletDeviceModel::SignalSkyletDeviceEvent, this,
                     &CDeviceSetalarm::OnSkyletDeviceEventInSetAlarm);
     }
+}
+
+std::vector<QVariant> CDeviceSetalarm::RowKeys(const Table& table)
+{
+    std::vector<QVariant> keys;
+    for (int row = 0; row < table.model->rowCount(); ++row)
+        keys.push_back(table.model->item(row, 1)->data(table.rule.keyRole));
+    return keys;
 }
 
 void CDeviceSetalarm::ConnectDataChanged(Table& table, bool connected)
@@ -368,12 +407,19 @@ void CDeviceSetalarm::InitDevAlarmInfo()
         RefreshTable(*table);
 }
 
-// The devices answer these reads from what their plug-in keeps, without a call.
+// The devices answer these reads from what their plug-in keeps, without a
+// call. Each is looked up again: the dialog's waits let devices go, and the
+// row of one that went is left as it was.
 void CDeviceSetalarm::RefreshTable(Table& table)
 {
+    CPublicClientController* controller = SetalarmController();
     ConnectDataChanged(table, false);
-    for (std::size_t row = 0; row < table.devices.size(); ++row) {
-        IAbstractDevice& device = *table.devices[row];
+    const std::vector<QVariant> keys = RowKeys(table);
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        IAbstractDevice* found = controller ? table.rule.find(*controller, keys[row]) : nullptr;
+        if (!found)
+            continue;
+        IAbstractDevice& device = *found;
         auto* item = new QStandardItem;
         item->setEditable(false);
         item->setData(table.rule.key(device), table.rule.keyRole);
@@ -492,7 +538,8 @@ void CDeviceSetalarm::CollectChanges(Table& table, std::vector<Change>& changes)
         // Each device is checked on its own, not only the row the operator changed.
         if (checked == enabled || !table.rule.right(*controller, *device, key, this))
             continue;
-        changes.push_back({device, &table, key.toString(), checked, device->GetDeviceName()});
+        if (std::shared_ptr<IAbstractDevice> own = table.rule.copy(*controller, key))
+            changes.push_back({std::move(own), &table, key.toString(), checked, device->GetDeviceName()});
     }
 }
 

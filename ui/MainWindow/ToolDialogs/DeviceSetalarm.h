@@ -63,6 +63,8 @@ private:
     void SetFrameStyle();
 
     void ConnectDataChanged(Table& table, bool connected);
+    // The devices' keys of the table's rows, in row order.
+    static std::vector<QVariant> RowKeys(const Table& table);
     void RefreshTable(Table& table);
     void OnDataChanged(Table& table, const QModelIndex& topLeft);
     // The changes the rows ask for, each on a device the operator may configure.

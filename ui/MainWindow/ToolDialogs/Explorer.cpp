@@ -57,8 +57,9 @@ void CExplorer::OnRemoveBtnClicked()
 
 void CExplorer::OnSendEmailBtnClicked()
 {
-    if (CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->CheckOtherOperRight(
-            UserPermission::SendEmail, this, Dataloom::NoPrivilegeNotice))
+    const CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (controller && controller->CheckOtherOperRight(UserPermission::SendEmail, this, Dataloom::NoPrivilegeNotice))
         m_pDisplayCtrl->SendEmailWithFile();
 }
 

@@ -28,9 +28,10 @@ corvane::CLocalFile* LocalPictures()
     return Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->GetLocalFile();
 }
 
+// Null before the client's start has made it and after its end.
 CPublicClientController* Controller()
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 }  // namespace
@@ -116,7 +117,8 @@ void CSnapShotDisplayPicture::ShowPicsMgr(unsigned int id)
         m_pSnapShotDialog = new CorvaGUIToolkit::CSnapShotDialog(this);
     m_pSnapShotDialog->SetSnapFile(path);
     m_pSnapShotDialog->show();
-    Controller()->WriteOtherLog(kPreviewSnapshotLog);
+    if (CPublicClientController* controller = Controller())
+        controller->WriteOtherLog(kPreviewSnapshotLog);
 }
 
 bool CSnapShotDisplayPicture::SaveAs()
@@ -151,14 +153,15 @@ void CSnapShotDisplayPicture::OnPrint()
         return;
     QVector<SNAPSHOTFILE> files;
     QString missing;
+    CPublicClientController* controller = Controller();
     for (unsigned int id : ids) {
         const CorvaGUIToolkit::CMultiPairData item = SelectionModel().GetItem(id);
         const unsigned int cameraID = item.GetPairData(CameraIDKey).toUInt();
-        corvane::ICamera* camera = Controller()->GetICameraByID(cameraID);
+        corvane::ICamera* camera = controller ? controller->GetICameraByID(cameraID) : nullptr;
         // Printing shows the picture as saving it would: the same right.
-        if (!camera || !Controller()->CheckCameraOperRight(UserPermission::BackupLocalPicture, cameraID,
-                                                           camera->GetCameraName(), this,
-                                                           Dataloom::NoPrivilegeNotice))
+        if (!camera || !controller->CheckCameraOperRight(UserPermission::BackupLocalPicture, cameraID,
+                                                         camera->GetCameraName(), this,
+                                                         Dataloom::NoPrivilegeNotice))
             continue;
         const QString path = item.GetPairData(PathKey).toString();
         if (QFile::exists(path))

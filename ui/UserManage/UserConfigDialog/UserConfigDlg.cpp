@@ -37,9 +37,10 @@ corvane::CUserConfig* UserConfig()
     return Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetUserConfig();
 }
 
+// Null before the client's start has made it and after its end.
 CPublicClientController* Controller()
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 // Whether the edited account holds a record that the logged-in user lacks
@@ -76,7 +77,8 @@ CUserConfigDlg::CUserConfigDlg(OptType type, corvane::CUser* user, QWidget* pare
     const corvane::CUser* login = config ? config->GetLoginUser() : nullptr;
     if (!login || (m_eType == Modify && !m_pUser))
         return;
-    m_bPermissionEditable = userconfigdlg::Controller()->CheckOtherOperRight(UserPermission::UserManage, this);
+    const CPublicClientController* controller = userconfigdlg::Controller();
+    m_bPermissionEditable = controller && controller->CheckOtherOperRight(UserPermission::UserManage, this);
 
     auto* sources = new CUserListModel(this);
     sources->LoadCopyFromUsers();
@@ -329,6 +331,8 @@ bool CUserConfigDlg::AllowedRecord(const QModelIndex& index, corvane::Permission
                                    corvane::Permission& record)
 {
     CPublicClientController* controller = userconfigdlg::Controller();
+    if (!controller)
+        return false;
     const auto right = UserPermission::Type(CCorvaneUserCom::PermissionType2UserPermissionType(type));
     record.type = type;
     record.IParam = index.data(CorvaGUIToolkit::CameraIDRole).toInt();

@@ -58,7 +58,8 @@ bool CUserPmsModel::CheckPermissionIsAvailable(corvane::Permission::Type type)
 bool CUserPmsModel::GetAvailableStatus(corvane::Permission::Type type)
 {
     using corvane::Permission;
-    const CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    const CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     switch (type) {
         case Permission::OperateVideoWall:
         case Permission::VideoWallConfig:
@@ -70,16 +71,16 @@ bool CUserPmsModel::GetAvailableStatus(corvane::Permission::Type type)
         case Permission::AlarmHostControllerConfig:
             return userpmsmodel::AppPluginLoaded("PanelviewPlugin");
         case Permission::SMSManage:
-            return controller->IsSupportStreamMediaServer();
+            return controller && controller->IsSupportStreamMediaServer();
         case Permission::ThirdPartyDeviceManage:
-            return controller->IsSupportTransportThirdPartyDevice();
+            return controller && controller->IsSupportTransportThirdPartyDevice();
         case Permission::CloudDeviceManage:
-            return controller->IsSupportSkylet();
+            return controller && controller->IsSupportSkylet();
         case Permission::FerrantPanelManage:
         case Permission::FerrantPanelConfig:
-            return controller->IsSupportFerrant();
+            return controller && controller->IsSupportFerrant();
         case Permission::UpgradeServerManage:
-            return controller->IsSupportUpgradeServer();
+            return controller && controller->IsSupportUpgradeServer();
         default:
             return true;
     }

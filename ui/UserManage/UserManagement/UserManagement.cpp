@@ -50,9 +50,17 @@ const corvane::CUser* LoginUserOrLog(const corvane::CUserConfig* config)
     return login;
 }
 
+// Null before the client's start has made it and after its end.
 CPublicClientController* Controller()
 {
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+// The operation-log entry of a change to an account; none without the controller.
+void WriteUserLog(std::int32_t type, const std::string& name)
+{
+    if (CPublicClientController* controller = Controller())
+        controller->WriteUserManageLog(type, name);
 }
 
 // The selected rows, by their name column, in row order.
@@ -89,7 +97,7 @@ std::set<corvane::Permission::Type> SupportedKindTypes()
     const CPublicClientController* controller = Controller();
     std::set<corvane::Permission::Type> types;
     for (const KindType& kind : kKindTypes) {
-        if (!kind.supported || (controller->*kind.supported)())
+        if (!kind.supported || (controller && (controller->*kind.supported)()))
             types.insert(kind.type);
     }
     return types;
@@ -165,8 +173,9 @@ CUserManagement::CUserManagement(QWidget* parent)
     connect(m_pUi->m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CUserManagement::OnDoubleClicked);
     qRegisterMetaType<corvane::CUserConfigObserver::State>("CUserConfigObserver::State");
     connect(this, &CUserManagement::SignalUpdateUserConfigState, this, &CUserManagement::OnUpdateUserConfigState);
-    connect(usermanagement::Controller(), &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
-            &CUserManagement::OnUpdateUserPermission);
+    if (CPublicClientController* controller = usermanagement::Controller())
+        connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+                &CUserManagement::OnUpdateUserPermission);
     connect(m_pUi->pAddBtn, &QAbstractButton::clicked, this, &CUserManagement::OnAddUser);
     connect(m_pUi->pModifyBtn, &QAbstractButton::clicked, this, &CUserManagement::OnModifyUser);
     connect(m_pUi->pRemoveBtn, &QAbstractButton::clicked, this, &CUserManagement::OnRemoveUser);
@@ -186,7 +195,8 @@ CUserManagement::~CUserManagement()
 
 void CUserManagement::OnUpdate()
 {
-    m_bManageRight = usermanagement::Controller()->CheckOtherOperRight(UserPermission::UserManage, this);
+    const CPublicClientController* controller = usermanagement::Controller();
+    m_bManageRight = controller && controller->CheckOtherOperRight(UserPermission::UserManage, this);
     m_pModel->ReLoad();
     m_pUi->pAddBtn->setEnabled(m_bManageRight);
     m_pUi->pRemoveBtn->setEnabled(m_bManageRight);
@@ -290,7 +300,7 @@ void CUserManagement::OnAddUser()
         return;
     OnUpdate();
     m_pUi->m_pUserTreeView->setCurrentIndex(m_pModel->index(m_pModel->rowCount() - 1, 0));
-    usermanagement::Controller()->WriteUserManageLog(usermanagement::kUserAddedLog, dialog.GetAddUserName());
+    usermanagement::WriteUserLog(usermanagement::kUserAddedLog, dialog.GetAddUserName());
 }
 
 void CUserManagement::OnModifyUser()
@@ -320,7 +330,7 @@ void CUserManagement::OnModifyUser()
     if (dialog.exec() != QDialog::Accepted)
         return;
     OnUpdate();
-    usermanagement::Controller()->WriteUserManageLog(usermanagement::kUserModifiedLog, account->GetName());
+    usermanagement::WriteUserLog(usermanagement::kUserModifiedLog, account->GetName());
 }
 
 void CUserManagement::OnDoubleClicked(const QModelIndex& index)
@@ -397,7 +407,7 @@ void CUserManagement::OnRemoveUser()
             continue;
         if (!config->DeleteUser(account->second))
             continue;
-        usermanagement::Controller()->WriteUserManageLog(usermanagement::kUserRemovedLog, name);
+        usermanagement::WriteUserLog(usermanagement::kUserRemovedLog, name);
         OnUpdate();
     }
     PlaceCurrentAfterRemoval(firstRow, rows.size() == 1);

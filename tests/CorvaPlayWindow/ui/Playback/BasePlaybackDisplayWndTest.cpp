@@ -375,6 +375,20 @@ TEST_F(BasePlaybackDisplayWndTest, WithoutTheMailRightNoSnapshotIsTaken)
     EXPECT_TRUE(CDialogScript::Journal().empty());
 }
 
+// The client's controller gone (its end released it): a mailed snapshot
+// makes none, takes no picture and opens nothing.
+TEST_F(BasePlaybackDisplayWndTest, WithoutTheClientControllerNoSnapshotIsMailedAndNoneIsMade)
+{
+    m_operator.granted.insert(Right::SendEmail);
+    StartAt(kT0 + 10);
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    const long before = Calls("Rewindcore.Snapshot");
+    Request(PlaybackMenuParam::EmailSnapshot);
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+    EXPECT_EQ(Calls("Rewindcore.Snapshot"), before);
+    EXPECT_TRUE(CDialogScript::Journal().empty());
+}
+
 TEST_F(BasePlaybackDisplayWndTest, APrintedSnapshotNamesItsCameraAndFile)
 {
     StartAt(kT0 + 10);

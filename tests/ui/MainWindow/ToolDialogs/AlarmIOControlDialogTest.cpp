@@ -260,6 +260,26 @@ TEST_F(AlarmIOControlDialogTest, AClickOnTheSwitchTurnsTheOutputOnAndOff)
     EXPECT_EQ(Tips(dialog).mid(0, 5), (QStringList{"On", "Off", "Off", "Off", "On"})) << "read back from the device";
 }
 
+// The device filter changes while a switch waits for the device, and the
+// table is rebuilt under it: the state goes to the switched output's row,
+// found again, and to no row that took the clicked place.
+TEST_F(AlarmIOControlDialogTest, ATableRebuiltDuringASwitchShowsTheStateOnTheSwitchedOutput)
+{
+    CAlarmIOControlDialog dialog(&m_window);
+    dialog.Show();
+    CHeldSiteCall held(m_site, "NVX_SetAlarmOut", [&] { Devices(dialog).setCurrentIndex(2); });
+    held.Watch();
+    Click(dialog, 0, 3);
+    EXPECT_TRUE(held.Looked());
+    EXPECT_EQ(Switches(), (std::vector<SdkCall>{{"NVX_SetAlarmOut", {"11", "0", "1"}}}));
+    EXPECT_EQ(Names(dialog), (QStringList{"A->1", "A->2"})) << "the gate recorder's outputs";
+    EXPECT_EQ(Tips(dialog), (QStringList{"Off", "Off"})) << "the gate's outputs were not switched";
+    const QAbstractItemModel& all = *qobject_cast<QSortFilterProxyModel*>(&Table(dialog))->sourceModel();
+    ASSERT_EQ(all.index(0, 3).data(CorvaGUIToolkit::DeviceGUIDRole).toString(), "NVR-Y");
+    EXPECT_EQ(all.index(0, 3).data(Qt::ToolTipRole).toString(), "On") << "the yard's first output, switched on";
+    EXPECT_EQ(all.index(0, 3).data(CAlarmControlModel::NextActionRole).toInt(), 0);
+}
+
 TEST_F(AlarmIOControlDialogTest, ARefusedSwitchIsToldAndTheCellStays)
 {
     CAlarmIOControlDialog dialog(&m_window);

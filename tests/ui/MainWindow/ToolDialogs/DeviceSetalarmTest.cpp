@@ -378,5 +378,37 @@ TEST_F(DeviceSetalarmTest, ASlowDeviceLeavesTheDialogAnswering)
     EXPECT_EQ(Tips(marb)[1], kArmed);
 }
 
+// The device being armed leaves the site while its arming waits, and
+// another arrives and is looked up: the arming reaches the device it was
+// sent to and no other, and the rows keep their devices.
+TEST_F(DeviceSetalarmTest, ADeviceThatLeavesWhileItsArmingWaitsTakesNoOtherWithIt)
+{
+    constexpr int kDockLogin = 95;
+    ASSERT_TRUE(m_site.AddDevice(kDockLogin, SetalarmDevice("NVR-5", "Dock Recorder")));
+    QWidget window;
+    CDeviceSetalarm dialog(&window);
+    QStandardItemModel& marb = Marb(dialog);
+    ASSERT_EQ(marb.item(4, 0)->text(), "Dock Recorder");
+    CHeldSiteCall held(m_site, "MarbDevicePlugin.SetArming", [&] {
+        EXPECT_TRUE(m_site.RemoveDevice(kDockLogin));
+        EXPECT_EQ(Controller()->GetIDeviceByGUID("NVR-5"), nullptr) << "the client gave its copy back";
+        EXPECT_TRUE(m_site.AddDevice(SetalarmDevice("NVR-6", "Quay Recorder")));
+        EXPECT_NE(Controller()->GetIDeviceByGUID("NVR-6"), nullptr);
+    });
+    held.Watch();
+    Click(marb, 4, true);
+
+    EXPECT_TRUE(held.Looked());
+    EXPECT_TRUE(m_site.Arming().Get("NVR-5").armed) << "the device asked was armed";
+    EXPECT_FALSE(m_site.Arming().Get("NVR-6").armed);
+    EXPECT_FALSE(m_site.Arming().Get("NVR-6").enabled);
+    EXPECT_EQ(Column(marb, 0, Qt::DisplayRole),
+              (QStringList{"Lobby Recorder", "Yard Recorder", "Gate Controller", "Roof Recorder", "Dock Recorder"}));
+    EXPECT_EQ(Tips(marb), (QStringList{kArmed, kOff, kTimeout, kNotConnected, kArmed}))
+        << "the dock's own report reached its row; the rest as they were";
+    EXPECT_EQ(GuardLog(), (std::vector<std::pair<std::int32_t, std::string>>{{2100, "Dock Recorder/0"}}));
+    EXPECT_TRUE(Dataloom::CInformationMgr().GetEventList().isEmpty());
+}
+
 }  // namespace device_setalarm_test
 }  // namespace corvane::test

@@ -223,6 +223,25 @@ TEST_F(SnapShotExplorerTest, EveryOperationAsksTheBackupRight)
     EXPECT_EQ(Display().GetRecordCount(), 1) << "nothing was removed";
 }
 
+// The client's controller gone (its end released it): mailing and printing
+// the selected picture make none; the mail does nothing, the print shows
+// no picture, as without the right.
+TEST_F(SnapShotExplorerTest, WithoutTheClientControllerMailAndPrintMakeNone)
+{
+    AddPicture(1, "p.jpg", Day());
+    SearchCameraOne(Browser());
+    ASSERT_EQ(Display().GetRecordCount(), 1);
+    Select(Browser(), {0});
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    CDialogScript::Clear();
+    CDialogScript::Push(0, "CMutiPrintDialog");
+    Press(Browser(), "m_pBtnSendEmail");
+    Display().OnPrint();
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+    EXPECT_EQ(ShownDialogs(), QStringList{"CMutiPrintDialog:Print Capture"});
+    EXPECT_TRUE(ShownNotices().isEmpty());
+}
+
 TEST_F(SnapShotExplorerTest, ADoubleClickShowsThePictureInOneViewer)
 {
     AddPicture(1, "first.jpg", Day());

@@ -154,6 +154,19 @@ TEST_F(UserManagementTest, AddingStopsAtTheAccountLimit)
     EXPECT_FALSE(Enabled(page, "pAddBtn")) << "51 accounts";
 }
 
+// A page built while the client has no controller (before its start made
+// one, or after its end released it) makes none, and offers no change.
+TEST_F(UserManagementTest, WithoutTheClientControllerThePageMakesNoneAndOffersNoChange)
+{
+    ASSERT_TRUE(Login("super"));
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    CUserManagement page;
+    page.OnUpdate();
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+    EXPECT_FALSE(Enabled(page, "pAddBtn"));
+    EXPECT_FALSE(Enabled(page, "pRemoveBtn"));
+}
+
 TEST_F(UserManagementTest, RemovingRowsDeletesFromTheBottomWithOneLogEach)
 {
     AddUsers({{"guard4", Operator}, {"guard5", Operator}});

@@ -12,10 +12,10 @@ namespace Corvane {
 CHumanSnapAlarmModel::CHumanSnapAlarmModel(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<ObjectSnapAlarmInfo>("Corvane::ObjectSnapAlarmInfo");
-    // Instance() makes the controller when the page comes first; the
-    // application initialises that same object, so no alarm is missed.
-    connect(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(),
-            SIGNAL(SignalClientAlarmEvent(QObject*)), this, SLOT(OnClientAlarmEvent(QObject*)));
+    // Without the client's controller there are no alarms to take.
+    if (CPublicClientController* controller =
+            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance())
+        connect(controller, SIGNAL(SignalClientAlarmEvent(QObject*)), this, SLOT(OnClientAlarmEvent(QObject*)));
 }
 
 CHumanSnapAlarmModel::~CHumanSnapAlarmModel() = default;

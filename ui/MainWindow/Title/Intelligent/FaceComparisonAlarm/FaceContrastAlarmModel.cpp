@@ -28,11 +28,11 @@ QString FaceContrastAlarmTimeText(std::time_t pulseTime)
 CFaceContrastAlarmModel::CFaceContrastAlarmModel(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<FaceContrastAlarmInfo>("Corvane::FaceContrastAlarmInfo");
-    // Instance() makes the controller when the page comes first; the
-    // application initialises that same object, so the model never misses
-    // the alarms of a controller that did not exist yet.
-    connect(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(),
-            &CPublicClientController::SignalClientAlarmEvent, this, &CFaceContrastAlarmModel::OnClientAlarmEvent);
+    // Without the client's controller there are no alarms to take.
+    if (CPublicClientController* controller =
+            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance())
+        connect(controller, &CPublicClientController::SignalClientAlarmEvent, this,
+                &CFaceContrastAlarmModel::OnClientAlarmEvent);
 }
 
 CFaceContrastAlarmModel::~CFaceContrastAlarmModel() = default;

@@ -65,6 +65,8 @@ protected:
         return picture;
     }
 
+    // Made before the model, as the client's start makes it before any page.
+    CPublicClientController* m_pController = ControllerSingleton::Instance();
     CFaceContrastAlarmModel m_model;
     std::vector<FaceContrastAlarmInfo> m_kept;
     std::vector<const FaceContrastAlarmInfo*> m_emitted;
@@ -109,17 +111,19 @@ TEST_F(FaceContrastAlarmModelTest, EventsThatAreNoClientAlarmEventsAreDropped)
     EXPECT_TRUE(m_kept.empty());
 }
 
-TEST_F(FaceContrastAlarmModelTest, AModelBuiltBeforeTheControllerStillHearsItsAlarms)
+// A model built while the client has no controller makes none: a controller
+// made so would be one the client never initialised.
+TEST_F(FaceContrastAlarmModelTest, AModelBuiltWithoutTheControllerMakesNoneAndHearsNothing)
 {
     ControllerSingleton::ReleaseInstance();
-    ASSERT_EQ(ControllerSingleton::ExistingInstance(), nullptr);
     CFaceContrastAlarmModel early;
+    EXPECT_EQ(ControllerSingleton::ExistingInstance(), nullptr);
     int heard = 0;
     QObject::connect(&early, &CFaceContrastAlarmModel::SignalNewAlarmToTable,
                      [&heard](FaceContrastAlarmInfo&) { ++heard; });
 
     Emit(FacePulse(100103));
-    EXPECT_EQ(heard, 1) << "the controller the application starts later is the one the model listens to";
+    EXPECT_EQ(heard, 0) << "a controller made later is not the one it listened to";
 }
 
 TEST_F(FaceContrastAlarmModelTest, TheCameraTextJoinsObjectAndDeviceNamesUntrimmed)
