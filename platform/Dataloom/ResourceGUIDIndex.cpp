@@ -1,13 +1,48 @@
 #include "Dataloom/ResourceGUIDIndex.h"
 
+#include <set>
 #include <vector>
 
 #include "logical/PublicInterface/IAlarmInput.h"
+#include "logical/PublicInterface/IGroup.h"
 #include "logical/PublicInterface/IGroupManager.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace Dataloom {
 
+// Holds a group's copy while it listens; any report but a rename may add,
+// remove or reorder the nodes the index names.
+class CResourceGUIDIndex::CGroupWatch final : public corvane::IGroupObserver
+{
+public:
+    CGroupWatch(const corvane::IGroupManager& groups, corvane::IGroup& group, std::atomic<bool>& stale)
+        : m_groups(groups), m_group(group), m_stale(stale)
+    {
+        m_group.RegisterObserver(this);
+    }
+    ~CGroupWatch() override
+    {
+        m_group.SyncUnregisterObserver(this);
+        m_groups.DestroyGroupCopy(&m_group);
+    }
+    CGroupWatch(const CGroupWatch&) = delete;
+    CGroupWatch& operator=(const CGroupWatch&) = delete;
+
+    void UpdateGroupState(const Param& param) override
+    {
+        if (param.kind != kNameChanged)
+            m_stale = true;
+    }
+
+private:
+    const corvane::IGroupManager& m_groups;
+    corvane::IGroup& m_group;
+    std::atomic<bool>& m_stale;
+};
+
 CResourceGUIDIndex::CResourceGUIDIndex(const corvane::IGroupManager& groups) : m_groups(groups) {}
+
+CResourceGUIDIndex::~CResourceGUIDIndex() = default;
 
 std::optional<std::uint32_t> CResourceGUIDIndex::FindCamera(const std::string& channelGUID, const std::string& pluginID)
 {
@@ -24,10 +59,8 @@ std::optional<std::uint32_t> CResourceGUIDIndex::FindAlarmInput(const std::strin
 // A camera's state changes no GUID.
 void CResourceGUIDIndex::UpdateGroupManagerState(const Param& param)
 {
-    if (param.kind == kCameraStateChanged)
-        return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_bStale = true;
+    if (param.kind != kCameraStateChanged)
+        m_bStale = true;
 }
 
 // A node found that no longer fits (deleted, or given another element) makes
@@ -68,13 +101,21 @@ bool CResourceGUIDIndex::AlarmInputStillFits(std::uint32_t alarmInputID, const K
 }
 
 // The first node of each element wins, group by group in the manager's order.
+// Each group is listened to before it is read, so that no change is missed.
 void CResourceGUIDIndex::Rebuild()
 {
+    m_bStale = false;
     m_cameras.clear();
     m_alarmInputs.clear();
     std::vector<corvane::GroupStruct> groups;
     m_groups.GetAllGroupStructs(groups);
+    std::set<std::uint32_t> present;
+    for (const corvane::GroupStruct& group : groups)
+        present.insert(group.ID);
+    for (auto watch = m_watches.begin(); watch != m_watches.end();)
+        watch = present.count(watch->first) ? std::next(watch) : m_watches.erase(watch);
     for (const corvane::GroupStruct& group : groups) {
+        WatchGroup(group.ID);
         std::vector<corvane::CameraStruct> cameras;
         m_groups.GetCameraStructsByGroupID(cameras, group.ID);
         for (const corvane::CameraStruct& camera : cameras) {
@@ -90,7 +131,14 @@ void CResourceGUIDIndex::Rebuild()
             m_groups.DestroyAlarmInputCopy(input);
         }
     }
-    m_bStale = false;
+}
+
+void CResourceGUIDIndex::WatchGroup(std::uint32_t groupID)
+{
+    if (m_watches.count(groupID))
+        return;
+    if (corvane::IGroup* copy = m_groups.CreateGroupCopy(groupID))
+        m_watches.emplace(groupID, std::make_unique<CGroupWatch>(m_groups, *copy, m_bStale));
 }
 
 }  // namespace Dataloom

@@ -177,6 +177,7 @@ CAlarmPreviewDlg* CAlarmEvent::PreviewDlg()
         return m_pPreviewDlg;
     m_pPreviewDlg = new CAlarmPreviewDlg(0, m_pAlarmModel, this);
     m_pPreviewDlg->hide();
+    m_pPreviewDlg->installEventFilter(this);
     connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalUpdateCurAlarmFocus, this, &CAlarmEvent::OnUpdateAlarmListFocus);
     connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalSetWindowLocation, this, &CAlarmEvent::OnSaveAlarmWindowConfig);
     return m_pPreviewDlg;

@@ -103,6 +103,8 @@ public slots:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Closing the alarm preview ends the operator's work on the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // Frame, display states, lamp and placement (AlarmEvent.cpp).
@@ -170,6 +172,7 @@ private:
     void SwitchList(bool bAlarm);
     void AnchorShownRows(const QSortFilterProxyModel& list);
     void KeepShownRowsInPlace();
+    void FollowNewRows();
     void ShowAlarmInPreview(const QModelIndex& miIndex);
     void SendAlarmEmail(const QModelIndex& miIndex);
     void ClearAlarmList();

@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QCursor>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -245,6 +246,22 @@ void CAlarmEvent::KeepShownRowsInPlace()
     QScrollBar* bar = view->verticalScrollBar();
     bar->setValue(bar->value() + shift);
     m_shownAnchor = QPersistentModelIndex();
+}
+
+// The row the preview put the list on stays selected after the preview
+// closes: left so, the list would hold still while alarms keep arriving.
+bool CAlarmEvent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pPreviewDlg && event->type() == QEvent::Hide)
+        FollowNewRows();
+    return QFrame::eventFilter(watched, event);
+}
+
+void CAlarmEvent::FollowNewRows()
+{
+    CorvaGUIToolkit::CTableView* view = m_pUi->m_pAlarmView;
+    view->clearSelection();
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
 }
 
 void CAlarmEvent::OnAlarmRowRemoved(const QModelIndex& /*miIndex*/, int /*iStart*/, int /*iEnd*/)

@@ -153,7 +153,9 @@ AlarmForHelpPreviewDlg::AlarmForHelpPreviewDlg(CAlarmModel* pAlarmModel, QWidget
     SetCloseBtnVisible(true);
     SetTitleDoubleClickEnable(true);
     SetTitle(tr("Alarm For Help"));
-    setWindowModality(Qt::ApplicationModal);
+    // A call comes unasked: the window takes no input meant for the main
+    // window or for a dialog open beside it.
+    setWindowModality(Qt::NonModal);
     m_pBtnMaxNormal = new (std::nothrow) CorvaGUIToolkit::CToolButton(this);
     if (m_pBtnMaxNormal) {
         m_pBtnMaxNormal->setObjectName(QStringLiteral("m_pBtnMaxNormal"));

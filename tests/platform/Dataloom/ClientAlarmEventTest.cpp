@@ -606,4 +606,36 @@ TEST_F(ClientAlarmEventTest, TheChannelsCamerasFollowTheTreesChanges)
     EXPECT_EQ(m_groups.m_pObserver, nullptr) << "the controller stopped listening to the group manager";
 }
 
+// A camera imported into a group that exists already is told by that group
+// alone, not by the group manager.
+TEST_F(ClientAlarmEventTest, ACameraAddedToAnExistingGroupIsFoundOnceTheGroupTellsOfIt)
+{
+    const auto ownCamera = [this](const char* channelGUID) {
+        CScriptedAlarm alarm;
+        alarm.objectGUID = channelGUID;
+        m_seen.clear();
+        OnCenterThread([&] { m_listener.BeginAlarm(&alarm); });
+        QCoreApplication::processEvents();
+        return m_seen.empty() ? 0u : m_seen[0].cameraID;
+    };
+    EXPECT_EQ(ownCamera("ch-yard"), kNone);
+
+    m_groups.AddCamera(3, ChannelCamera(12, "ch-yard", kMarb));
+    const struct
+    {
+        corvane::IGroupObserver::Kind report;
+        std::uint32_t found;
+    } reports[] = {
+        {corvane::IGroupObserver::kNameChanged, kNone},
+        {corvane::IGroupObserver::kCameraAdded, 12u},
+    };
+    for (const auto& r : reports) {
+        m_groups.ReportToGroup(3, r.report);
+        EXPECT_EQ(ownCamera("ch-yard"), r.found) << "group report " << r.report;
+    }
+
+    m_controller.UninitController();
+    EXPECT_EQ(m_groups.GroupCopiesOut(), 0u) << "the groups' copies are given back";
+}
+
 }  // namespace client_alarm_event_test

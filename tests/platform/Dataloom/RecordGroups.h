@@ -44,6 +44,22 @@ public:
         }
     }
 
+    // What the group tells its listeners of a change, as on the notify loop.
+    void ReportToGroup(std::uint32_t groupID, corvane::IGroupObserver::Kind kind) const
+    {
+        corvane::IGroupObserver::Param param;
+        param.groupID = groupID;
+        param.kind = kind;
+        for (const auto& copy : m_groupCopies) {
+            if (copy->GetID() == groupID) {
+                for (corvane::IGroupObserver* observer : copy->m_observers)
+                    observer->UpdateGroupState(param);
+            }
+        }
+    }
+    // Copies of groups handed out and not yet given back.
+    std::size_t GroupCopiesOut() const { return m_groupCopies.size(); }
+
     void AddRegion(std::uint32_t groupID, const corvane::RegionStruct& region)
     {
         for (Group& group : m_groups) {

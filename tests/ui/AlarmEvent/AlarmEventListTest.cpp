@@ -33,6 +33,7 @@
 #include "logical/RunningLoops.h"
 #include "support/LogCapture.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
+#include "ui/AlarmEvent/AlarmPreviewDlg.h"
 #include "ui/AlarmEvent/EventModel.h"
 
 namespace corvane::test {
@@ -241,6 +242,38 @@ TEST_F(AlarmEventListTest, OnlyAListSortedByAColumnShowsItsArrowAndKeepsNewRowsI
         Raise(kMotion, step.newAlarm);
         EXPECT_EQ(ShownAlarms(), step.shown) << step.step;
     }
+}
+
+// Alarms keep arriving while a row's AlarmInfo is open; once it is closed the
+// list shows the newest alarms on top again.
+TEST_F(AlarmEventListTest, AlarmsArrivingWhileAlarmInfoIsOpenShowOnceItCloses)
+{
+    ShowExpanded();
+    for (unsigned int id = 1; id <= 30; ++id)
+        Raise(kMotion, id);
+    QCoreApplication::processEvents();
+    const auto topAlarm = [this] {
+        const QModelIndex cell = View().indexAt(QPoint(1, 1));
+        return cell.sibling(cell.row(), Corvane::AlarmColumnPreview).data(Corvane::AlarmRoleAlarmID).toUInt();
+    };
+    ASSERT_EQ(topAlarm(), 30u);
+
+    ClickCell(Cell(3, Corvane::AlarmColumnPreview));
+    auto* info = Panel().findChild<Corvane::CAlarmPreviewDlg*>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isVisible());
+    for (unsigned int id = 31; id <= 32; ++id)
+        Raise(kMotion, id);
+    EXPECT_EQ(ShownAlarms().front(), 32u) << "the new rows are in the list";
+    EXPECT_EQ(topAlarm(), 30u) << "the list holds still while the operator works in it";
+
+    info->close();
+    for (unsigned int id = 33; id <= 34; ++id) {
+        Raise(kMotion, id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(topAlarm(), id) << "each new alarm shows on top";
+    }
+    EXPECT_FALSE(View().selectionModel()->hasSelection());
 }
 
 TEST_F(AlarmEventListTest, ArrivingRowsMoveNothingTheOperatorWorksOn)

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QIcon>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <set>
@@ -338,6 +342,50 @@ TEST_F(AlarmEventPopupsTest, AHelpCallOpensTheHelpCallWindowOnceAndRelaysTheAnsw
     emit Model().SignalAlarmForHelpRestore("HELP-1");
     EXPECT_EQ(calls[0]->data(Corvane::CallRoleStatus).toInt(), Corvane::CallTimedOut);
     EXPECT_EQ(calls[1]->data(Corvane::CallRoleStatus).toInt(), Corvane::CallShown);
+}
+
+// A click as the window system delivers it, so that a modal window in the way
+// would swallow it. True when the button took it.
+bool ClickTakes(QPushButton& button)
+{
+    QWindow* window = button.window()->windowHandle();
+    if (!window)
+        return false;
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    QTest::mouseClick(window, Qt::LeftButton, {}, button.mapTo(button.window(), button.rect().center()));
+    return clicked.size() == 1;
+}
+
+TEST_F(AlarmEventPopupsTest, ARingingCallTakesNoClicksMeantForOtherWindows)
+{
+    const struct
+    {
+        const char* what;
+        bool openedBeforeTheCall;
+    } cases[] = {
+        {"a dialog open when the call comes", true},
+        {"a dialog opened over the ringing call", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget& main = MainWindow(false);
+        QPushButton mainButton(QStringLiteral("Main"), &main);
+        mainButton.show();
+        QDialog dialog;
+        QPushButton dialogButton(QStringLiteral("Save"), &dialog);
+        if (c.openedBeforeTheCall)
+            dialog.show();
+        emit Model().SignalAlarmForHelp(4, "HELP-1", 101, "1129");
+        auto* window = Panel().findChild<AlarmForHelpPreviewDlg*>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        if (!c.openedBeforeTheCall)
+            dialog.show();
+        EXPECT_TRUE(ClickTakes(dialogButton));
+        EXPECT_TRUE(ClickTakes(mainButton)) << "the main window";
+        EXPECT_TRUE(window->isVisible()) << "the call window stays up";
+        delete window;
+    }
 }
 
 TEST_F(AlarmEventPopupsTest, TheEndOfAHelpCallWithoutItsWindowOpensNothing)
