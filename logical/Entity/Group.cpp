@@ -11,7 +11,7 @@ constexpr std::uint64_t kNoSequence = ~std::uint64_t(0);
 }
 
 CGroup::CGroup(std::uint32_t id, const std::string& name, bool isThirdParty, std::uint64_t sequence, bool load)
-    : CEntity(id), m_strName(name), m_bIsThirdParty(isThirdParty), m_nSequence(sequence)
+    : CEntity(id), m_name(name), m_bIsThirdParty(isThirdParty), m_nSequence(sequence)
 {
     if (!load)
         return;
@@ -27,8 +27,7 @@ CGroup::~CGroup() = default;
 
 std::string CGroup::GetName() const
 {
-    std::lock_guard<std::mutex> lock(m_nameMutex);
-    return m_strName;
+    return m_name.Get();
 }
 
 GroupStruct CGroup::ToStruct() const
@@ -50,12 +49,8 @@ bool CGroup::SetName(const std::string& name)
         SetEntityError(EntityError::kGroupNameExists);
         return false;
     }
-    {
-        std::lock_guard<std::mutex> lock(m_nameMutex);
-        if (m_strName == name)
-            return true;
-        m_strName = name;
-    }
+    if (!m_name.Set(name))
+        return true;
     GroupSession::UpdateName(name, GetID());
     IGroupObserver::Param param;
     param.groupID = GetID();

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,6 +141,51 @@ TEST_F(GroupTreeRaceTest, ReportsAndLookUpsRunCleanWhileTheGuiThreadReshapesTheT
     Flush();
     EXPECT_EQ(Manager().GetCurrentCameraCount(), 0u);
     EXPECT_GT(found.load(), 0) << "the look-ups met the cameras while they existed";
+}
+
+// The GUI thread renames the nodes while the alarm center's thread names
+// them in its log rows.
+TEST_F(GroupTreeRaceTest, NodesAreRenamedWhileTheAlarmPathReadsTheirNames)
+{
+    simsite::DeviceInfo device = Recorder("REC-Y", "Yard Recorder", 1, 1);
+    device.zones = {{"", 1, "Fence"}};
+    ASSERT_TRUE(m_site.AddDevice(device));
+    ASSERT_TRUE(ImportMarb("REC-Y"));
+    auto group = Manager().FindGroupByName("Yard Recorder");
+    ASSERT_TRUE(group);
+    CCameraGroup::CameraList cameras;
+    CAlarmInputGroup::AlarmInputList inputs;
+    CRegionGroup::RegionList regions;
+    group->GetAllCameras(cameras);
+    group->GetAllAlarmInputs(inputs, true);
+    group->GetAllRegions(regions);
+    ASSERT_EQ(cameras.size() + inputs.size() + regions.size(), 3u);
+    // A short name and one too long to be kept inside the string itself.
+    const std::string names[] = {"Gate", "The gate of the yard behind the loading bays"};
+    const std::set<std::string> given = {names[0], names[1], "Cam 1_Yard Recorder", "Input 1_Yard Recorder",
+                                         "Fence_Yard Recorder"};
+
+    std::atomic<bool> stop{false};
+    std::thread gui([&] {
+        for (int i = 0; !stop; ++i) {
+            cameras[0]->SetNickName(names[i % 2]);
+            inputs[0]->SetNickName(names[i % 2]);
+            regions[0]->SetNickName(names[i % 2]);
+        }
+    });
+    int strangers = 0;
+    for (int i = 0; i < 20000; ++i) {
+        for (const std::string& name : {cameras[0]->GetCameraName(), inputs[0]->GetAlarmInputName(),
+                                        regions[0]->GetRegionName(), cameras[0]->ToStruct().CameraName,
+                                        inputs[0]->ToStruct().AlarmInputName, regions[0]->ToStruct().RegionName})
+            strangers += given.count(name) == 0 ? 1 : 0;
+    }
+    stop = true;
+    gui.join();
+
+    EXPECT_EQ(strangers, 0) << "a name read while it changed is one of those given";
+    EXPECT_EQ(cameras[0]->GetCameraName(), inputs[0]->GetAlarmInputName());
+    EXPECT_EQ(inputs[0]->GetAlarmInputName(), regions[0]->GetRegionName());
 }
 
 }  // namespace group_tree_race_test
