@@ -2,6 +2,7 @@
 
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
+#include "logical/Entity/EntityTransaction.h"
 #include "logical/Entity/GroupManager.h"
 
 namespace corvane {
@@ -45,11 +46,14 @@ bool CGroup::SetName(const std::string& name)
         SetEntityError(EntityError::kGroupDeleted);
         return false;
     }
-    if (Foundry::CSingleton<CGroupManager>::Instance()->IsNameExisted(name, GetID())) {
-        SetEntityError(EntityError::kGroupNameExists);
+    // One rename or creation at a time, so that the row ends with the name
+    // kept in memory; the transaction comes before the manager's lock.
+    CEntityTransaction transaction;
+    bool renamed = false;
+    if (!Foundry::CSingleton<CGroupManager>::Instance()->TakeGroupName(name, GetID(),
+                                                                       [&] { renamed = m_name.Set(name); }))
         return false;
-    }
-    if (!m_name.Set(name))
+    if (!renamed)
         return true;
     GroupSession::UpdateName(name, GetID());
     IGroupObserver::Param param;
