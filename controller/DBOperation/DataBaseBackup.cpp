@@ -1,10 +1,12 @@
 #include "controller/DBOperation/DataBaseBackup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include "CorvaGUIToolkit/TextConvert.h"
@@ -34,6 +36,19 @@ qint64 FreeBytesOfVolume(const QString& folder)
 // The archive is written beside its place under this suffix and renamed over
 // it once whole, so a failed backup leaves the day's earlier one as it was.
 const char kPartSuffix[] = ".part";
+
+// A backup's archive: the prefix, the date as yyyyMMdd and the suffix.
+const char kArchivePrefix[] = "Corvane_";
+const char kArchiveSuffix[] = ".zip";
+
+bool IsBackupArchive(const QString& name)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("%1[0-9]{8}%2")
+            .arg(QRegularExpression::escape(QLatin1String(kArchivePrefix)),
+                 QRegularExpression::escape(QLatin1String(kArchiveSuffix)))));
+    return pattern.match(name).hasMatch();
+}
 
 }  // namespace
 
@@ -175,17 +190,39 @@ void CDataBaseBackup::BackupDateBase(AutoBackupParams& params)
 {
     const QDateTime now = m_clock();
     const QString folder = CorvaGUIToolkit::ConvertToUnicode(params.folder);
-    const QString archive =
-        folder + QStringLiteral("/Corvane_") + now.date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".zip");
+    const QString archive = folder + QLatin1Char('/') + QLatin1String(kArchivePrefix) +
+                            now.date().toString(QStringLiteral("yyyyMMdd")) + QLatin1String(kArchiveSuffix);
     if (!ExportDatabases(folder, archive)) {
         FOUNDRY_LOG_ERROR(kLogical, "The databases were not backed up into %s.", qUtf8Printable(archive));
         emit SignalInvalidBackupInfo(tr("Failed to backup database.Please check the auto backcup params.") +
                                      CheckBackupPathValid(true));
         return;
     }
+    RemoveOldBackups(folder, archive);
     params.lastBackup = now.toSecsSinceEpoch();
     if (m_pStore != nullptr)
         m_pStore->SetAutoBackupParams(params);
+}
+
+// Named by their day, the archives sort by name from the oldest. The one just
+// written stays even when the clock was set back behind the others' days.
+void CDataBaseBackup::RemoveOldBackups(const QString& folder, const QString& written)
+{
+    const QString writtenName = QFileInfo(written).fileName();
+    QStringList others;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::NoSymLinks)) {
+        if (name != writtenName && IsBackupArchive(name))
+            others << name;
+    }
+    std::sort(others.begin(), others.end());
+    while (others.size() > kKeptBackups - 1) {
+        const QString oldest = QDir(folder).filePath(others.takeFirst());
+        if (QFile::remove(oldest))
+            FOUNDRY_LOG_INFO(kLogical, "The backup %s is removed: the newest %d are kept.", qUtf8Printable(oldest),
+                             kKeptBackups);
+        else
+            FOUNDRY_LOG_ERROR(kLogical, "The old backup %s cannot be removed.", qUtf8Printable(oldest));
+    }
 }
 
 AutoBackupParams CDataBaseBackup::ReadParams() const

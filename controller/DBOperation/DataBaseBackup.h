@@ -22,8 +22,10 @@ class IAutoBackupParamsStore;
 //
 // A backup is the database export's archive "Corvane_yyyyMMdd.zip" in the
 // backup folder, which the import takes back; a second one on the same day
-// replaces it, those of other days stay. The settings come from a store
-// handed to SetParamsStore; without one the service does not start.
+// replaces it. After each backup only the newest kKeptBackups archives of
+// that name stay; nothing else in the folder is touched. The settings come
+// from a store handed to SetParamsStore; without one the service does not
+// start.
 class CDataBaseBackup : public QObject, public Foundry::CSingleton<CDataBaseBackup>
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     static constexpr qint64 kCatchUpSeconds = 7 * 24 * 3600;
     // Less free space than this (100 MiB) is reported.
     static constexpr qint64 kMinFreeBytes = 104857600;
+    // Two months of the weekly default, more than a week of daily ones.
+    static constexpr int kKeptBackups = 8;
 
     // Local date and time now.
     using Clock = std::function<QDateTime()>;
@@ -85,6 +89,8 @@ private slots:
 private:
     AutoBackupParams ReadParams() const;
     bool ExportDatabases(const QString& folder, const QString& archive);
+    // Removes the older backups beyond kKeptBackups, never the one just written.
+    static void RemoveOldBackups(const QString& folder, const QString& written);
 
     QTimer m_timer;
     bool m_bInitialised = false;

@@ -186,7 +186,20 @@ bool CUploadAlarm::UploadFirst(std::uint32_t picID, No no, UserID userID)
 
 bool CUploadAlarm::IsUploading() const
 {
-    return m_nStoreHandle != -1 || m_nStoreHandle2 != -1;
+    return LeadHandle() != nullptr;
+}
+
+// The first picture leads; without it, a sub-picture under way, then the
+// second picture.
+const int* CUploadAlarm::LeadHandle() const
+{
+    if (m_nStoreHandle != -1)
+        return &m_nStoreHandle;
+    for (const int& handle : m_vecSubStoreHandles) {
+        if (handle != -1)
+            return &handle;
+    }
+    return m_nStoreHandle2 != -1 ? &m_nStoreHandle2 : nullptr;
 }
 
 bool CUploadAlarm::FinisUploadPic()
@@ -215,27 +228,28 @@ int CUploadAlarm::GetUploadState()
     const CChannelCopy channel(m_strChannelGUID, m_strPluginID);
     if (!channel)
         return 4;
-    const bool first = m_nStoreHandle != -1;
-    if (!first && m_nStoreHandle2 == -1)
+    const int* lead = LeadHandle();
+    if (!lead)
         return 0;
-    const int state = UploadState(first ? m_nStoreHandle : m_nStoreHandle2);
+    const int state = UploadState(*lead);
     if (state == 3 || state == 4) {
         LogStateFailure(state, channel);
         return state;
     }
     if (state != 1)
         return state;
-    const std::string url = UrlOf(first ? m_nStoreHandle : m_nStoreHandle2);
+    const std::string url = UrlOf(*lead);
     if (url.empty()) {
         LogEmptyUrl(channel);
         return 1;
     }
-    CUrlText text(first ? url : std::string());
-    if (!first)
-        text.Append(url);
+    // A first picture that went before its upload leaves its place empty.
+    CUrlText text(lead == &m_nStoreHandle ? url : std::string());
     for (const int handle : m_vecSubStoreHandles)
         text.Append(handle == -1 ? std::string() : UrlOf(handle));
-    if (first && m_nStoreHandle2 != -1) {
+    if (lead == &m_nStoreHandle2) {
+        text.Append(url);
+    } else if (m_nStoreHandle2 != -1) {
         const int second = UploadState(m_nStoreHandle2);
         if (second == 3 || second == 4)
             LogStateFailure(second, channel);

@@ -47,7 +47,7 @@ public:
     int GetUploadState();
     // Frees the pictures and closes the handles; only the first call acts.
     bool FinisUploadPic();
-    // A first or second handle is open.
+    // A handle is open.
     bool IsUploading() const;
     // The URL text went to the forwarder.
     bool IsForwarded() const { return m_bForwarded; }
@@ -87,6 +87,9 @@ protected:
     const std::string m_strChannelGUID;
 
 private:
+    // The handle whose state is the job's; null without one.
+    const int* LeadHandle() const;
+
     bool m_bFinished = false;
     bool m_bForwarded = false;
 };

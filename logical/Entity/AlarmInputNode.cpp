@@ -28,7 +28,7 @@ CInterfaceSet& AlarmInputNodeRegistry()
 
 CAlarmInputNode::CAlarmInputNode(std::uint32_t id, const std::string& name, IHostGroup* hostGroup,
                                  IAbstractAlarmInput* element, std::uint64_t sequence)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence),
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_name(name), m_nSequence(sequence),
       m_pElement(element)
 {
     if (!element) {
@@ -45,7 +45,7 @@ CAlarmInputNode::CAlarmInputNode(std::uint32_t id, const std::string& name, IHos
 CAlarmInputNode::CAlarmInputNode(std::uint32_t id, const std::string& name, IHostGroup* hostGroup,
                                  std::int32_t absAlarmInputID, const std::string& pluginID, std::uint64_t sequence,
                                  const std::string& guid)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name),
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_name(name),
       m_nAbsAlarmInputID(absAlarmInputID), m_strPluginID(pluginID), m_nSequence(sequence), m_strGUID(guid)
 {
 }
@@ -110,9 +110,8 @@ bool CAlarmInputNode::SetNickName(const std::string& name)
 {
     if (!IsValid())
         return false;
-    if (name == m_strName)
+    if (!m_name.Set(name))
         return true;
-    m_strName = name;
     AlarmInputNodeSession::UpdateName(name, GetID());
     IAlarmInputObserver::Param param = MakeParam(IAlarmInputObserver::kNameChanged);
     param.name = name;
@@ -143,7 +142,7 @@ AlarmInputStruct CAlarmInputNode::ToStruct() const
     record.GroupID = static_cast<std::int32_t>(GetGroupID());
     record.GroupName = GetGroupName();
     record.AlarmInputID = GetID();
-    record.AlarmInputName = m_strName;
+    record.AlarmInputName = m_name.Get();
     if (m_pElement) {
         record.AbsAlarmInputID = m_pElement->GetAlarmInputID();
         record.AlarmInputType = m_pElement->GetAlarmInputType();

@@ -8,6 +8,7 @@
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
+#include "logical/Entity/GuardedName.h"
 #include "logical/Entity/IAlarmInputObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/PublicInterface/AlarmInputStruct.h"
@@ -22,8 +23,8 @@ class IHostGroup;
 // element or, at load time, from its AlarmInputNode row, in which case it has
 // no element until the group manager attaches one.
 //
-// The stored values are read and written without a lock, from the GUI thread;
-// the element pointer is guarded by the node's reader/writer lock; the online
+// The stored values are read and written without a lock, from the GUI thread,
+// but for the name, which the element's thread renames too; the element pointer is guarded by the node's reader/writer lock; the online
 // flag is written on the element's thread.
 class CAlarmInputNode : public CEntity,
                         public CGroupElement,
@@ -46,7 +47,7 @@ public:
 
     // Stored values.
     std::string GetPluginID() const override { return m_strPluginID; }
-    std::string GetAlarmInputName() const { return m_strName; }
+    std::string GetAlarmInputName() const { return m_name.Get(); }
     std::string GetAbsAlarmInputGUID() const { return m_strGUID; }
     std::int32_t GetAbstractAlarmInputID() const { return m_nAbsAlarmInputID; }
     bool IsOnline() const { return m_bOnline.load(); }
@@ -100,7 +101,7 @@ private:
     IAlarmInputObserver::Param MakeParam(std::int32_t kind) const;
     void ReleaseElement();
 
-    std::string m_strName;
+    CGuardedName m_name;
     std::int32_t m_nAbsAlarmInputID = -1;
     std::string m_strPluginID;
     std::uint64_t m_nSequence;

@@ -72,7 +72,7 @@ void TellStateChanged(std::uint32_t cameraID)
 
 CCamera::CCamera(std::uint32_t id, const std::string& name, IHostGroup* hostGroup, IAbstractChannel* element,
                  std::uint64_t sequence)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence)
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_name(name), m_nSequence(sequence)
 {
     if (!element) {
         FOUNDRY_LOG_ERROR("Logical", "camera %u was made without its channel element", id);
@@ -93,7 +93,7 @@ CCamera::CCamera(std::uint32_t id, const std::string& name, IHostGroup* hostGrou
                  std::uint32_t smsID, std::uint32_t transcoderStreamIDInfoID, std::uint64_t sequence,
                  const std::string& channelGUID, Stream::SkyletVideoClarity videoLevel, std::uint32_t doorID,
                  Stream::StreamProtocolType streamProtocolType, std::uint32_t streamTypeDisplay)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name),
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_name(name),
       m_strChannelGUID(channelGUID), m_nChannelID(channelID), m_strPluginID(pluginID), m_eStreamType(streamType),
       m_nStreamTypeDisplay(streamTypeDisplay), m_ePlaybackStreamType(playbackStreamType), m_eRotateType(rotateType),
       m_eProtocolType(protocolType), m_ePreviewMode(previewMode), m_eStreamProtocolType(streamProtocolType),
@@ -317,9 +317,8 @@ bool CCamera::SetNickName(const std::string& name)
 {
     if (!IsValid())
         return false;
-    if (name == m_strName)
+    if (!m_name.Set(name))
         return true;
-    m_strName = name;
     CameraSession::UpdateName(name, GetID());
     AddToNotifyQueue({GetID(), ICameraObserver::kNameChanged, name});
     return true;
@@ -440,7 +439,7 @@ CameraStruct CCamera::ToStruct() const
     record.GroupID = GetGroupID();
     record.GroupName = GetGroupName();
     record.CameraID = GetID();
-    record.CameraName = m_strName;
+    record.CameraName = m_name.Get();
     if (m_pElement)
         FillFromElementNTS(record, *m_pElement);
     return record;
@@ -452,7 +451,7 @@ CameraListing CCamera::ToListing() const
     CameraListing listing;
     listing.CameraID = GetID();
     listing.GroupID = GetGroupID();
-    listing.CameraName = m_strName;
+    listing.CameraName = m_name.Get();
     listing.PluginID = m_strPluginID;
     if (m_pElement) {
         listing.DeviceCategory = m_pElement->GetDeviceCategoty();

@@ -10,6 +10,7 @@
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
+#include "logical/Entity/GuardedName.h"
 #include "logical/Entity/ICameraObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/PublicInterface/CameraListing.h"
@@ -29,7 +30,8 @@ class IHostGroup;
 // group manager attaches one.
 //
 // The stored settings are read and written without a lock, from the GUI
-// thread; the element pointer is guarded by the camera's reader/writer lock;
+// thread, but for the name, which the element's thread renames too; the
+// element pointer is guarded by the camera's reader/writer lock;
 // the enable and online flags are written on the element's thread.
 class CCamera : public CEntity,
                 public CGroupElement,
@@ -58,7 +60,7 @@ public:
     ~CCamera() override;
 
     // Stored values.
-    std::string GetCameraName() const { return m_strName; }
+    std::string GetCameraName() const { return m_name.Get(); }
     std::uint32_t GetChannelID() const { return m_nChannelID; }
     std::string GetChannelGUID() const { return m_strChannelGUID; }
     std::string GetPluginID() const override { return m_strPluginID; }
@@ -180,7 +182,7 @@ private:
     void ReleaseElement();
     void RequestDeletion() const;
 
-    std::string m_strName;
+    CGuardedName m_name;
     std::string m_strChannelGUID;
     std::uint32_t m_nChannelID = kNone;
     std::string m_strPluginID;

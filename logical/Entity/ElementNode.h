@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/EntityError.h"
 #include "logical/Entity/GroupElement.h"
+#include "logical/Entity/GuardedName.h"
 #include "logical/Entity/IHostGroup.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
@@ -112,12 +112,8 @@ public:
     {
         if (!IsValid())
             return false;
-        {
-            std::lock_guard<std::mutex> lock(m_nameMutex);
-            if (m_strName == name)
-                return true;
-            m_strName = name;
-        }
+        if (!m_name.Set(name))
+            return true;
         Traits::SaveName(name, GetID());
         Param param;
         param.nodeID = GetID();
@@ -186,11 +182,7 @@ protected:
     {
     }
 
-    std::string Name() const
-    {
-        std::lock_guard<std::mutex> lock(m_nameMutex);
-        return m_strName;
-    }
+    std::string Name() const { return m_name.Get(); }
     std::int32_t AbsID() const { return m_nAbsID; }
     const std::string& GUID() const { return m_strGUID; }
     // -1 without an element.
@@ -276,7 +268,7 @@ private:
                  std::string pluginID, std::string guid, std::uint64_t sequence, Element* element)
         : CEntity(id), CGroupElement(group), CDeviceElement<Element>(m_pElement, m_lock),
           CObserverableWrap<Node, typename Traits::NodeObserver>(self, Traits::kUpdateNode),
-          m_strName(std::move(name)), m_nSequence(sequence), m_strPluginID(std::move(pluginID)), m_nAbsID(absID),
+          m_name(std::move(name)), m_nSequence(sequence), m_strPluginID(std::move(pluginID)), m_nAbsID(absID),
           m_strGUID(std::move(guid)), m_pElement(element)
     {
     }
@@ -299,9 +291,7 @@ private:
                               Traits::kKindName, m_strGUID.c_str(), GetID());
     }
 
-    // The name may change on the plug-in's thread while others read it.
-    std::string m_strName;
-    mutable std::mutex m_nameMutex;
+    CGuardedName m_name;
     std::atomic<std::uint64_t> m_nSequence;
     const std::string m_strPluginID;
     const std::int32_t m_nAbsID;

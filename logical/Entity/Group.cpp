@@ -2,6 +2,7 @@
 
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
+#include "logical/Entity/EntityTransaction.h"
 #include "logical/Entity/GroupManager.h"
 
 namespace corvane {
@@ -11,7 +12,7 @@ constexpr std::uint64_t kNoSequence = ~std::uint64_t(0);
 }
 
 CGroup::CGroup(std::uint32_t id, const std::string& name, bool isThirdParty, std::uint64_t sequence, bool load)
-    : CEntity(id), m_strName(name), m_bIsThirdParty(isThirdParty), m_nSequence(sequence)
+    : CEntity(id), m_name(name), m_bIsThirdParty(isThirdParty), m_nSequence(sequence)
 {
     if (!load)
         return;
@@ -27,8 +28,7 @@ CGroup::~CGroup() = default;
 
 std::string CGroup::GetName() const
 {
-    std::lock_guard<std::mutex> lock(m_nameMutex);
-    return m_strName;
+    return m_name.Get();
 }
 
 GroupStruct CGroup::ToStruct() const
@@ -46,16 +46,15 @@ bool CGroup::SetName(const std::string& name)
         SetEntityError(EntityError::kGroupDeleted);
         return false;
     }
-    if (Foundry::CSingleton<CGroupManager>::Instance()->IsNameExisted(name, GetID())) {
-        SetEntityError(EntityError::kGroupNameExists);
+    // One rename or creation at a time, so that the row ends with the name
+    // kept in memory; the transaction comes before the manager's lock.
+    CEntityTransaction transaction;
+    bool renamed = false;
+    if (!Foundry::CSingleton<CGroupManager>::Instance()->TakeGroupName(name, GetID(),
+                                                                       [&] { renamed = m_name.Set(name); }))
         return false;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_nameMutex);
-        if (m_strName == name)
-            return true;
-        m_strName = name;
-    }
+    if (!renamed)
+        return true;
     GroupSession::UpdateName(name, GetID());
     IGroupObserver::Param param;
     param.groupID = GetID();

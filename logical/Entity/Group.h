@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "logical/Entity/DoorGroup.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/EntityError.h"
+#include "logical/Entity/GuardedName.h"
 #include "logical/Entity/INodeCollectionHost.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/Entity/RegionGroup.h"
@@ -218,9 +218,7 @@ private:
     template <class Call>
     bool InTransaction(bool transaction, Call&& call);
 
-    // Nodes read the name from their own threads while the GUI thread renames.
-    mutable std::mutex m_nameMutex;
-    std::string m_strName;
+    CGuardedName m_name;
     const bool m_bIsThirdParty;
     std::atomic<std::uint64_t> m_nSequence;
     CCameraGroup m_cameras{this};

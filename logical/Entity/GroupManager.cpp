@@ -15,6 +15,7 @@
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/EntityTransaction.h"
+#include "logical/Entity/GroupElement.h"
 
 namespace corvane {
 
@@ -184,13 +185,16 @@ void CGroupManager::DetachAllElements()
 
 CGroupManager::GroupPtr CGroupManager::CreateGroup(const std::string& name, bool isThirdParty, std::uint64_t position)
 {
-    // The new ID is the table's largest plus one until the row is in.
+    // The transaction comes before the manager's lock. Under that lock the
+    // name and limit tests, the new ID (the table's largest plus one) and the
+    // row are one step against other creations and renames.
     CEntityTransaction transaction;
-    if (FindGroupByName(name)) {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (NameTakenNTS(name, CGroupElement::kNoGroupID)) {
         SetEntityError(EntityError::kGroupNameExists);
         return nullptr;
     }
-    if (GetCurrentGroupCount() >= CustomLimits().GetMaxGroupCount()) {
+    if (m_mapGroups.size() >= CustomLimits().GetMaxGroupCount()) {
         SetEntityError(EntityError::kGroupLimitReached);
         return nullptr;
     }
@@ -200,7 +204,6 @@ CGroupManager::GroupPtr CGroupManager::CreateGroup(const std::string& name, bool
     row.IsThirdParty = isThirdParty ? 1 : 0;
     GroupSession::Insert(row);
 
-    std::unique_lock<std::shared_mutex> lock(m_lock);
     const std::uint64_t placed = std::min<std::uint64_t>(position, m_lstGroups.size());
     GroupPtr group = new CGroup(row.ID, name, isThirdParty, placed, false);
     if (m_mapGroups.emplace(row.ID, group).second) {
@@ -296,8 +299,24 @@ CGroupManager::GroupPtr CGroupManager::FindGroupByNameAndIsThirdParty(const std:
 bool CGroupManager::IsNameExisted(const std::string& name, std::uint32_t excludedID) const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
+    return NameTakenNTS(name, excludedID);
+}
+
+bool CGroupManager::NameTakenNTS(const std::string& name, std::uint32_t excludedID) const
+{
     return static_cast<bool>(
         FindGroupNTS([&](const CGroup& group) { return group.GetID() != excludedID && group.GetName() == name; }));
+}
+
+bool CGroupManager::TakeGroupName(const std::string& name, std::uint32_t groupID, const std::function<void()>& take)
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (NameTakenNTS(name, groupID)) {
+        SetEntityError(EntityError::kGroupNameExists);
+        return false;
+    }
+    take();
+    return true;
 }
 
 bool CGroupManager::GetAllGroups(GroupList& groups) const

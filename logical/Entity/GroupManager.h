@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -78,6 +79,9 @@ public:
     GroupPtr FindGroupByNameAndIsThirdParty(const std::string& name, bool isThirdParty) const;
     // Whether a group other than excludedID has exactly that name.
     bool IsNameExisted(const std::string& name, std::uint32_t excludedID) const;
+    // Runs take() unless a group other than groupID has the name, as one step
+    // against creations and other renames; false, with code 210, when one has.
+    bool TakeGroupName(const std::string& name, std::uint32_t groupID, const std::function<void()>& take);
     bool GetAllGroups(GroupList& groups) const;
     std::uint64_t GetCurrentGroupCount() const;
 
@@ -243,6 +247,7 @@ private:
     // called under the shared lock.
     template <class Found>
     GroupPtr FindGroupNTS(Found&& found) const;
+    bool NameTakenNTS(const std::string& name, std::uint32_t excludedID) const;
     template <class Count>
     std::uint64_t Total(Count&& count) const;
     // Calls visit(group) on every group in ascending ID under the shared

@@ -280,10 +280,13 @@ protected:
                 SetEntityError(EntityError::kInvalidParameter);
             return NodePtr();
         }
+        // The entity transaction keeps the connection to this thread until it
+        // commits, and every creation runs in one: the limit test, the new ID
+        // (the table's largest plus one) and the row are one step against
+        // creations of any kind in any group on other threads.
+        CEntityTransaction transaction;
         if (!HasEnoughSize())
             return NodePtr();
-        // The new ID is the table's largest plus one until the row is in.
-        CEntityTransaction transaction;
         NodePtr node;
         std::uint64_t placed;
         std::string name;

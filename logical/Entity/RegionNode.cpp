@@ -28,7 +28,7 @@ CInterfaceSet& RegionNodeRegistry()
 
 CRegionNode::CRegionNode(std::uint32_t id, const std::string& name, IHostGroup* hostGroup, IAbstractRegion* element,
                          std::uint64_t sequence)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence),
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_name(name), m_nSequence(sequence),
       m_pElement(element)
 {
     if (!element) {
@@ -43,7 +43,7 @@ CRegionNode::CRegionNode(std::uint32_t id, const std::string& name, IHostGroup* 
 
 CRegionNode::CRegionNode(std::uint32_t id, const std::string& name, IHostGroup* hostGroup, std::int32_t absRegionID,
                          const std::string& pluginID, std::uint64_t sequence, const std::string& guid)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence),
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_name(name), m_nSequence(sequence),
       m_strPluginID(pluginID), m_nAbsRegionID(absRegionID), m_strGUID(guid)
 {
 }
@@ -102,9 +102,8 @@ bool CRegionNode::SetNickName(const std::string& name)
 {
     if (!IsValid())
         return false;
-    if (name == m_strName)
+    if (!m_name.Set(name))
         return true;
-    m_strName = name;
     RegionNodeSession::UpdateName(name, GetID());
     IRegionObserver::Param param = MakeParam(IRegionObserver::kNameChanged);
     param.name = name;
@@ -138,7 +137,7 @@ RegionStruct CRegionNode::ToStruct() const
     RegionStruct record;
     static_cast<ElementCommonStruct&>(record) = MakeCommonStructNTS(m_strPluginID);
     record.RegionID = GetID();
-    record.RegionName = m_strName;
+    record.RegionName = m_name.Get();
     record.Online = m_bOnline.load();
     record.AbsRegionID = m_nAbsRegionID;
     if (m_pElement) {

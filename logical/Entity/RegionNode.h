@@ -8,6 +8,7 @@
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
+#include "logical/Entity/GuardedName.h"
 #include "logical/Entity/IRegionObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
@@ -22,8 +23,8 @@ class IHostGroup;
 // It is built from a live element or, at load time, from its RegionNode row,
 // in which case it has no element until the group manager attaches one.
 //
-// The stored values are read and written without a lock, from the GUI thread;
-// the element pointer is guarded by the node's reader/writer lock; the online
+// The stored values are read and written without a lock, from the GUI thread,
+// but for the name, which the element's thread renames too; the element pointer is guarded by the node's reader/writer lock; the online
 // flag is written on the element's thread.
 class CRegionNode : public CEntity,
                     public CGroupElement,
@@ -46,7 +47,7 @@ public:
 
     // Stored values.
     std::uint32_t GetRegionID() const { return GetID(); }
-    std::string GetRegionName() const { return m_strName; }
+    std::string GetRegionName() const { return m_name.Get(); }
     std::string GetAbsRegionGUID() const { return m_strGUID; }
     std::int32_t GetAbsRegionID() const { return m_nAbsRegionID; }
     std::string GetPluginID() const override { return m_strPluginID; }
@@ -104,7 +105,7 @@ private:
     std::int32_t RegionTypeOnElementThread() const;
     void ReleaseElement();
 
-    std::string m_strName;
+    CGuardedName m_name;
     std::uint64_t m_nSequence;
     std::atomic<bool> m_bOnline{false};
     std::string m_strPluginID;

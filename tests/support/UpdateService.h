@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -27,16 +29,19 @@ public:
 
     ~CUpdateService() { Release(); }
 
-    // False with the reason when the server cannot run here.
-    bool Start(QString& error)
+    // A failure with the reason when the server cannot run here: what it
+    // needs is in debian-packages.txt, so a test never passes without it.
+    ::testing::AssertionResult Start()
     {
+        QString error;
         if (!m_sink.Start(error))
-            return false;
-        if (!Reset()) {
-            error = QStringLiteral("the client configuration cannot be written");
-            return false;
-        }
-        return true;
+            return ::testing::AssertionFailure()
+                   << "the local HTTPS server of the update check did not start (it needs Debian's python3 and "
+                      "openssl, listed in debian-packages.txt): "
+                   << error.toStdString();
+        if (!Reset())
+            return ::testing::AssertionFailure() << "the client configuration cannot be written";
+        return ::testing::AssertionSuccess();
     }
 
     // A fresh manager and configuration, pointed at the running server.

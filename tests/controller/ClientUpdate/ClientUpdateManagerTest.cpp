@@ -228,9 +228,7 @@ protected:
     {
         m_bPreviousPrompt = Config()->GetInitiativePromptClientUpdate();
         Config()->SetInitiativePromptClientUpdate(true);
-        QString error;
-        if (!m_service.Start(error))
-            GTEST_SKIP() << "no local HTTPS server: " << error.toStdString();
+        ASSERT_TRUE(m_service.Start());
     }
 
     void TearDown() override { Config()->SetInitiativePromptClientUpdate(m_bPreviousPrompt); }

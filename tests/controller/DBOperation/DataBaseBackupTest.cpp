@@ -276,6 +276,47 @@ TEST_F(DataBaseBackupTest, ABackupReplacesOnlyTheArchiveOfItsDay)
     EXPECT_EQ(m_now.toSecsSinceEpoch(), params.lastBackup);
 }
 
+// After a backup only the newest archives of the backup's own name stay, the
+// one just written always among them; everything else in the folder stays.
+TEST_F(DataBaseBackupTest, ABackupKeepsTheNewestArchivesAndTouchesNothingElse)
+{
+    const auto days = [](const char* month, int count) {
+        QStringList names;
+        for (int day = 1; day <= count; ++day)
+            names << QStringLiteral("Corvane_%1%2.zip").arg(QLatin1String(month)).arg(day, 2, 10, QLatin1Char('0'));
+        return names;
+    };
+    const struct
+    {
+        const char* what;
+        // Sorted from the oldest.
+        QStringList earlier;
+    } cases[] = {
+        {"after earlier days", days("202402", 10)},
+        {"behind days of a clock that ran ahead", days("202501", 10)},
+    };
+    const QStringList strangers = {"Corvane_20240101.zip.part", "corvane_20240102.zip", "Corvane_2024010.zip",
+                                   "Corvane_20240103.zip.bak",  "Corvane_202401041.zip", "Corvane_2024010a.zip",
+                                   "notes.txt"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(Folder("backups")).removeRecursively());
+        for (const QString& name : c.earlier + strangers)
+            WriteBytes(Folder("backups/") + name, "kept elsewhere");
+        ASSERT_TRUE(QDir().mkpath(Folder("backups/Corvane_20240104.zip")));
+        AutoBackupParams params = m_store.m_params;
+
+        m_backup.BackupDateBase(params);
+
+        // Today's archive takes one of the places.
+        QStringList expected = c.earlier.mid(c.earlier.size() - (CDataBaseBackup::kKeptBackups - 1)) + strangers;
+        expected << "Corvane_20240104.zip" << QFileInfo(ArchiveOfToday()).fileName();
+        expected.sort();
+        EXPECT_EQ(expected, Backups());
+        EXPECT_FALSE(ArchiveMembers(ArchiveOfToday()).isEmpty());
+    }
+}
+
 // The export removes an archive in its way before it writes: a backup that
 // then fails must not have taken the day's earlier one with it.
 TEST_F(DataBaseBackupTest, AFailedBackupLeavesTheDaysEarlierArchive)

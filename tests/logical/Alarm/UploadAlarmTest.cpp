@@ -144,6 +144,30 @@ TEST_F(UploadAlarmTest, TheUrlTextJoinsEveryPictureSlot)
     ExpectEveryHandleClosedOnce();
 }
 
+// A multi-picture job whose main picture went before its upload still sends
+// its sub-pictures on to the alarm log, behind an empty first place.
+TEST_F(UploadAlarmTest, SubPicturesReachTheLogWhenTheMainPictureIsGone)
+{
+    const std::uint32_t main = Picture("main");
+    const std::uint32_t subs[] = {Picture("sub"), Picture("other")};
+    m_uploader.FreePic(main);
+    Begin(ChannelAlarm(1, main, kNone, {subs[0], subs[1]}));
+
+    Passes(2);
+
+    const std::vector<std::string> urls = Urls();
+    ASSERT_EQ(urls.size(), 1u);
+    ASSERT_EQ(urls[0].substr(0, 2), "##") << urls[0];
+    const std::string rest = urls[0].substr(2);
+    const std::string::size_type cut = rest.find("##");
+    ASSERT_NE(cut, std::string::npos) << urls[0];
+    EXPECT_EQ(Site().FindPicture(rest.substr(0, cut)), std::vector<std::uint8_t>({'s', 'u', 'b'}));
+    EXPECT_EQ(Site().FindPicture(rest.substr(cut + 2)), std::vector<std::uint8_t>({'o', 't', 'h', 'e', 'r'}));
+    EXPECT_EQ(m_uploader.JobCount(), 0u);
+    EXPECT_EQ(m_uploader.StoredPictureCount(), 0u);
+    ExpectEveryHandleClosedOnce();
+}
+
 TEST_F(UploadAlarmTest, AUrlTextStopsAtTheLastPictureThatFits)
 {
     std::vector<std::uint32_t> subs;

@@ -530,9 +530,7 @@ TEST_F(MainWindowTest, DialogsOpenOnRequestOnTheGivenWindow)
 TEST_F(MainWindowTest, ANewVersionIsAnnouncedWithoutBlocking)
 {
     CUpdateService service;
-    QString error;
-    if (!service.Start(error))
-        GTEST_SKIP() << "no local HTTPS server: " << error.toStdString();
+    ASSERT_TRUE(service.Start());
     service.Offer("V2.1.0.3", "https://example.com/p.zip");
     Start();
     Manager()->GetSystemConfig()->SetInitiativePromptClientUpdate(true);

@@ -35,6 +35,8 @@ CAutoBackupWidget::CAutoBackupWidget(QWidget* parent) : QWidget(parent), m_pUi(s
     for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabel_Date), static_cast<QLabel*>(m_pUi->m_pLabel_Time),
                           static_cast<QLabel*>(m_pUi->m_pLabel_Path)})
         label->setText(label->text() + tr(":"));
+    m_pUi->m_pLabel_Kept->setText(
+        tr("Only the newest %1 backups are kept.").arg(corvane::CDataBaseBackup::kKeptBackups));
     // The box is narrower than most absolute folders: its tip names the whole one.
     connect(m_pUi->m_pComboBox_Path, &QComboBox::currentTextChanged, m_pUi->m_pComboBox_Path, &QWidget::setToolTip);
     InitUI();

@@ -39,6 +39,7 @@ struct Form
         m_pLabel_Date = Find<QLabel>(form, "m_pLabel_Date");
         m_pLabel_Time = Find<QLabel>(form, "m_pLabel_Time");
         m_pLabel_Path = Find<QLabel>(form, "m_pLabel_Path");
+        m_pLabel_Kept = Find<QLabel>(form, "m_pLabel_Kept");
     }
     template <class T>
     static T* Find(const CAutoBackupWidget& form, const char* name)
@@ -59,6 +60,7 @@ struct Form
     QLabel* m_pLabel_Date = nullptr;
     QLabel* m_pLabel_Time = nullptr;
     QLabel* m_pLabel_Path = nullptr;
+    QLabel* m_pLabel_Kept = nullptr;
 };
 
 // The stored settings over a fresh system database; the process works in the
@@ -108,6 +110,7 @@ TEST_F(AutoBackupWidgetTest, TheFormShowsTheStoredSettings)
     EXPECT_EQ(ui.m_pLabel_Date->text(), "Date:");
     EXPECT_EQ(ui.m_pLabel_Time->text(), "Time:");
     EXPECT_EQ(ui.m_pLabel_Path->text(), "Path:");
+    EXPECT_EQ(ui.m_pLabel_Kept->text(), "Only the newest 8 backups are kept.");
     EXPECT_EQ(ui.m_pComboBox_Path->size(), QSize(220, 24));
     EXPECT_EQ(ui.m_pComboBox_Path->toolTip(), "/srv/backup") << "the whole folder, wider than the box";
 
@@ -133,6 +136,7 @@ TEST_F(AutoBackupWidgetTest, TheEnableBoxSwitchesTheFieldsButNotTheLabels)
             EXPECT_EQ(field->isEnabled(), on) << field->objectName().toStdString() << on;
         EXPECT_TRUE(ui.m_pLabel_Date->isEnabled());
         EXPECT_TRUE(ui.m_pLabel_Path->isEnabled());
+        EXPECT_TRUE(ui.m_pLabel_Kept->isEnabled());
     }
 }
 

@@ -161,9 +161,7 @@ TEST_F(AboutDialogTest, TheVersionButtonSaysWhetherANewerClientIsOffered)
         EXPECT_FALSE(button->isVisibleTo(&dialog));
     }
     CUpdateService service;
-    QString error;
-    if (!service.Start(error))
-        GTEST_SKIP() << "no local HTTPS server: " << error.toStdString();
+    ASSERT_TRUE(service.Start());
     service.Offer("V2.1.0.3", "https://packages.corvane.example/client.tar.gz");
     UpdateManager::Instance()->SyncCheckNewVersion();
     CAboutDialog dialog(nullptr);
