@@ -83,12 +83,13 @@ void CFaceCheckInExportPicture::OnTableClicked(const QModelIndex& index)
     CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(Outcome(), this, false, false, false);
 }
 
+// A file written whole is said to be so, whenever Cancel came.
 QString CFaceCheckInExportPicture::Outcome() const
 {
-    if (m_bCancelled)
-        return tr("Cancelled.");
     if (m_bDownloaded)
         return tr("Downloaded.");
+    if (m_bCancelled)
+        return tr("Cancelled.");
     if (m_bDiskFull)
         return tr("Exporting failed.Hard disk space is not enough.");
     if (m_bNoWriteRight)
@@ -115,6 +116,11 @@ void CFaceCheckInExportPicture::WaitForDownLoad()
     unsigned int length = 0;
     if (!m_pManager->DownLoadDataByurl(data, length, device.LoginParam, url))
         return;
+    // A Cancel during the download keeps the folder as it was.
+    if (m_bCancelled) {
+        delete[] data;
+        return;
+    }
     const QStorageInfo disk(QFileInfo(m_strPath).absolutePath());
     // Written whole or not at all: a failed write leaves no half file behind.
     QSaveFile file(m_strPath);
