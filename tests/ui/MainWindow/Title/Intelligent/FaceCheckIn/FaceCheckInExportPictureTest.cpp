@@ -18,6 +18,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "SiteFrames/PictureServer.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearchManager.h"
@@ -152,6 +153,19 @@ TEST_F(FaceCheckInExportPictureTest, ACancelDuringTheDownloadWritesNothing)
     ExportFirstRange(folder.path());
     EXPECT_EQ(ShownToolkitNotices(), QStringList{"Cancelled."});
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The disk fills up while the records are written: no cut file is left as
+// an export, and the export says it failed.
+TEST_F(FaceCheckInExportPictureTest, ADiskThatFillsUpLeavesNoFile)
+{
+    QTemporaryDir folder;
+    {
+        const corvane::test::FileSizeLimit full(64);
+        ExportFirstRange(folder.path());
+    }
+    EXPECT_EQ(ShownToolkitNotices(), QStringList{"Exporting failed.No right to write data into the path."});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(FaceCheckInExportPictureName, ASecondExportInTheSameSecondGetsANumber)
