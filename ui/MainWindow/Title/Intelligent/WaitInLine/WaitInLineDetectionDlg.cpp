@@ -372,7 +372,6 @@ void CWaitInLineDetectionDlg::OnBtnSearch()
         static_cast<IntelligentType::IntelligentReportType>(m_ui.m_pComboReportType->currentData().toInt());
     m_periodStart = GetSearchTime(m_curParam.eReportType, m_ui.m_pDateTimeBeginOne->date());
     m_curParam.strStartTime = m_periodStart.toString(QStringLiteral("yyyy-MM-ddT00:00:00.000Z")).toStdString();
-    GetTitleFromParam();
     m_pSearchMgr->SetParams(m_curParam);
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, QString::fromLatin1(kLoading), tr("Searching..."), [this] { m_pSearchMgr->Search(); },
@@ -388,6 +387,9 @@ void CWaitInLineDetectionDlg::OnBtnSearch()
         else
             ShowNotice(tr("Unknown error."));
     }
+    // The titles name what is drawn: the regions that answered this search.
+    m_curParam.vecCameraRegions = m_pSearchMgr->AnsweredRegions();
+    GetTitleFromParam();
     m_shownParam = m_curParam;
     if (m_curParam.iCompareType != 0) {
         m_vecRankResult = m_pSearchMgr->GetMultiRegionMultiRankResult();
