@@ -612,8 +612,9 @@ void CWaitInLineDetectionDlg::OnScrollChartResize()
 
 void CWaitInLineDetectionDlg::OnBtnExport()
 {
-    const QString analysis = m_curParam.iStatisticsType != 0 ? tr("Queue Status Analysis")
-                                                             : tr("Queuing-Up Time Analysis");
+    // The file and its sheet are named after the shown result, whichever tab is open now.
+    const QString analysis =
+        m_shownParam.iStatisticsType != 0 ? tr("Queue Status Analysis") : tr("Queuing-Up Time Analysis");
     QString name = analysis;
     for (const QString& title : m_listRegionTitles)
         name += QStringLiteral("_") + title;

@@ -285,6 +285,22 @@ TEST_F(WaitInLineDetectionDlgTest, TheShownResultIsExportedAndAnEmptyOneIsNot)
     EXPECT_TRUE(workbook.contains("23:00-24:00"));
 }
 
+// The file and its sheet are named after the result on show, not after the
+// tab the operator has switched to since.
+TEST_F(WaitInLineDetectionDlgTest, TheExportIsNamedAfterTheShownResult)
+{
+    CheckRegions("Door", {1});
+    Search();
+    ClickTab("m_pBtnTimeType");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("queue.xls");
+    EXPECT_EQ(ExportAs(path), QStringLiteral("Queuing-Up Time Analysis_Door_Lobby Recorder_Region 1"));
+    EXPECT_EQ(ShownNotices(), QStringList{"Export succeeded."});
+    const QByteArray workbook = Read(path);
+    EXPECT_TRUE(workbook.contains("ss:Name=\"Queuing-Up Time Analysis\""));
+    EXPECT_FALSE(workbook.contains("Queue Status Analysis"));
+}
+
 // A search the operator cancels changes nothing on show: neither the charts
 // nor the titles the export takes.
 TEST_F(WaitInLineDetectionDlgTest, ACancelledSearchLeavesTheShownResultAsItWas)
