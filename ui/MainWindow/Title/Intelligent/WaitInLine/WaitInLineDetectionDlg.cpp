@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -631,7 +630,7 @@ void CWaitInLineDetectionDlg::OnBtnExport()
         ShowNotice(tr("There is no data to be exported."));
         return;
     }
-    QFile::remove(path);
+    // The writer replaces a file only once the new one is whole.
     if (perLevel) {
         m_pExport->SetMultiSheetName(m_listRegionTitles);
         m_pExport->SetMultiRegionMultiRankTitle(m_listRankTitles);

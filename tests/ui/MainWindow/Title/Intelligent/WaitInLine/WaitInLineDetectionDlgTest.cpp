@@ -23,6 +23,7 @@
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "SimulatedSite/Site.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeldSiteCall.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -346,6 +347,27 @@ TEST_F(WaitInLineDetectionDlgTest, ARefusedRegionIsNeitherDrawnNorExported)
     const QByteArray workbook = Read(path);
     EXPECT_TRUE(workbook.contains("Desk_Lobby Recorder_Region 2"));
     EXPECT_FALSE(workbook.contains("Door"));
+}
+
+// An export that cannot be written leaves the file the operator chose to
+// replace as it was.
+TEST_F(WaitInLineDetectionDlgTest, AFailedExportLeavesTheFileItWasToReplace)
+{
+    CheckRegions("Door", {1});
+    Search();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("queue.xls");
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier export");
+    earlier.close();
+    {
+        corvane::test::FileSizeLimit full(64);
+        ExportAs(path);
+    }
+    EXPECT_EQ(ShownNotices(), QStringList{"Export failed."});
+    EXPECT_EQ(Read(path), QByteArray("earlier export"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"queue.xls"}) << "no part file";
 }
 
 // Cameras with some regions checked show as partly checked; their regions
