@@ -452,7 +452,11 @@ TEST_F(MixedTargetDetectionAlarmDlgTest, PicturesTheSaverDropsAreToldOnce)
     }
     EXPECT_EQ(corvane::test::ShownNotices(),
               QStringList{QStringLiteral("Saving pictures cannot keep up: some pictures were not saved.")});
-    corvane::test::Screenshot(QStringLiteral("mixed-target-pictures-dropped"), &Console());
+    // The notice in front of the full-screen console, as it comes up.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Dataloom::CInformationNotice*>(window) && window->isVisible())
+            corvane::test::Screenshot(QStringLiteral("mixed-target-pictures-dropped"), window);
+    }
 }
 
 TEST_F(MixedTargetDetectionAlarmDlgTest, SavedSettingsShowAndHideTheAreas)
