@@ -1,8 +1,9 @@
 #include "CorvaGUIToolkit/Excel.h"
 
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamWriter>
+
+#include "CorvaGUIToolkit/File.h"
 
 namespace CorvaGUIToolkit {
 
@@ -76,12 +77,8 @@ bool QExcel::Save(const QString& path)
 {
     if (m_sheets.empty())
         AddSheet(QStringLiteral("Sheet1"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        emit SignalException(kWriteFailed, path, file.errorString(), QString());
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
+    QByteArray workbook;
+    QXmlStreamWriter xml(&workbook);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeProcessingInstruction(QStringLiteral("mso-application"), QStringLiteral("progid=\"Excel.Sheet\""));
@@ -103,8 +100,10 @@ bool QExcel::Save(const QString& path)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        emit SignalException(kWriteFailed, path, file.errorString(), QString());
+    // A disk that fills up midway leaves the earlier file, not a cut one.
+    QString error;
+    if (!CFile::WriteWhole(path, workbook, error)) {
+        emit SignalException(kWriteFailed, path, error, QString());
         return false;
     }
     return true;

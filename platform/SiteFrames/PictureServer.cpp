@@ -319,8 +319,10 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
                         std::string("WWW-Authenticate: Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
                             nonce + "\", algorithm=MD5\r\n");
     }
-    if (file)
+    if (file) {
+        RunPictureHook(request->target);
         return Response("200 OK", file->second, "Content-Type: application/octet-stream\r\n");
+    }
     const QByteArray jpeg = picture->name.empty() ? SeededPicture(site, picture->channel, picture->seed)
                                                   : ServedSearchPictureFile(site, picture->channel, picture->name);
     if (jpeg.isEmpty())

@@ -47,8 +47,8 @@ QByteArray RecordedSearchPicture(const CSite& site, const std::string& serverGUI
 // answers one request at a time, so the latencies add up as on one device.
 // Any thread.
 void SetPictureLatency(std::chrono::milliseconds latency);
-// Runs on the server's thread before each picture is answered, with the
-// request's path: a device that hands a picture out when the hook returns.
+// Runs on the server's thread before each picture or file is answered, with
+// the request's path: a device that hands it out when the hook returns.
 // None when empty. Any thread.
 using PictureHook = std::function<void(const std::string& target)>;
 void SetPictureHook(PictureHook hook);

@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/FileSizeLimit.h"
+
 namespace excel_test {
+
+// book.xls in folder, holding "old".
+QString OldBook(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("book.xls");
+    QFile old(path);
+    EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    return path;
+}
 
 TEST(ExcelTest, SheetNamesAreMadeOnesTheProgramsAccept)
 {
@@ -20,12 +33,7 @@ TEST(ExcelTest, SheetNamesAreMadeOnesTheProgramsAccept)
 TEST(ExcelTest, TextIsEscapedAndAFailedSaveLeavesTheFileAlone)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("book.xls");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    const QString path = OldBook(folder);
     CorvaGUIToolkit::QExcel excel;
     excel.AddRow({QStringLiteral("<Lobby & Hall>"), 12});
     ASSERT_TRUE(excel.Save(path));
@@ -39,6 +47,28 @@ TEST(ExcelTest, TextIsEscapedAndAFailedSaveLeavesTheFileAlone)
     QObject::connect(&excel, &CorvaGUIToolkit::QExcel::SignalException, [&](int code) { reported = code; });
     EXPECT_FALSE(excel.Save(folder.filePath("none/book.xls")));
     EXPECT_NE(reported, 0);
+}
+
+// The disk fills up while the workbook is written: the earlier file stays
+// whole, no part file is left, and the failure is reported.
+TEST(ExcelTest, ADiskThatFillsUpLeavesTheEarlierFile)
+{
+    QTemporaryDir folder;
+    const QString path = OldBook(folder);
+    CorvaGUIToolkit::QExcel excel;
+    for (int row = 0; row < 50; ++row)
+        excel.AddRow({QStringLiteral("Region %1").arg(row), row});
+    int reported = 0;
+    QObject::connect(&excel, &CorvaGUIToolkit::QExcel::SignalException, [&](int code) { reported = code; });
+    {
+        const corvane::test::FileSizeLimit full(256);
+        EXPECT_FALSE(excel.Save(path));
+    }
+    EXPECT_NE(reported, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"book.xls"});
 }
 
 }  // namespace excel_test

@@ -57,6 +57,8 @@ public:
     // A queued picture owns its bytes: the alarm's go with its event.
     struct QueuedPicture
     {
+        // The alarm's camera, whose card it becomes.
+        unsigned int uCameraID = 0;
         QString strTime;
         QString strDateTime;
         corvane::AlarmPictureBufferInfo picture;

@@ -94,7 +94,7 @@ void CAlarmHumanSnapDlg::OnNewAlarmCome(ObjectSnapAlarmInfo& alarmInfo)
     if (camera == -1 || (camera != m_nWindowCameras[0] && camera != m_nWindowCameras[1]))
         return;
     for (const corvane::AlarmPictureBufferInfo& picture : alarmInfo.vsPicBufferInfo) {
-        QueuedPicture queued{alarmInfo.strTime, alarmInfo.strDateTime, picture, QByteArray()};
+        QueuedPicture queued{alarmInfo.uCameraID, alarmInfo.strTime, alarmInfo.strDateTime, picture, QByteArray()};
         if (picture.HasPicture())
             queued.bytes = QByteArray(picture.pPicBuffer, int(picture.nPicLen));
         queued.picture.pPicBuffer = nullptr;
@@ -115,7 +115,7 @@ void CAlarmHumanSnapDlg::OnTimerAlarm()
 void CAlarmHumanSnapDlg::ShowPicture(const QueuedPicture& queued)
 {
     const corvane::AlarmPictureBufferInfo picture = queued.Picture();
-    const unsigned int camera = unsigned(m_nWindowCameras[0]);
+    const unsigned int camera = queued.uCameraID;
     CAlarmCardStrip& strip = picture.bReserved ? *m_pMatchStrip : *m_pSnapStrip;
     const auto show = [&](QFrame* card) {
         if (picture.bReserved)

@@ -1,11 +1,11 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInExportPicture.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStorageInfo>
 
+#include "CorvaGUIToolkit/File.h"
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Dataloom/PublicClientController.h"
+#include "libFoundry/Log.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kDownloadColumn = 2;
 const char* const kLoading = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr char kCheckInExportLogger[] = "FaceCheckIn";
 
 }  // namespace
 
@@ -83,12 +85,13 @@ void CFaceCheckInExportPicture::OnTableClicked(const QModelIndex& index)
     CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(Outcome(), this, false, false, false);
 }
 
+// A file written whole is said to be so, whenever Cancel came.
 QString CFaceCheckInExportPicture::Outcome() const
 {
-    if (m_bCancelled)
-        return tr("Cancelled.");
     if (m_bDownloaded)
         return tr("Downloaded.");
+    if (m_bCancelled)
+        return tr("Cancelled.");
     if (m_bDiskFull)
         return tr("Exporting failed.Hard disk space is not enough.");
     if (m_bNoWriteRight)
@@ -115,17 +118,23 @@ void CFaceCheckInExportPicture::WaitForDownLoad()
     unsigned int length = 0;
     if (!m_pManager->DownLoadDataByurl(data, length, device.LoginParam, url))
         return;
+    // A Cancel during the download keeps the folder as it was.
+    if (m_bCancelled) {
+        delete[] data;
+        return;
+    }
     const QStorageInfo disk(QFileInfo(m_strPath).absolutePath());
-    // Written whole or not at all: a failed write leaves no half file behind.
-    QSaveFile file(m_strPath);
     if (disk.isValid() && disk.bytesAvailable() < static_cast<qint64>(length)) {
         m_bDiskFull = true;
-    } else if (!file.open(QIODevice::WriteOnly)) {
-        m_bNoWriteRight = true;
     } else {
-        file.write(reinterpret_cast<const char*>(data), length);
-        m_bDownloaded = file.commit();
+        // Written whole or not at all: a failed write leaves no half file behind.
+        QString error;
+        m_bDownloaded = CorvaGUIToolkit::CFile::WriteWhole(
+            m_strPath, QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<int>(length)), error);
         m_bNoWriteRight = !m_bDownloaded;
+        if (!m_bDownloaded)
+            FOUNDRY_LOG_WARN(kCheckInExportLogger, "The check-in records could not be saved as %s: %s",
+                             qUtf8Printable(m_strPath), qUtf8Printable(error));
     }
     delete[] data;
 }

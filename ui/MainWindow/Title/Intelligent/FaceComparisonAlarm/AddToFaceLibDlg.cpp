@@ -391,7 +391,9 @@ bool CAddToFaceLibDlg::AddRecord()
             Notify(tr("Add success."));
         return true;
     }
-    Notify(UploadFailureText(*worker));
+    // The operator called the upload off: no failure to tell.
+    if (!worker->IsCancelled())
+        Notify(UploadFailureText(*worker));
     return false;
 }
 

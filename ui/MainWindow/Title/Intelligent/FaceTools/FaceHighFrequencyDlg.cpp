@@ -180,16 +180,16 @@ void CFaceHighFrequencyDlg::ShowNotice(const QString& text)
 }
 
 // Resolves the checked cameras; they must all be on one device.
-bool CFaceHighFrequencyDlg::CheckSearchCameras()
+bool CFaceHighFrequencyDlg::CheckSearchCameras(std::vector<corvane::ICamera*>& cameras)
 {
-    m_pCameraModel->GetCheckedCameraStructs(m_vecCheckedCameras);
+    cameras.clear();
     corvane::ICamera* first =
         m_vecCheckedCameras.isEmpty() ? nullptr : m_pCameraModel->FindCameraByCameraID(m_vecCheckedCameras[0].CameraID);
     if (!first) {
         ShowNotice(tr("Please select a camera."));
         return false;
     }
-    std::vector<corvane::ICamera*> cameras{first};
+    cameras.push_back(first);
     for (int i = 1; i < m_vecCheckedCameras.size(); ++i) {
         corvane::ICamera* camera = m_pCameraModel->FindCameraByCameraID(m_vecCheckedCameras[i].CameraID);
         if (!camera || camera->GetDeviceGUID() != first->GetDeviceGUID()) {
@@ -198,21 +198,19 @@ bool CFaceHighFrequencyDlg::CheckSearchCameras()
         }
         cameras.push_back(camera);
     }
-    m_vecSearchedCameras = std::move(cameras);
-    m_pSearchedCamera = first;
     return true;
 }
 
 void CFaceHighFrequencyDlg::OnBtnSearch()
 {
-    m_bSearchNewSearch = true;
     m_vecCheckedCameras.clear();
-    m_vecSearchedCameras.clear();
-    if (!CheckSearchCameras())
+    m_pCameraModel->GetCheckedCameraStructs(m_vecCheckedCameras);
+    std::vector<corvane::ICamera*> cameras;
+    if (!CheckSearchCameras(cameras))
         return;
     CPublicClientController* controller = HfpdClientController();
-    const corvane::IAbstractDevice* device =
-        controller ? controller->GetIDeviceByGUID(m_pSearchedCamera->GetDeviceGUID()) : nullptr;
+    const std::string deviceGUID = cameras.front()->GetDeviceGUID();
+    const corvane::IAbstractDevice* device = controller ? controller->GetIDeviceByGUID(deviceGUID) : nullptr;
     Rewindcore::HFPDCap capability;
     unsigned int reserved = 0;
     if (!device || !m_pManager->GetTaskHFPDCap(capability, reserved, device) || !capability.bySearch) {
@@ -225,27 +223,35 @@ void CFaceHighFrequencyDlg::OnBtnSearch()
         ShowNotice(tr("The start time can't be later than or equal to end time."));
         return;
     }
-    m_searchParam = Rewindcore::SearchHFPDSearchTaskParam();
-    m_searchParam.strStartTime = start.toString(Qt::ISODate).toStdString();
-    m_searchParam.strEndTime = end.toString(Qt::ISODate).toStdString();
-    for (const corvane::ICamera* camera : m_vecSearchedCameras)
-        m_searchParam.vecChannels.push_back(std::to_string(camera->GetChannelNo()));
-    // Each search leaves a task on the device: the page's previous one goes first.
-    DeleteSearchTask();
+    Rewindcore::SearchHFPDSearchTaskParam param;
+    param.strStartTime = start.toString(Qt::ISODate).toStdString();
+    param.strEndTime = end.toString(Qt::ISODate).toStdString();
+    for (const corvane::ICamera* camera : cameras)
+        param.vecChannels.push_back(std::to_string(camera->GetChannelNo()));
+    // The page's task and its results stay until a new task has come through.
     std::string taskID;
-    if (!m_pManager->CreatHFPDSearchTask(m_pSearchedCamera, m_searchParam, taskID)) {
+    if (!m_pManager->CreatHFPDSearchTask(cameras.front(), param, taskID)) {
         ShowNotice(QStringLiteral("%1").arg(HfpdLastError()));
         return;
     }
+    // The wait may see the checked cameras go: they are looked up again after it.
+    if (!WaitForSearchTask(taskID, cameras.front()) || !CheckSearchCameras(cameras)) {
+        DeleteDeviceSearchTask(taskID, deviceGUID);
+        return;
+    }
+    DeleteSearchTask();
+    m_bSearchNewSearch = true;
+    m_vecSearchedCameras = std::move(cameras);
+    m_pSearchedCamera = m_vecSearchedCameras.front();
+    m_searchParam = std::move(param);
     m_strSearchTaskID = taskID;
-    m_strSearchTaskDeviceGUID = m_pSearchedCamera->GetDeviceGUID();
-    if (WaitForSearchTask())
-        SearchPictures(1);
+    m_strSearchTaskDeviceGUID = deviceGUID;
+    SearchPictures(1);
 }
 
 // A device answers a task's results only once the task is done: its progress
 // is followed on the pool behind a wait the operator may cancel.
-bool CFaceHighFrequencyDlg::WaitForSearchTask()
+bool CFaceHighFrequencyDlg::WaitForSearchTask(const std::string& taskID, const corvane::ICamera* camera)
 {
     struct Progress
     {
@@ -255,8 +261,6 @@ bool CFaceHighFrequencyDlg::WaitForSearchTask()
     };
     auto progress = std::make_shared<Progress>();
     corvane::CHFPDSearchManager* manager = m_pManager;
-    const std::string taskID = m_strSearchTaskID;
-    const corvane::ICamera* camera = m_pSearchedCamera;
     const std::function<void(int)> pause = WaitPause();
     auto follow = [=] {
         while (!progress->stop.load()) {
@@ -286,15 +290,19 @@ std::function<void(int)> CFaceHighFrequencyDlg::WaitPause() const
 
 void CFaceHighFrequencyDlg::DeleteSearchTask()
 {
-    if (m_strSearchTaskID.empty())
-        return;
-    CPublicClientController* controller = HfpdClientController();
-    const corvane::IAbstractDevice* device =
-        controller ? controller->GetIDeviceByGUID(m_strSearchTaskDeviceGUID) : nullptr;
-    if (device && !m_pManager->DeleteHFPDTask(m_strSearchTaskID, nullptr, device))
-        qWarning("The device kept frequent-person search task %s", m_strSearchTaskID.c_str());
+    DeleteDeviceSearchTask(m_strSearchTaskID, m_strSearchTaskDeviceGUID);
     m_strSearchTaskID.clear();
     m_strSearchTaskDeviceGUID.clear();
+}
+
+void CFaceHighFrequencyDlg::DeleteDeviceSearchTask(const std::string& taskID, const std::string& deviceGUID)
+{
+    if (taskID.empty())
+        return;
+    CPublicClientController* controller = HfpdClientController();
+    const corvane::IAbstractDevice* device = controller ? controller->GetIDeviceByGUID(deviceGUID) : nullptr;
+    if (device && !m_pManager->DeleteHFPDTask(taskID, nullptr, device))
+        qWarning("The device kept frequent-person search task %s", taskID.c_str());
 }
 
 void CFaceHighFrequencyDlg::OnCurrentTabChanged(int index)

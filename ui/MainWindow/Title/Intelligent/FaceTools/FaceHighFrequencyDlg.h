@@ -202,10 +202,11 @@ private:
     void InitCameraTree();
     void ConnectSignals();
     void ShowNotice(const QString& text);
-    bool CheckSearchCameras();
+    bool CheckSearchCameras(std::vector<corvane::ICamera*>& cameras);
     void DeleteSearchTask();
+    void DeleteDeviceSearchTask(const std::string& taskID, const std::string& deviceGUID);
     // False when the task failed, or the operator left its wait.
-    bool WaitForSearchTask();
+    bool WaitForSearchTask(const std::string& taskID, const corvane::ICamera* camera);
     std::function<void(int)> WaitPause() const;
     // Task rows (35.109's part of them): progress on a tab switch, rows of a removed device.
     void RefreshOpenTaskProgress();

@@ -110,12 +110,19 @@ float CHFPDDownloadThread::Export()
         delete[] data;
         return 0;
     }
+    // A stop during the download keeps the folder as it was.
+    if (m_bStop.load()) {
+        delete[] data;
+        return 2;
+    }
     if (!data || length == 0) {
         delete[] data;
         return 1;
     }
     const float result = Save(data, length);
     delete[] data;
+    if (result == 1)
+        emit SignalsProcess(100.0F);
     return result;
 }
 
@@ -126,7 +133,8 @@ bool CHFPDDownloadThread::WaitForPackage(const std::string& packageId)
         int progress = 0;
         if (!manager->GetHFPDTaskProgress(packageId, progress, m_pCamera, m_pDevice))
             return false;
-        emit SignalsProcess(float(qBound(0, progress, 100)));
+        // The device's 100 % is the package only: the export reaches it once the file is saved.
+        emit SignalsProcess(float(qBound(0, progress, kPackageReadyPercent)));
         if (progress >= 100)
             return true;
         if (m_bStop.load())

@@ -28,6 +28,8 @@ class CHFPDDownloadThread : public QThread
 
 public:
     static constexpr int kPollMs = 1000;
+    // What the progress shows while the package is downloaded and saved.
+    static constexpr int kPackageReadyPercent = 99;
 
     CHFPDDownloadThread();
     ~CHFPDDownloadThread() override;
@@ -58,7 +60,8 @@ public:
     static QString FreeExportPath(const QString& folder, const QString& timeText);
 
 signals:
-    // The device's package progress, 0 to 100.
+    // The export's progress: the device's package up to kPackageReadyPercent,
+    // 100 once the file is saved.
     void SignalsProcess(float fProcess);
 
 protected:

@@ -118,8 +118,22 @@ void MixTargetSavePicMgr::AddItem(const MixTargetSavePicParam& param)
         Record(Outcome::EmptyRequest, param.strFileName);
         return;
     }
-    if (!m_pPool->AddTask(new MixTargetSavePicTask(*this, param)))
-        Record(Outcome::Dropped, param.strFileName);
+    if (m_pPool->AddTask(new MixTargetSavePicTask(*this, param)))
+        return;
+    Record(Outcome::Dropped, param.strFileName);
+    if (!m_bDropping.exchange(true))
+        emit SignalPicturesDropped();
+}
+
+void MixTargetSavePicMgr::TaskMade()
+{
+    ++m_nTasks;
+}
+
+void MixTargetSavePicMgr::TaskGone()
+{
+    if (--m_nTasks == 0)
+        m_bDropping = false;
 }
 
 void MixTargetSavePicMgr::Record(Outcome outcome, const QString& detail)

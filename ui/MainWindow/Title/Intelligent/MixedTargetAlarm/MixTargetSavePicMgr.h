@@ -2,7 +2,8 @@
 
 // Saves the console's capture pictures on one worker thread. AddItem copies
 // the picture and queues it without ever waiting: a full queue drops the
-// picture and counts it. Every outcome is counted, each failure also logged.
+// picture and counts it, and the first drop of a run is signalled. Every
+// outcome is counted, each failure also logged.
 
 #include <array>
 #include <atomic>
@@ -24,6 +25,8 @@ class CcorvaThreadPool;
 
 class MixTargetSavePicMgr : public QObject, public CorvaGUIToolkit::CObjectSingleton<MixTargetSavePicMgr>
 {
+    Q_OBJECT
+
 public:
     // What became of a picture handed to AddItem.
     enum class Outcome
@@ -68,6 +71,14 @@ public:
     // For the worker's tasks.
     std::optional<std::int64_t> FreeSpace(const QString& folder) const;
     void Record(Outcome outcome, const QString& detail = QString());
+    // A task is made, and goes (written, failed, refused or discarded).
+    void TaskMade();
+    void TaskGone();
+
+signals:
+    // A picture was dropped on a full queue, the first since the saver last
+    // had nothing left to do: a run of drops is told once. GUI thread.
+    void SignalPicturesDropped();
 
 private:
     mutable std::mutex m_mutex;  // guards the root folder and the probe
@@ -76,6 +87,9 @@ private:
     std::unique_ptr<CcorvaThreadPool> m_pPool;
     bool m_bSavePic = false;
     std::array<std::atomic<std::uint64_t>, std::size_t(Outcome::Count_)> m_aCounts{};
+    // Tasks made and not yet gone; the run of drops ends when none is left.
+    std::atomic<int> m_nTasks{0};
+    std::atomic<bool> m_bDropping{false};
 };
 
 }  // namespace Corvane

@@ -70,9 +70,13 @@ MixTargetSavePicTask::MixTargetSavePicTask(MixTargetSavePicMgr& manager, const M
       m_picture(reinterpret_cast<const char*>(param.pPicBuf), int(param.dwPicLen)), m_fX(param.fX), m_fY(param.fY),
       m_fWidth(param.fWidth), m_fHeight(param.fHeight)
 {
+    m_manager.TaskMade();
 }
 
-MixTargetSavePicTask::~MixTargetSavePicTask() = default;
+MixTargetSavePicTask::~MixTargetSavePicTask()
+{
+    m_manager.TaskGone();
+}
 
 void MixTargetSavePicTask::run()
 {

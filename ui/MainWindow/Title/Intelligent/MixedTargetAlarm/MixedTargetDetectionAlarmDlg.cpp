@@ -11,7 +11,10 @@
 #include <QScrollArea>
 #include <QStringList>
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include "Dataloom/InformationMgr.h"
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ResizeWidget.h"
@@ -19,6 +22,7 @@
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetCameraTreeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetNoIconPropItem.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetPropItem.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSavePicMgr.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixedTargetAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixedTargetDetectionAlarmListener.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/ObjectPropertyWid.h"
@@ -166,6 +170,16 @@ void CMixedTargetDetectionAlarmDlg::InitConnections()
                 &CMixedTargetDetectionAlarmDlg::OnScaleTypeChanged);
     connect(m_pListener, &CMixedTargetDetectionAlarmListener::SignalNewAlarmComing, this,
             &CMixedTargetDetectionAlarmDlg::OnNewAlarmComing);
+    // The settings made the saver (CMixTargetSetupWid::HandSavingToSaver).
+    if (MixTargetSavePicMgr* saver = CorvaGUIToolkit::CObjectSingleton<MixTargetSavePicMgr>::ExistingInstance())
+        connect(saver, &MixTargetSavePicMgr::SignalPicturesDropped, this,
+                &CMixedTargetDetectionAlarmDlg::ShowPicturesDropped);
+}
+
+void CMixedTargetDetectionAlarmDlg::ShowPicturesDropped()
+{
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        tr("Saving pictures cannot keep up: some pictures were not saved."), this, false, false, false);
 }
 
 E_MixTargetScreenGeometry CMixedTargetDetectionAlarmDlg::ScreenClassOf(int screenWidth)

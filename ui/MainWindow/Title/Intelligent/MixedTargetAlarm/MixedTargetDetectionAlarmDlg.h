@@ -141,6 +141,8 @@ private:
     QLabel* MakeNoDataLabel(QWidget* parent, const QString& name);
     void InitPreview();
     void InitConnections();
+    // Once a run of pictures the saver could not take.
+    void ShowPicturesDropped();
     void ApplyDisplayFeatures();
     void ApplyBottomArea(const MixTargetBasicSetup& basic);
     void SetTitleHeight(int h);

@@ -195,6 +195,9 @@ private:
     // comes from the GUI thread while it runs.
     std::atomic<bool> m_bDownloadOk{false};
     std::atomic<bool> m_bDownloadCancelled{false};
+    // The cancel ended the run before its last picture; the files it wrote.
+    std::atomic<bool> m_bDownloadStopped{false};
+    std::atomic<int> m_nSavedPictures{0};
     bool m_bSelectMode = false;
     Featrix::FDLibCapAbility m_fdLibCapAbility{std::string()};
     Featrix::JpegCaptureAbility m_jpegCaptureAbility{std::string()};

@@ -121,10 +121,11 @@ void CSmartPictureWnd::OnExportBtnClicked()
     CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(ExportNotice(), this, false, false, false);
 }
 
+// A cancel that came after the last picture changed nothing: the run tells its own end.
 QString CSmartPictureWnd::ExportNotice() const
 {
-    if (m_bDownloadCancelled)
-        return tr("Downloading picture(s) failed.");
+    if (m_bDownloadStopped)
+        return tr("Cancelled. %1 picture(s) saved.").arg(m_nSavedPictures.load());
     if (m_bDownloadOk)
         return tr("Picture(s) are downloaded.");
     if (m_bDiskFull)
@@ -154,9 +155,12 @@ void CSmartPictureWnd::WaitForDownLoad(const std::vector<ExportItem>& items, con
     m_bDownloadOk = true;
     m_bDiskFull = false;
     m_bNoWritePermission = false;
+    m_bDownloadStopped = false;
+    m_nSavedPictures = 0;
     for (const ExportItem& item : items) {
         if (m_bDownloadCancelled) {
             m_bDownloadOk = false;
+            m_bDownloadStopped = true;
             return;
         }
         // The match file's numbers go on from where the picture's stopped.
@@ -225,7 +229,9 @@ bool CSmartPictureWnd::WriteExportFile(const QString& base, const unsigned char*
             const_cast<unsigned char*>(data), length, folder.c_str(), file.c_str(), false)) {
         QFile::remove(path);
         m_bDownloadOk = false;
+        return true;
     }
+    ++m_nSavedPictures;
     return true;
 }
 

@@ -36,6 +36,7 @@ void SearchWaitInLineMgr::Search()
     m_nLastError = 0;
     m_vecRegionResult.clear();
     m_vecRankResult.clear();
+    m_vecAnswered.clear();
     if (m_params.iStatisticsType == 0)
         Run<Featrix::PersonQueueCountingDescription, Featrix::PersonQueueCountingResult>(
             m_params.vecWaitTimeLevels, "waitTime", 1, &Featrix::JsonConfigApp::SearchPersonQueueCounting,
@@ -47,29 +48,42 @@ void SearchWaitInLineMgr::Search()
     m_bSuccess = m_nLastError == 0;
 }
 
-// One description and one result serve every call; a failed call leaves its
+// One description serves every call, each call its own result: a refused
+// region keeps nothing of the region asked before it, and it is left out
+// of the results and of the answered regions. A failed call leaves its
 // code and the walk goes on, so only the last code counts.
 template <class Description, class Result, class Call>
 void SearchWaitInLineMgr::Run(const std::vector<Featrix::QueueLevelRange>& levels, const char* regionalType,
                               int rankCompareType, Call call, const char* callName)
 {
     Description description;
-    Result result{std::string()};
     description.reportType = GetReportType(m_params.eReportType);
     description.startTime = m_params.strStartTime;
-    const auto ask = [&](const WaitInLineCameraRegion& camera) {
-        if (!call(description, result, m_nLastError, camera.iLoginID, camera.iChannelNo))
+    const auto ask = [&](const WaitInLineCameraRegion& camera, std::vector<WaitInLineSeries>& series) {
+        Result result{std::string()};
+        if (!call(description, result, m_nLastError, camera.iLoginID, camera.iChannelNo)) {
             qDebug() << callName << "error: " << m_nLastError;
-        return result.vecSeries;
+            return false;
+        }
+        series = std::move(result.vecSeries);
+        return true;
     };
     if (m_params.iCompareType == rankCompareType) {
         description.searchType = "rule";
         description.levels = levels;
         for (const WaitInLineCameraRegion& camera : m_params.vecCameraRegions) {
+            WaitInLineCameraRegion answered = camera;
+            answered.vecRegionIDs.clear();
             for (unsigned int region : camera.vecRegionIDs) {
                 description.regionIDs = {region};
-                m_vecRankResult.push_back(ask(camera));
+                std::vector<WaitInLineSeries> series;
+                if (!ask(camera, series))
+                    continue;
+                m_vecRankResult.push_back(std::move(series));
+                answered.vecRegionIDs.push_back(region);
             }
+            if (!answered.vecRegionIDs.empty())
+                m_vecAnswered.push_back(std::move(answered));
         }
         const bool anySeries = std::any_of(m_vecRankResult.begin(), m_vecRankResult.end(),
                                            [](const std::vector<WaitInLineSeries>& entry) { return !entry.empty(); });
@@ -80,8 +94,11 @@ void SearchWaitInLineMgr::Run(const std::vector<Featrix::QueueLevelRange>& level
         description.levels.assign(levels.begin(), levels.begin() + std::min<std::size_t>(levels.size(), 1));
         for (const WaitInLineCameraRegion& camera : m_params.vecCameraRegions) {
             description.regionIDs = camera.vecRegionIDs;
-            const std::vector<WaitInLineSeries> series = ask(camera);
+            std::vector<WaitInLineSeries> series;
+            if (!ask(camera, series))
+                continue;
             m_vecRegionResult.insert(m_vecRegionResult.end(), series.begin(), series.end());
+            m_vecAnswered.push_back(camera);
         }
         if (m_vecRegionResult.empty() && m_nLastError == 0)
             m_nLastError = kNoData;

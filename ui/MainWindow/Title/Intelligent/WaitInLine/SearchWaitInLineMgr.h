@@ -30,6 +30,9 @@ public:
     static std::string GetReportType(IntelligentType::IntelligentReportType type);
     std::vector<WaitInLineSeries> GetMultiRegionResult() const { return m_vecRegionResult; }
     WaitInLineRankResult GetMultiRegionMultiRankResult() const { return m_vecRankResult; }
+    // The asked regions whose device answered, camera by camera: those the
+    // results hold, in their order.
+    std::vector<WaitInLineCameraRegion> AnsweredRegions() const { return m_vecAnswered; }
     bool Success() const { return m_bSuccess; }
     bool Canceled() const { return m_bCanceled; }
     unsigned int LastError() const { return m_nLastError; }
@@ -45,6 +48,7 @@ private:
     WaitInLineSearchParam m_params;
     std::vector<WaitInLineSeries> m_vecRegionResult;
     WaitInLineRankResult m_vecRankResult;
+    std::vector<WaitInLineCameraRegion> m_vecAnswered;
     bool m_bSuccess = true;
     std::atomic<bool> m_bCanceled{false};
     unsigned int m_nLastError = 0;

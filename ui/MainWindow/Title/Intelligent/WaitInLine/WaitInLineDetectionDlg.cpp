@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -372,7 +371,6 @@ void CWaitInLineDetectionDlg::OnBtnSearch()
         static_cast<IntelligentType::IntelligentReportType>(m_ui.m_pComboReportType->currentData().toInt());
     m_periodStart = GetSearchTime(m_curParam.eReportType, m_ui.m_pDateTimeBeginOne->date());
     m_curParam.strStartTime = m_periodStart.toString(QStringLiteral("yyyy-MM-ddT00:00:00.000Z")).toStdString();
-    GetTitleFromParam();
     m_pSearchMgr->SetParams(m_curParam);
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, QString::fromLatin1(kLoading), tr("Searching..."), [this] { m_pSearchMgr->Search(); },
@@ -388,6 +386,9 @@ void CWaitInLineDetectionDlg::OnBtnSearch()
         else
             ShowNotice(tr("Unknown error."));
     }
+    // The titles name what is drawn: the regions that answered this search.
+    m_curParam.vecCameraRegions = m_pSearchMgr->AnsweredRegions();
+    GetTitleFromParam();
     m_shownParam = m_curParam;
     if (m_curParam.iCompareType != 0) {
         m_vecRankResult = m_pSearchMgr->GetMultiRegionMultiRankResult();
@@ -610,8 +611,9 @@ void CWaitInLineDetectionDlg::OnScrollChartResize()
 
 void CWaitInLineDetectionDlg::OnBtnExport()
 {
-    const QString analysis = m_curParam.iStatisticsType != 0 ? tr("Queue Status Analysis")
-                                                             : tr("Queuing-Up Time Analysis");
+    // The file and its sheet are named after the shown result, whichever tab is open now.
+    const QString analysis =
+        m_shownParam.iStatisticsType != 0 ? tr("Queue Status Analysis") : tr("Queuing-Up Time Analysis");
     QString name = analysis;
     for (const QString& title : m_listRegionTitles)
         name += QStringLiteral("_") + title;
@@ -628,7 +630,7 @@ void CWaitInLineDetectionDlg::OnBtnExport()
         ShowNotice(tr("There is no data to be exported."));
         return;
     }
-    QFile::remove(path);
+    // The writer replaces a file only once the new one is whole.
     if (perLevel) {
         m_pExport->SetMultiSheetName(m_listRegionTitles);
         m_pExport->SetMultiRegionMultiRankTitle(m_listRankTitles);

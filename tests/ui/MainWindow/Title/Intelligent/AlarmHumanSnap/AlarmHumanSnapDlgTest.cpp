@@ -49,6 +49,28 @@ TEST_F(AlarmHumanSnapDlgTest, OnlyTheWindowCamerasPicturesReachTheStripTheirFlag
     EXPECT_EQ(Snap().QueueSize(), 0) << "a disabled page drops alarms";
 }
 
+// Each capture card, real-time and history, carries the camera of its own
+// alarm, whichever window shows that camera.
+TEST_F(AlarmHumanSnapDlgTest, EachCardCarriesTheCameraOfItsAlarm)
+{
+    Snap().EnableFunction(true);
+    Watch(0, "Roof");
+    Watch(1, "Lift");
+    Emit(Capture(Cam("Lift"), {false}));
+    Emit(Capture(Cam("Roof"), {false}));
+    Tick(2);
+    const Corvane::CAlarmCardStrip& strip = Snap().SnapStrip();
+    ASSERT_EQ(strip.Filled(), 2);
+    const auto camera = [](QWidget* card) {
+        return static_cast<Corvane::CSnapObjWithTimeWidget*>(card)->GetPicCameraID();
+    };
+    EXPECT_EQ(camera(strip.RealCards()[0]), int(Cam("Lift")));
+    EXPECT_EQ(camera(strip.RealCards()[1]), int(Cam("Roof")));
+    ASSERT_EQ(strip.HistoryCards().size(), 2);
+    EXPECT_EQ(camera(strip.HistoryCards()[0]), int(Cam("Lift")));
+    EXPECT_EQ(camera(strip.HistoryCards()[1]), int(Cam("Roof")));
+}
+
 TEST_F(AlarmHumanSnapDlgTest, AnAlarmWithoutPicturesIsLoggedWhateverItsCamera)
 {
     Snap().EnableFunction(true);

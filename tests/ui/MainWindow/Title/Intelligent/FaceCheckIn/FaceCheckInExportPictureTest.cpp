@@ -7,13 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "SiteFrames/PictureServer.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearchManager.h"
@@ -122,6 +127,45 @@ TEST_F(FaceCheckInExportPictureTest, ARefusingDeviceSaysDownloadingFailedAndWrit
     ASSERT_EQ(ShownToolkitNotices().size(), 1);
     EXPECT_TRUE(ShownToolkitNotices().front().startsWith("Downloading failed."));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Cancel pressed while the device hands the package out: the folder stays
+// as it was, and the export says so.
+TEST_F(FaceCheckInExportPictureTest, ACancelDuringTheDownloadWritesNothing)
+{
+    QSemaphore cancelled;
+    simsite::SetPictureHook([&cancelled](const std::string& target) {
+        if (target.find("/files/") == std::string::npos)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&cancelled] {
+                // The wait dialog's close button.
+                if (auto* wait = qobject_cast<CorvaGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget()))
+                    wait->reject();
+                cancelled.release();
+            },
+            Qt::QueuedConnection);
+        cancelled.acquire();
+    });
+    const auto unhook = qScopeGuard([] { simsite::SetPictureHook(nullptr); });
+    QTemporaryDir folder;
+    ExportFirstRange(folder.path());
+    EXPECT_EQ(ShownToolkitNotices(), QStringList{"Cancelled."});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The disk fills up while the records are written: no cut file is left as
+// an export, and the export says it failed.
+TEST_F(FaceCheckInExportPictureTest, ADiskThatFillsUpLeavesNoFile)
+{
+    QTemporaryDir folder;
+    {
+        const corvane::test::FileSizeLimit full(64);
+        ExportFirstRange(folder.path());
+    }
+    EXPECT_EQ(ShownToolkitNotices(), QStringList{"Exporting failed.No right to write data into the path."});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(FaceCheckInExportPictureName, ASecondExportInTheSameSecondGetsANumber)

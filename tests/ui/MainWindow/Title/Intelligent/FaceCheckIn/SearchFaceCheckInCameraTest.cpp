@@ -9,6 +9,9 @@
 
 #include "Dataloom/PublicClientController.h"
 #include "SimulatedSite/Site.h"
+#include "SiteFrames/DevicePictures.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "support/LogCapture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
@@ -61,6 +64,24 @@ TEST_F(SearchFaceCheckInCameraTest, ThePackagePollEndsReadyBoundedOrCancelled)
         EXPECT_EQ(!url.empty(), c.ready);
         EXPECT_EQ(log.Contains(bound), c.bounded) << log.Text();
     }
+}
+
+// The record export saves what the download hands over: a package of no
+// bytes is no download, so no empty file is saved as an export.
+TEST_F(SearchFaceCheckInCameraTest, AnEmptyPackageIsNoDownload)
+{
+    const std::optional<simsite::DeviceInfo> gate = Site().FindDeviceByGUID(kGate);
+    ASSERT_TRUE(gate.has_value());
+    corvane::AbstractMarbDeviceStruct device;
+    corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(device, m_door->GetDeviceGUID());
+    const std::string url = simsite::DeviceFileUrl(*gate, "empty.xls", std::string());
+    ASSERT_FALSE(url.empty());
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    EXPECT_FALSE(CSearchFaceCheckInCamera::DownLoadDataByurl(data, length, device.LoginParam, url));
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(length, 0u);
+    delete[] data;
 }
 
 TEST_F(SearchFaceCheckInCameraTest, ASearchTheDeviceNeverFinishesEndsAfterItsBound)

@@ -2,7 +2,8 @@
 // Recorder's face libraries: the form shows the fields the device takes,
 // the right on the device and the input are tested before anything is
 // sent, the record reaches the device with the texts as typed, and every
-// outcome of the upload has its notice; a cancel never says "Add success.".
+// outcome of the upload has its notice; a cancel is told neither as
+// "Add success." nor as a failure.
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AddToFaceLibDlg.h"
 
 #include <gtest/gtest.h>
@@ -283,7 +284,7 @@ TEST_F(AddToFaceLibDlgTest, EachFailureOfTheUploadHasItsNotice)
     EXPECT_TRUE(Stored().empty());
 }
 
-TEST_F(AddToFaceLibDlgTest, ACancelNeverSaysAddSuccess)
+TEST_F(AddToFaceLibDlgTest, ACancelSaysNeitherSuccessNorFailure)
 {
     const struct
     {
@@ -292,7 +293,7 @@ TEST_F(AddToFaceLibDlgTest, ACancelNeverSaysAddSuccess)
         QStringList notices;
     } cases[] = {
         {"a cancel after the device stored it", true, {}},
-        {"a cancel at once", false, {QStringLiteral("Failed to add picture.")}},
+        {"a cancel at once", false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);

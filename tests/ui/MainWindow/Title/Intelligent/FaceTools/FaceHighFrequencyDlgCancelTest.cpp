@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/Progress.h"
 #include "SimulatedSite/FrequentPersonSite.h"
+#include "support/HeldSiteCall.h"
 #include "support/ThreadGate.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlgFixture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDDownloadThread.h"
@@ -87,13 +89,7 @@ TEST_F(FaceHighFrequencyDlgCancelTest, CancellingAnExportStopsItAndDeletesItsPac
                              polling.WaitArrived(1);
                              dialog.findChild<QPushButton*>(QStringLiteral("ProgressCancelBtn"))->click();
                          }});
-    QTimer::singleShot(0, [&folder] {
-        if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            chooser->setDirectory(folder.path());
-            chooser->selectFile(folder.path());
-            static_cast<QDialog*>(chooser)->accept();
-        }
-    });
+    ChooseFolderWhenAsked(folder.path());
     Site().ClearJournal();
     Child<QAbstractButton>("m_pPbtExportCurrent")->click();
     EXPECT_FALSE(page.DownloadThread().isRunning());
@@ -105,6 +101,40 @@ TEST_F(FaceHighFrequencyDlgCancelTest, CancellingAnExportStopsItAndDeletesItsPac
     const auto deleted = Calls("DeleteHFPDTask");
     ASSERT_EQ(created.size(), 1u);
     ASSERT_EQ(deleted.size(), 1u);
+}
+
+// The device has built the package and still hands it out: the progress
+// window stays up with its Cancel until the file is saved.
+TEST_F(FaceHighFrequencyDlgCancelTest, TheExportProgressStaysUpUntilTheFileIsSaved)
+{
+    CFaceHighFrequencyDlg& page = Page();
+    SearchADayOf({{"Frequent Recorder", "F1"}});
+    ASSERT_FALSE(Cells().empty());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    page.DownloadThread().SetPollPause([](int ms) { Rewindcore::LibraryClock::Advance(ms); });
+    bool shown = false;
+    bool cancelShown = false;
+    QString percent;
+    corvane::test::CHeldSiteCall download(Site(), "Rewindcore.ExportSearchDataPackage.Answer", [&] {
+        // What the thread told so far reaches the window first.
+        QCoreApplication::sendPostedEvents();
+        auto* progress = page.findChild<CorvaGUIToolkit::CProgress*>();
+        shown = progress && progress->isVisible();
+        cancelShown = progress && progress->findChild<QPushButton*>(QStringLiteral("ProgressCancelBtn"))->isVisible();
+        percent = progress ? progress->findChild<QLabel*>(QStringLiteral("ProgressPercent"))->text() : QString();
+    });
+    download.Watch();
+    ChooseFolderWhenAsked(folder.path());
+    Child<QAbstractButton>("m_pPbtExportCurrent")->click();
+    Settle();
+    ASSERT_TRUE(download.Looked());
+    EXPECT_TRUE(shown) << "the package is ready, the file is not";
+    EXPECT_TRUE(cancelShown);
+    EXPECT_EQ(percent, QStringLiteral("99%"));
+    EXPECT_EQ(corvane::test::ShownToolkitNotices(), QStringList{QStringLiteral("Exported.")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(page.findChild<CorvaGUIToolkit::CProgress*>()->isVisible());
 }
 
 }  // namespace face_high_frequency_cancel_test

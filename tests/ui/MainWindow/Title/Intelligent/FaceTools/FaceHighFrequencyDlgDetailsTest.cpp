@@ -198,13 +198,7 @@ TEST_F(FaceHighFrequencyDlgDetailsTest, ExportingTheShownPageWritesTheDevicesPac
     ASSERT_TRUE(folder.isValid());
     page.DownloadThread().SetPollPause([](int ms) { Rewindcore::LibraryClock::Advance(ms); });
     CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::CProgress"), 0, {}});
-    QTimer::singleShot(0, [&folder] {
-        if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            chooser->setDirectory(folder.path());
-            chooser->selectFile(folder.path());
-            static_cast<QDialog*>(chooser)->accept();
-        }
-    });
+    ChooseFolderWhenAsked(folder.path());
     Child<QAbstractButton>("m_pPbtExportCurrent")->click();
     page.DownloadThread().wait();
     Settle();

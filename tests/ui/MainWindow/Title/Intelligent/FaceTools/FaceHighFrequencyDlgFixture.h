@@ -8,6 +8,9 @@
 // task finishes within the looks of its wait.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDateTimeEdit>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
@@ -158,6 +161,18 @@ public:
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
         Child<QAbstractButton>("m_pSearchBtn")->click();
         Settle();
+    }
+
+    // The folder chooser that opens next is answered with folder.
+    static void ChooseFolderWhenAsked(const QString& folder)
+    {
+        QTimer::singleShot(0, [folder] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                chooser->setDirectory(folder);
+                chooser->selectFile(folder);
+                static_cast<QDialog*>(chooser)->accept();
+            }
+        });
     }
 
     std::vector<CorvaGUIToolkit::CPicLabel*> Cells(const char* grid = "m_pPicResultFrame") const

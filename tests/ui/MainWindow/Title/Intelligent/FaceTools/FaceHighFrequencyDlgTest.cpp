@@ -207,6 +207,56 @@ TEST_F(FaceHighFrequencyDlgTest, EachSearchAndTheClosedPageDeleteThePagesSearchT
     EXPECT_FALSE(simsite::CFrequentPersonTasks::Instance().Find(kFrequentGUID, second));
 }
 
+// A new search that does not come through leaves the shown results and
+// their task on the device as they were, still paged: the device refuses
+// the new task, or the operator leaves its wait and the new task goes.
+TEST_F(FaceHighFrequencyDlgTest, ANewSearchThatDoesNotComeThroughKeepsTheShownResults)
+{
+    const struct
+    {
+        const char* shows;
+        bool refused;
+    } cases[] = {
+        {"the device refuses the new task", true},
+        {"the operator leaves the new task's wait", false},
+    };
+    SetLibraryPersons(kFrequentGUID, 40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        CFaceHighFrequencyDlg& page = Page();
+        SearchADayOfF1();
+        const std::string shown = page.SearchTaskID();
+        ASSERT_FALSE(shown.empty());
+        ASSERT_EQ(Pager()->GetPageCount(), 3);
+        if (c.refused) {
+            Site().ScriptOutcome("Rewindcore.CreatHFPDSearchTask.Answer", simsite::Outcome::Failure(23));
+        } else {
+            HoldCalls("Rewindcore.GetHFPDTaskProgress.Answer");
+            CancelWhenHeld();
+        }
+        Site().ClearJournal();
+        SetSeconds(3600);
+        Search();
+        OpenGate();
+        Settle();
+        EXPECT_EQ(ShownNotices().size(), c.refused ? 1 : 0) << ShownNotices().join("; ").toStdString();
+        EXPECT_EQ(page.SearchTaskID(), shown);
+        EXPECT_TRUE(simsite::CFrequentPersonTasks::Instance().Find(kFrequentGUID, shown));
+        const auto deleted = Calls("DeleteHFPDTask");
+        ASSERT_EQ(deleted.size(), c.refused ? 0u : 1u);
+        if (!c.refused) {
+            EXPECT_NE(deleted.front().back(), shown) << "the new task goes, not the shown one";
+        }
+        EXPECT_EQ(Cells().size(), 15u);
+        Site().ClearJournal();
+        GoToPage(3);
+        const auto asked = Calls("SearchTaskHFPDResult");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.front(), (std::vector<std::string>{kFrequentGUID, shown, "30", "15"}));
+        EXPECT_EQ(Cells().size(), 10u);
+    }
+}
+
 TEST_F(FaceHighFrequencyDlgTest, RemovingTheSearchedCameraEmptiesBothTabs)
 {
     Page();

@@ -17,6 +17,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaPlayWindow/controller/Playback/PictureSearchSite.h"
 #include "SimulatedSite/FrequentPersonSite.h"
+#include "SimulatedSite/Site.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSearchManager.h"
 
 namespace hfpd_download_thread_test {
@@ -178,6 +179,25 @@ TEST_F(HFPDDownloadThreadTest, AStopWhileThePackageIsBuiltDeletesItsTask)
     EXPECT_EQ(m_thread.GetDownloadResult(), 2.0f);
     EXPECT_TRUE(FolderFiles().isEmpty());
     EXPECT_FALSE(simsite::CFrequentPersonTasks::Instance().Find(Recorder().guid, package).has_value());
+}
+
+// The operator's Cancel while the package comes down: nothing is written,
+// and the package task still goes.
+TEST_F(HFPDDownloadThreadTest, AStopWhileThePackageComesDownWritesNothing)
+{
+    const std::string package = NextTaskId();
+    simsite::CSite::Instance()->SetCallDelay([this](const std::string& function) {
+        if (function == "Rewindcore.ExportSearchDataPackage.Answer")
+            m_thread.stop();
+    });
+    Run(Target());
+    simsite::CSite::Instance()->SetCallDelay(nullptr);
+    EXPECT_EQ(m_thread.GetDownloadResult(), 2.0f);
+    EXPECT_TRUE(FolderFiles().isEmpty()) << FolderFiles().join(", ").toStdString();
+    EXPECT_FALSE(simsite::CFrequentPersonTasks::Instance().Find(Recorder().guid, package).has_value());
+    std::lock_guard<std::mutex> lock(m_progressMutex);
+    ASSERT_FALSE(m_progress.empty());
+    EXPECT_LT(m_progress.back(), 100.0f) << "100 % is a saved export only";
 }
 
 }  // namespace hfpd_download_thread_test

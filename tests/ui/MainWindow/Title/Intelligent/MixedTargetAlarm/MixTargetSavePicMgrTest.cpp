@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -363,6 +364,50 @@ TEST_F(MixTargetSavePicMgrTest, AFullQueueDropsAndCountsWithoutWaiting)
     m_saver->Flush();
     EXPECT_EQ(m_saver->GetCount(Outcome::Written), 101u);
     EXPECT_FALSE(QFile::exists(Root() + "/Gate/over.jpg"));
+}
+
+// A run of drops is told once: pictures taken while the saver is still
+// behind do not end it; it ends when the saver has caught up with
+// everything it took, and the next overflow is told again.
+TEST_F(MixTargetSavePicMgrTest, ARunOfDropsIsToldOnce)
+{
+    CThreadGate first;
+    CThreadGate behind;
+    CThreadGate next;
+    std::atomic<CThreadGate*> gate{&first};
+    m_saver->SetFreeSpaceProbe([&gate](const QString&) {
+        gate.load()->Pass();
+        return std::optional<std::int64_t>(kEnough);
+    });
+    QSignalSpy told(m_saver.get(), &MixTargetSavePicMgr::SignalPicturesDropped);
+    const QByteArray bytes("bytes");
+    const auto add = [&](const QString& name, int count) {
+        for (int n = 0; n < count; ++n)
+            m_saver->AddItem(Request("Gate", name + QString::number(n), bytes));
+    };
+    m_saver->AddItem(Request("Gate", "held", bytes));
+    first.WaitArrived(1);  // the worker holds it; the queue is empty
+    add("a", 103);
+    EXPECT_EQ(m_saver->GetCount(Outcome::Dropped), 3u);
+    EXPECT_EQ(told.count(), 1) << "three dropped, one word";
+
+    gate = &behind;
+    first.Open();
+    behind.WaitArrived(1);  // the worker took the hundred and holds the first of them
+    add("b", 101);
+    EXPECT_EQ(m_saver->GetCount(Outcome::Dropped), 4u);
+    EXPECT_EQ(told.count(), 1) << "taken pictures while the saver is behind do not end the run";
+    behind.Open();
+    m_saver->Flush();
+
+    gate = &next;
+    m_saver->AddItem(Request("Gate", "held again", bytes));
+    next.WaitArrived(1);
+    add("c", 101);
+    EXPECT_EQ(told.count(), 2) << "the saver caught up: the next run is told";
+    next.Open();
+    m_saver->Flush();
+    EXPECT_EQ(m_saver->GetCount(Outcome::Written), 302u);
 }
 
 TEST_F(MixTargetSavePicMgrTest, PicturesWaitingWhenTheFolderChangesGoToTheNewFolder)

@@ -10,10 +10,16 @@
 #include <QFrame>
 #include <QImage>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include "Dataloom/InformationMgr.h"
 #include "Linkbay/IntelligentAlarmStream.h"
 #include "MixedTargetConsoleFixture.h"
+#include "support/Screenshot.h"
+#include "support/ShownNotices.h"
+#include "support/ThreadGate.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetCameraTreeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/SiteAlarmPump.h"
 
@@ -410,6 +416,47 @@ TEST_F(MixedTargetDetectionAlarmDlgTest, DoubleClicksSwitchPreviewsAndASingleCha
     EXPECT_EQ(LiveCamera(Windows()[1]), Cam("Stairs"));
     Settle(0);
     EXPECT_EQ(CardCount(kFaceCards), 1) << "dual channels keep the cards";
+}
+
+// Pictures come faster than the saver writes them: the console tells the
+// operator once, however many are dropped.
+TEST_F(MixedTargetDetectionAlarmDlgTest, PicturesTheSaverDropsAreToldOnce)
+{
+    Console();
+    Corvane::MixTargetSavePicMgr* saver =
+        CorvaGUIToolkit::CObjectSingleton<Corvane::MixTargetSavePicMgr>::ExistingInstance();
+    ASSERT_NE(saver, nullptr);
+    QTemporaryDir folder;
+    corvane::test::CThreadGate gate;
+    saver->SetPicPath(folder.path());
+    saver->SetSavePic(true);
+    saver->SetFreeSpaceProbe([&gate](const QString&) {
+        gate.Pass();
+        return std::optional<std::int64_t>(std::int64_t(1) << 40);
+    });
+    const auto release = qScopeGuard([&] {
+        gate.Open();
+        saver->Flush();
+    });
+    const QByteArray bytes = PngOf(1);
+    Corvane::MixTargetSavePicParam picture;
+    picture.strFolderName = QStringLiteral("Roof");
+    picture.pPicBuf = reinterpret_cast<const unsigned char*>(bytes.constData());
+    picture.dwPicLen = std::uint32_t(bytes.size());
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
+    for (int n = 0; n < 110; ++n) {
+        picture.strFileName = QStringLiteral("face%1").arg(n);
+        saver->AddItem(picture);
+        if (n == 0)
+            gate.WaitArrived(1);
+    }
+    EXPECT_EQ(corvane::test::ShownNotices(),
+              QStringList{QStringLiteral("Saving pictures cannot keep up: some pictures were not saved.")});
+    // The notice in front of the full-screen console, as it comes up.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Dataloom::CInformationNotice*>(window) && window->isVisible())
+            corvane::test::Screenshot(QStringLiteral("mixed-target-pictures-dropped"), window);
+    }
 }
 
 TEST_F(MixedTargetDetectionAlarmDlgTest, SavedSettingsShowAndHideTheAreas)

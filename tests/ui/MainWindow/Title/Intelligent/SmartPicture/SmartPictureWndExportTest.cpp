@@ -27,6 +27,7 @@
 #include "SmartPictureWndSiteFixture.h"
 #include "logical/Alarm/JpegPicture.h"
 #include "support/LocalHttpServer.h"
+#include "support/Screenshot.h"
 
 namespace Corvane {
 
@@ -216,40 +217,17 @@ TEST_F(SmartPictureWndExportTest, FaceComparisonsSaveTheirPairAndFailuresLeaveNo
     EXPECT_FALSE(notices.front().contains("No right")) << notices.front().toStdString();
 }
 
-// Cancel pressed while the second of three pictures downloads: that picture
-// is still saved, the third is not fetched, and the notice says the run
-// failed.
+// Cancel pressed while a picture downloads: that picture is still saved and
+// the next is not fetched. The notice says how many were saved; a cancel
+// during the last picture stopped nothing, and the run tells its own end.
 TEST_F(SmartPictureWndExportTest, ACancelDuringTheRunEndsItBeforeTheNextPicture)
 {
     ShowResults(Corvane::SmartPictureHuman);
     const QList<unsigned int> ids = Corvane::SmartPictureWndExportTestAccess(*m_page).ResultIds();
     ASSERT_GE(ids.size(), 3);
     const std::string jpeg = JpegPicture(32, 24);
-
-    // The device answers the second download only once Cancel was pressed.
-    std::atomic<int> requests{0};
-    QSemaphore cancelled;
-    LocalHttpServer device([&](const std::string&) -> std::optional<std::string> {
-        if (++requests == 2) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [&cancelled] {
-                    // The wait dialog's close button.
-                    if (auto* wait = qobject_cast<CorvaGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget()))
-                        wait->reject();
-                    cancelled.release();
-                },
-                Qt::QueuedConnection);
-            cancelled.acquire();
-        }
-        return HttpResponse("200 OK", jpeg, "Content-Type: image/jpeg\r\n");
-    });
-    const std::string local = device.Url("");
-    const auto port = static_cast<std::uint16_t>(std::stoi(local.substr(local.rfind(':') + 1)));
     const std::optional<simsite::DeviceInfo> recorder = Site().FindDeviceByGUID(kPictureGUID);
     ASSERT_TRUE(recorder.has_value());
-    simsite::SetNetworkRoute(recorder->address, 80, port);
-
     m_page->InitControlsWithType(Corvane::SmartPictureFace);
     Corvane::SmartPictureWndExportTestAccess access(*m_page);
     for (int i = 0; i < 3; ++i) {
@@ -258,12 +236,49 @@ TEST_F(SmartPictureWndExportTest, ACancelDuringTheRunEndsItBeforeTheNextPicture)
         access.SetFaceComparison(ids[i], face);
     }
     Tick({0, 1, 2});
-    QTemporaryDir folder;
-    ExportInto(folder.path());
 
-    EXPECT_EQ(requests.load(), 2) << "the third picture is not asked for";
-    EXPECT_EQ(Pictures(folder.path()), (QStringList{"name=C1.jpg", "name=C2.jpg"}));
-    EXPECT_EQ(ShownToolkitNotices(), QStringList{"Downloading picture(s) failed."});
+    const struct
+    {
+        const char* shows;
+        int cancelAt;  // the download the device holds until Cancel was pressed
+        QStringList saved;
+        QString notice;
+    } cases[] = {
+        {"a cancel during the second", 2, {"name=C1.jpg", "name=C2.jpg"}, "Cancelled. 2 picture(s) saved."},
+        {"a cancel during the last", 3, {"name=C1.jpg", "name=C2.jpg", "name=C3.jpg"}, "Picture(s) are downloaded."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        std::atomic<int> requests{0};
+        QSemaphore cancelled;
+        LocalHttpServer device([&](const std::string&) -> std::optional<std::string> {
+            if (++requests == c.cancelAt) {
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&cancelled] {
+                        // The wait dialog's close button.
+                        if (auto* wait =
+                                qobject_cast<CorvaGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget()))
+                            wait->reject();
+                        cancelled.release();
+                    },
+                    Qt::QueuedConnection);
+                cancelled.acquire();
+            }
+            return HttpResponse("200 OK", jpeg, "Content-Type: image/jpeg\r\n");
+        });
+        const std::string local = device.Url("");
+        simsite::SetNetworkRoute(recorder->address, 80,
+                                 static_cast<std::uint16_t>(std::stoi(local.substr(local.rfind(':') + 1))));
+        QTemporaryDir folder;
+        ExportInto(folder.path());
+
+        EXPECT_EQ(requests.load(), c.cancelAt) << "no picture is asked for after the cancel";
+        EXPECT_EQ(Pictures(folder.path()), c.saved);
+        EXPECT_EQ(ShownToolkitNotices(), QStringList{c.notice});
+        if (c.cancelAt == 2)
+            corvane::test::Screenshot(QStringLiteral("picture-export-cancelled"), m_page.get());
+    }
     // The device's own picture server takes its address back.
     ASSERT_FALSE(simsite::DevicePictureUrl(*recorder, 1, "x").empty());
 }

@@ -67,7 +67,7 @@ TEST_F(SearchWaitInLineMgrTest, EachModeAsksAndKeepsAsTheReportNeeds)
         {Params(1, 0, {Camera(1, {2})}, 0), 1, {}, 0, "regional with no level"},
         {Params(0, 1, {Camera(1, {1, 2}), Camera(3, {1, 2, 3})}, 2), 0, {2, 2, 0, 0, 0}, 0,
          "multi-level: an entry per region in camera then region order"},
-        {Params(1, 2, {Camera(2, {2, 1})}, 3), 0, {0, 3}, 29, "a refusal in the middle: the walk goes on"},
+        {Params(1, 2, {Camera(2, {2, 1})}, 3), 0, {3}, 29, "a refusal in the middle: the walk goes on"},
         {Params(0, 0, {}), 0, {}, SearchWaitInLineMgr::kNoData, "no camera: no data"},
         {Params(0, 1, {}), 0, {}, SearchWaitInLineMgr::kNoData, "no camera in multi-level mode: no data"},
         {Params(0, 0, {Camera(3, {1})}), 0, {}, SearchWaitInLineMgr::kNoData, "regional without series: no data"},
@@ -88,6 +88,41 @@ TEST_F(SearchWaitInLineMgrTest, EachModeAsksAndKeepsAsTheReportNeeds)
         ASSERT_EQ(ranks.size(), c.rankEntries.size()) << c.what;
         for (std::size_t entry = 0; entry < ranks.size(); ++entry)
             EXPECT_EQ(ranks[entry].size(), c.rankEntries[entry]) << c.what << ", entry " << entry;
+    }
+}
+
+// What a refused region leaves: nothing of its own, nothing of the region
+// asked before it, and no place among the regions the results belong to.
+TEST_F(SearchWaitInLineMgrTest, ARefusedRegionIsLeftOutOfTheResultAndItsRegions)
+{
+    using Answered = std::vector<std::pair<int, std::vector<unsigned int>>>;  // channel, regions
+    const struct
+    {
+        WaitInLineSearchParam params;
+        std::size_t regionSeries;
+        std::vector<std::size_t> rankEntries;  // series per entry
+        Answered answered;
+        const char* what;
+    } cases[] = {
+        {Params(1, 2, {Camera(2, {1, 2})}, 3), 0, {3}, {{2, {1}}}, "multi-level: refused after an answer"},
+        {Params(1, 2, {Camera(2, {2}), Camera(1, {3})}, 2), 0, {2}, {{1, {3}}}, "multi-level: a camera with none left"},
+        {Params(0, 0, {Camera(2, {1, 2}), Camera(1, {1, 3})}), 2, {}, {{1, {1, 3}}}, "regional: the refused camera"},
+        {Params(0, 0, {Camera(1, {2}), Camera(3, {1})}), 1, {}, {{1, {2}}, {3, {1}}},
+         "regional: a camera without series still answered"},
+    };
+    for (const auto& c : cases) {
+        SearchWaitInLineMgr manager(nullptr);
+        manager.SetParams(c.params);
+        manager.Search();
+        EXPECT_EQ(manager.GetMultiRegionResult().size(), c.regionSeries) << c.what;
+        const auto ranks = manager.GetMultiRegionMultiRankResult();
+        ASSERT_EQ(ranks.size(), c.rankEntries.size()) << c.what;
+        for (std::size_t entry = 0; entry < ranks.size(); ++entry)
+            EXPECT_EQ(ranks[entry].size(), c.rankEntries[entry]) << c.what << ", entry " << entry;
+        Answered answered;
+        for (const WaitInLineCameraRegion& camera : manager.AnsweredRegions())
+            answered.emplace_back(camera.iChannelNo, camera.vecRegionIDs);
+        EXPECT_EQ(answered, c.answered) << c.what;
     }
 }
 

@@ -6,16 +6,25 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
+#include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "SimulatedSite/Site.h"
+#include "support/FileSizeLimit.h"
+#include "support/HeldSiteCall.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportCameraTreeFixture.h"
@@ -99,6 +108,32 @@ protected:
     QList<CWaitInLineChartWidget*> ScrollCharts() const
     {
         return Find<QWidget>("scrollChartContents")->findChildren<CWaitInLineChartWidget*>();
+    }
+
+    // Export, the save dialog answered with path (a file there is replaced,
+    // as the operator confirms); gives the file name the dialog proposed.
+    QString ExportAs(const QString& path)
+    {
+        Dataloom::CInformationMgr().CloseAllNotices();
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            QTimer::singleShot(0, [] {
+                if (auto* replace = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    replace->button(QMessageBox::Yes)->click();
+            });
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(Find<QToolButton>("m_pBtnExport"), Qt::LeftButton);
+        return proposed;
+    }
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     int m_login = -1;
@@ -249,6 +284,90 @@ TEST_F(WaitInLineDetectionDlgTest, TheShownResultIsExportedAndAnEmptyOneIsNot)
     EXPECT_TRUE(workbook.contains("ss:Name=\"Queuing-Up Time Analysis\""));
     EXPECT_TRUE(workbook.contains("Door_Lobby Recorder_Region 2"));
     EXPECT_TRUE(workbook.contains("23:00-24:00"));
+}
+
+// The file and its sheet are named after the result on show, not after the
+// tab the operator has switched to since.
+TEST_F(WaitInLineDetectionDlgTest, TheExportIsNamedAfterTheShownResult)
+{
+    CheckRegions("Door", {1});
+    Search();
+    ClickTab("m_pBtnTimeType");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("queue.xls");
+    EXPECT_EQ(ExportAs(path), QStringLiteral("Queuing-Up Time Analysis_Door_Lobby Recorder_Region 1"));
+    EXPECT_EQ(ShownNotices(), QStringList{"Export succeeded."});
+    const QByteArray workbook = Read(path);
+    EXPECT_TRUE(workbook.contains("ss:Name=\"Queuing-Up Time Analysis\""));
+    EXPECT_FALSE(workbook.contains("Queue Status Analysis"));
+}
+
+// A search the operator cancels changes nothing on show: neither the charts
+// nor the titles the export takes.
+TEST_F(WaitInLineDetectionDlgTest, ACancelledSearchLeavesTheShownResultAsItWas)
+{
+    CheckRegions("Door", {1});
+    Search();
+    CheckRegions("Desk", {2});
+    corvane::test::CHeldSiteCall held(Site(), "Featrix_QueueStatistics", [] {
+        // The wait dialog's close button.
+        if (auto* wait = qobject_cast<CorvaGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget()))
+            wait->reject();
+    });
+    held.Watch();
+    Search();
+    ASSERT_TRUE(held.Looked());
+    EXPECT_TRUE(ShownNotices().isEmpty()) << ShownNotices().join("; ").toStdString();
+    EXPECT_EQ(Lines(SingleChart()).m_vecLines.size(), 1u);
+    EXPECT_EQ(SingleChart().Form().titles[0]->text(), QStringLiteral("Door_Lobby Recorder_Region 1"));
+    QTemporaryDir folder;
+    EXPECT_EQ(ExportAs(folder.filePath("queue.xls")),
+              QStringLiteral("Queuing-Up Time Analysis_Door_Lobby Recorder_Region 1"));
+    EXPECT_FALSE(Read(folder.filePath("queue.xls")).contains("Desk"));
+}
+
+// A region whose device refuses the search is told by its code and is neither
+// drawn nor exported; the regions that answered keep their own titles.
+TEST_F(WaitInLineDetectionDlgTest, ARefusedRegionIsNeitherDrawnNorExported)
+{
+    ASSERT_TRUE(Site().SetCapability(m_login, "QueueStatistics:1",
+                                     "<QueueStatistics><Region><id>1</id><peak>10</peak><error>29</error></Region>"
+                                     "</QueueStatistics>"));
+    CheckRegions("Door", {1});
+    CheckRegions("Desk", {2});
+    Search();
+    EXPECT_EQ(ShownNotices(), QStringList{"Error code is:29"});
+    ASSERT_EQ(Lines(SingleChart()).m_vecLines.size(), 1u);
+    const Ui_WaitInLineChartWidget& form = SingleChart().Form();
+    EXPECT_EQ(form.titles[0]->text(), QStringLiteral("Desk_Lobby Recorder_Region 2"));
+    EXPECT_FALSE(form.titles[1]->isVisible());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("queue.xls");
+    EXPECT_EQ(ExportAs(path), QStringLiteral("Queuing-Up Time Analysis_Desk_Lobby Recorder_Region 2"));
+    const QByteArray workbook = Read(path);
+    EXPECT_TRUE(workbook.contains("Desk_Lobby Recorder_Region 2"));
+    EXPECT_FALSE(workbook.contains("Door"));
+}
+
+// An export that cannot be written leaves the file the operator chose to
+// replace as it was.
+TEST_F(WaitInLineDetectionDlgTest, AFailedExportLeavesTheFileItWasToReplace)
+{
+    CheckRegions("Door", {1});
+    Search();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("queue.xls");
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier export");
+    earlier.close();
+    {
+        corvane::test::FileSizeLimit full(64);
+        ExportAs(path);
+    }
+    EXPECT_EQ(ShownNotices(), QStringList{"Export failed."});
+    EXPECT_EQ(Read(path), QByteArray("earlier export"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"queue.xls"}) << "no part file";
 }
 
 // Cameras with some regions checked show as partly checked; their regions
