@@ -80,15 +80,18 @@ void CHFPDDownloadThread::KeepPackageId(const std::string& packageId)
 void CHFPDDownloadThread::run()
 {
     m_bStop.store(false);
+    m_bEnded.store(false);
     m_fResult = 0;
     m_bWriteError = false;
     m_bResourceError = false;
     KeepPackageId(std::string());
     m_strWritten.clear();
-    m_fResult = Export();
+    const float result = Export();
     // The device keeps a package task until it is told to drop it; a
     // cancel may have dropped it already.
     DeletePackageTaskID();
+    m_fResult = result;
+    m_bEnded.store(true, std::memory_order_release);
 }
 
 float CHFPDDownloadThread::Export()

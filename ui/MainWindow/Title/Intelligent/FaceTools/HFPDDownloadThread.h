@@ -40,11 +40,14 @@ public:
                           const corvane::ICamera* camera, const corvane::IAbstractDevice* device);
     void stop() { m_bStop.store(true); }
     // 0 not done or failed, 1 done, 2 stopped.
-    float GetDownloadResult() const { return m_fResult; }
-    bool GetWriteData() const { return m_bWriteError; }
-    bool GetResourceError() const { return m_bResourceError; }
+    // The outcome is read after the run (QThread::wait); the run's end mark
+    // orders its writes before these reads also where the wait's lock is out
+    // of the thread checker's sight.
+    float GetDownloadResult() const { return RunEnded() ? m_fResult.load() : 0; }
+    bool GetWriteData() const { return RunEnded() && m_bWriteError; }
+    bool GetResourceError() const { return RunEnded() && m_bResourceError; }
     // The file the last run wrote; empty when it wrote none.
-    QString WrittenPath() const { return m_strWritten; }
+    QString WrittenPath() const { return RunEnded() ? m_strWritten : QString(); }
     // Deletes the package task of the running or last run on its device,
     // if it still exists; a run deletes its own at its end.
     bool DeletePackageTaskID();
@@ -68,6 +71,8 @@ protected:
     void run() override;
 
 private:
+    // True once a run stored its result (always true after wait()).
+    bool RunEnded() const { return m_bEnded.load(std::memory_order_acquire); }
     float Export();
     // Waits for the package; false when it failed or was stopped.
     bool WaitForPackage(const std::string& packageId);
@@ -81,7 +86,8 @@ private:
     int m_iFirst = 0;
     int m_iLast = 0;
     QString m_strPath;
-    float m_fResult = 0;
+    std::atomic<float> m_fResult{0};
+    std::atomic<bool> m_bEnded{false};
     bool m_bWriteError = false;
     bool m_bResourceError = false;
     Rewindcore::HFPDSearchTask m_task;
