@@ -37,7 +37,8 @@ enum class ImportArchiveVerdict
 // absolute name, a ".." step, a link) or it is too large (CheckArchive), and
 // after extraction when any database, profile or map picture in it is
 // damaged, so that a bad archive hands nothing over. Run by
-// Dataloom::CDBImportOperation on the thread that runs it.
+// Dataloom::CDBImportOperation on the thread pool behind the System menu's
+// wait.
 class CDBImportImpl : public Dataloom::CBaseDBImportImpl,
                       public Dataloom::CDBImportImplHelper,
                       public Dataloom::CProfileImportImplHelper,

@@ -13,8 +13,9 @@ namespace Corvane {
 class CAutoBackupDlg;
 
 // The title's "&System" menu: the title's lock action, switching the user and
-// the import and export of the client's configuration. It also answers the
-// timed backup when the backup path cannot be used. GUI thread.
+// the import and export of the client's configuration, which run on the
+// thread pool behind a wait dialog. It also answers the timed backup when the
+// backup path cannot be used. GUI thread.
 class CSystemMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT
