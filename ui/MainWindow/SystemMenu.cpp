@@ -18,7 +18,9 @@
 #include "controller/DBOperation/DBImportImpl.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/OtherClientUserManager.h"
 #include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
 #include "logical/Remote/BroadcastCtrl.h"
@@ -261,10 +263,17 @@ void CSystemMenu::OnImportDataFromPortalis()
     if (!AskOtherClientLogin(parentWidget(), LoginWidget::kLoginMode, stored, login))
         return;
     StoreOtherClientLogin(type, stored, login);
-    SystemMenuWait(ParentWindow(), tr("Synchronizing..."), [this] { OnSynTask(); });
+    bool synchronized = false;
+    SystemMenuWait(ParentWindow(), tr("Synchronizing..."), [this, &synchronized] { synchronized = OnSynTask(); });
+    OnShowError(synchronized);
 }
 
-void CSystemMenu::OnSynTask() {}
+bool CSystemMenu::OnSynTask()
+{
+    FOUNDRY_LOG_WARN(corvane::loggers::kMainWindow,
+                     "No access-control client is connected: no access-control data was imported.");
+    return false;
+}
 
 // The video-wall client takes data only from its super administrator: one is
 // registered first when it has none, and a stored automatic login is tried

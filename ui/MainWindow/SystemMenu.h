@@ -50,8 +50,9 @@ public slots:
 
 public:
     // The synchronisation with the access-control client, run on the global
-    // thread pool behind the wait dialog; there is nothing to fetch yet.
-    void OnSynTask();
+    // thread pool behind the wait dialog: true when data was imported. No
+    // access-control client is connected, so none ever is.
+    bool OnSynTask();
 
 private:
     QWidget* ParentWindow() const;
