@@ -38,6 +38,7 @@
 #include "ui/EventManagement/AlarmLinkSwitchButton.h"
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
+#include "ui/EventManagement/EventCardLink/HostElementWatch.h"
 #include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "EventManagement/ui_EventManagement.h"
@@ -157,6 +158,9 @@ CEventCardLinkWidget::CEventCardLinkWidget(Ui::CEventManagement& form, QWidget* 
     m_pDeviceManager = Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager();
     if (!m_pDeviceManager)
         return;
+    m_pElementWatch = std::make_unique<CHostElementWatch>(*m_pDeviceManager);
+    connect(m_pElementWatch.get(), &CHostElementWatch::SignalElementRenamed, this,
+            &CEventCardLinkWidget::OnDevDataChanged);
     m_pDeviceManager->RegisterManagerObserver(this);
     Update();
     Init();
@@ -181,6 +185,7 @@ CEventCardLinkWidget::~CEventCardLinkWidget()
 {
     // No notice may run once the page is gone: every registration ends here,
     // and the plug-in returns from each only when no call is under way.
+    m_pElementWatch.reset();
     if (m_pDeviceManager)
         m_pDeviceManager->UnregisterManagerObserver(this);
     for (const auto& [guid, device] : m_mapObservedDevice) {
@@ -253,6 +258,7 @@ void CEventCardLinkWidget::ObserveHost(corvane::IAbstractMarbDevice* device)
     }
     m_mapObservedDevice[guid] = device;
     device->RegisterMarbDeviceObserver(this);
+    m_pElementWatch->Watch(guid);
 }
 
 void CEventCardLinkWidget::ForgetHost(const std::string& guid)
@@ -260,6 +266,7 @@ void CEventCardLinkWidget::ForgetHost(const std::string& guid)
     const auto found = m_mapObservedDevice.find(guid);
     if (found == m_mapObservedDevice.end())
         return;
+    m_pElementWatch->Forget(guid);
     if (found->second) {
         found->second->UnregisterMarbDeviceObserver(this);
         m_pDeviceManager->DestroyAbstractMarbDeviceCopy(found->second);
@@ -1103,6 +1110,9 @@ void CEventCardLinkWidget::OnUpdateMarbDeviceState(Dataloom::CMarbDeviceEvent ev
         return;
     }
     if (eventDevice.m_nKind == 1) {
+        // Taken in with its elements: those are the ones to watch now.
+        if (m_mapObservedDevice.count(guid) != 0)
+            m_pElementWatch->Watch(guid);
         if (!FindHostItem(guid) && device && HasSources(*device))
             AppendHostItem(*device);
     } else if (eventDevice.m_nKind == 8) {

@@ -3,11 +3,13 @@
 // The "Card Link" page: a tree of the access-control hosts that offer
 // linkage sources, each with the event, card and MAC linkages it stores, and
 // the editors of one linkage. A host's linkages are read on a pool thread
-// under a wait; device notices arrive on the plug-in's threads and reach the
-// page only through queued signals. Saving needs the event-configuration
+// under a wait; device notices and the renames of a host's doors, card
+// readers and alarm inputs arrive on the plug-in's threads and reach the page
+// only through queued signals. Saving needs the event-configuration
 // right (408): without it Save answers false and changes nothing.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ class IAbstractMarbDeviceManager;
 }  // namespace corvane
 
 namespace ACC {
+
+class CHostElementWatch;
 
 // Item data of the host tree.
 enum CardLinkTreeRole : int
@@ -174,6 +178,8 @@ private:
     bool m_bSaveDone = true;
     bool m_bNoPendingAdd = true;
     corvane::IAbstractMarbDeviceManager* m_pDeviceManager = nullptr;
+    // The hosts' doors, card readers and alarm inputs, whose renames reach OnDevDataChanged.
+    std::unique_ptr<CHostElementWatch> m_pElementWatch;
     std::string m_strCurHostGuid;
     int m_nCurHostCapacity = 0;
     QWidget* m_pHostWidget;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTreeView>
@@ -362,6 +363,33 @@ TEST_F(EventCardLinkWidgetTest, DeletingALinkageSelectsItsNeighbourAndARefusedDe
     EXPECT_EQ(LinkNames().size(), 1) << "the row stays";
     EXPECT_EQ(Stored().count(1), 1u);
     EXPECT_TRUE(Noticed(QStringLiteral("Deleting event or card linkage failed.")));
+}
+
+// A door, card reader or alarm input renamed on the host is told on the
+// plug-in's thread; the linkages' names and the shown linkage follow without
+// the page being opened anew.
+TEST_F(EventCardLinkWidgetTest, RenamedElementsOfTheHostShowTheirNewNames)
+{
+    StartPage();
+    ClickHost();
+    Click(LinkItem(0));
+    const auto alarmInputName = [this] {
+        const QAbstractItemView* table = m_form.m_pAlarmInLinkWidget->findChild<QAbstractItemView*>();
+        return table ? table->model()->index(0, 0).data().toString() : QString();
+    };
+    ASSERT_EQ(alarmInputName(), QStringLiteral("Tamper"));
+    ASSERT_TRUE(Site().RenameElement("LINK-DOOR-1", "Main Gate"));
+    ASSERT_TRUE(Site().RenameElement("LINK-CR-1", "Main In"));
+    ASSERT_TRUE(Site().RenameElement("LINK-IN-1", "Case Open"));
+    auto* plugin = dynamic_cast<DevicePlugins::CMarbDeviceManager*>(Host().GetIAbstractMarbDeviceManager());
+    ASSERT_NE(plugin, nullptr);
+    plugin->FlushNotifications();
+    EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Gate", "Card Linkage_5501_Gate In"}))
+        << "nothing runs before the GUI thread takes the notices";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Main Gate", "Card Linkage_5501_Main In"}));
+    EXPECT_EQ(alarmInputName(), QStringLiteral("Case Open")) << "the shown linkage is loaded again";
+    EXPECT_EQ(m_pPage->GetCurrengIndex(), LinkItem(0));
 }
 
 TEST_F(EventCardLinkWidgetTest, DeviceNoticesFromThePluginsThreadReachTheTreeQueued)
