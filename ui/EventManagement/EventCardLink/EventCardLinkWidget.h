@@ -8,6 +8,7 @@
 // only through queued signals. Saving needs the event-configuration
 // right (408): without it Save answers false and changes nothing.
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,9 +144,11 @@ private:
     QString MakeLinkName(const EventCardLinkStruct& link, const HostNames& host) const;
     QStandardItem* MakeLinkItem(const EventCardLinkStruct& link, const HostNames& names) const;
     QStandardItem* AppendLinkItem(QStandardItem& host, const EventCardLinkStruct& link);
-    void LoadHostItem(const QModelIndex& index);
+    // False when the load stops short and the last index is not to follow.
+    bool LoadHostItem(const QModelIndex& index);
     bool LoadLinkItem(const QModelIndex& index);
-    void ReadHostLinks(const std::string& guid, int capacity);
+    // The host's linkages under a wait the operator may call off; false then.
+    bool ReadHostLinks(const std::string& guid, int capacity);
     void SetDeviceInfo(HostElements& elements, const corvane::IAbstractMarbDevice* device) const;
     void SetLinkageTargetVisible(const std::vector<std::string>& keywords);
     void FillPlayModes(const std::string& modes);
@@ -182,6 +185,8 @@ private:
     std::unique_ptr<CHostElementWatch> m_pElementWatch;
     std::string m_strCurHostGuid;
     int m_nCurHostCapacity = 0;
+    // Set by the wait's cancel on the GUI thread, read by the read on the pool.
+    std::atomic<bool> m_bStopRead{false};
     QWidget* m_pHostWidget;
     int m_iAudioIdMin = 0;
     int m_iAudioIdMax = 0;

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 #include <memory>
 #include <string>
@@ -390,6 +391,36 @@ TEST_F(EventCardLinkWidgetTest, RenamedElementsOfTheHostShowTheirNewNames)
     EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Main Gate", "Card Linkage_5501_Main In"}));
     EXPECT_EQ(alarmInputName(), QStringLiteral("Case Open")) << "the shown linkage is loaded again";
     EXPECT_EQ(m_pPage->GetCurrengIndex(), LinkItem(0));
+}
+
+// The host's read waits with a cancel: called off, it stops before the next
+// link number, lists nothing and takes no new linkage over numbers it did not
+// see; the next click reads the host anew.
+TEST_F(EventCardLinkWidgetTest, AHostReadCalledOffListsNothingAndTheNextClickReadsAgain)
+{
+    StartPage();
+    auto calledOff = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = calledOff->get_future().share();
+    Site().SetCallDelay([released](const std::string& function) {
+        if (function == "Portico_GetDevConfig")
+            released.wait();
+    });
+    Site().ClearJournal();
+    CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::CChaseDialog"), std::nullopt,
+                         [calledOff](CorvaGUIToolkit::CBaseDialog& wait) {
+                             Screenshot(QStringLiteral("event-card-link-reading"), wait.window());
+                             wait.GetCloseBtn()->click();
+                             calledOff->set_value();
+                         }});
+    ClickHost();
+    Site().SetCallDelay(nullptr);
+    EXPECT_EQ(Site().GetCalls("Portico_GetDevConfig").size(), 1u) << "the read in progress ends, no other starts";
+    EXPECT_TRUE(LinkNames().isEmpty());
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+
+    ClickHost();
+    EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Gate", "Card Linkage_5501_Gate In"}));
+    EXPECT_TRUE(m_form.m_pAddBtnCardLink->isEnabled());
 }
 
 TEST_F(EventCardLinkWidgetTest, DeviceNoticesFromThePluginsThreadReachTheTreeQueued)
