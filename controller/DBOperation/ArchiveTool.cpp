@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -50,6 +52,18 @@ bool ArchiveEndedWell(QProcess& process, const QString& program)
     return false;
 }
 
+// Whether the program, whose output has ended, ends by itself with status 0
+// before the deadline (its output may end before it does).
+bool ArchiveFinish(QProcess& process, const QString& program, const QDeadlineTimer& deadline)
+{
+    if (process.state() != QProcess::NotRunning &&
+        !process.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
+        ArchiveStop(process, program, "it ran too long");
+        return false;
+    }
+    return ArchiveEndedWell(process, program);
+}
+
 // What a listing of count members takes at most: a line of a name of
 // kMaxNameBytes and what zipinfo writes beside it per member, and the lines
 // before and after them.
@@ -90,6 +104,67 @@ bool ArchiveReadListing(const QByteArray& listing, std::vector<Member>& members)
     return true;
 }
 
+// The standard output of a started program, read as it comes until the
+// program ends or the deadline passes.
+class COutputStream
+{
+public:
+    COutputStream(QProcess& process, const QDeadlineTimer& deadline) : m_process(process), m_deadline(deadline) {}
+
+    // Up to max bytes into chunk; 0 once the output has ended or the time is up.
+    qint64 Read(char* chunk, qint64 max)
+    {
+        while (m_process.bytesAvailable() == 0) {
+            if (m_process.state() == QProcess::NotRunning || m_deadline.hasExpired())
+                return 0;
+            m_process.waitForReadyRead(static_cast<int>(m_deadline.remainingTime()));
+        }
+        return m_process.read(chunk, max);
+    }
+
+    bool TimedOut() const { return m_deadline.hasExpired(); }
+
+private:
+    QProcess& m_process;
+    const QDeadlineTimer& m_deadline;
+};
+
+// The next bytes of the stream into the file at path, or thrown away when
+// path names a file already there; false when the stream ends before or the
+// file cannot be written.
+bool ArchiveWriteMember(COutputStream& stream, const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    const bool keep = !QFileInfo::exists(path);
+    if (keep && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s cannot be written: %s", qUtf8Printable(path),
+                          qUtf8Printable(file.errorString()));
+        return false;
+    }
+    char chunk[1 << 16];
+    for (qint64 left = bytes; left > 0;) {
+        const qint64 read = stream.Read(chunk, qMin<qint64>(left, sizeof chunk));
+        if (read <= 0)
+            return false;
+        if (keep && file.write(chunk, read) != read) {
+            FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s cannot be written: %s", qUtf8Printable(path),
+                              qUtf8Printable(file.errorString()));
+            return false;
+        }
+        left -= read;
+    }
+    return !keep || file.flush();
+}
+
+bool ArchiveExtractMember(COutputStream& stream, const Member& member, const QString& target)
+{
+    const QString path = target + QLatin1Char('/') + member.name;
+    // A folder's member carries no bytes in unzip's output.
+    if (member.name.endsWith(QLatin1Char('/')))
+        return QDir().mkpath(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && ArchiveWriteMember(stream, path, member.size);
+}
+
 }  // namespace
 
 bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder)
@@ -125,13 +200,7 @@ bool RunBounded(const QString& program, const QStringList& arguments, const QStr
             return false;
         }
     }
-    // Its output may end before the process does.
-    if (process.state() != QProcess::NotRunning &&
-        !process.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
-        ArchiveStop(process, program, "it ran too long");
-        return false;
-    }
-    return ArchiveEndedWell(process, program);
+    return ArchiveFinish(process, program, deadline);
 }
 
 bool CountMembers(const QString& folder, const QString& archive, qint64& count)
@@ -173,6 +242,31 @@ bool List(const QString& folder, const QString& archive, qint64 count, std::vect
         return true;
     FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "The member listing of %s cannot be read.", qUtf8Printable(archive));
     return false;
+}
+
+bool Extract(const QString& folder, const QString& archive, const std::vector<Member>& members, const QString& target)
+{
+    const QString program = QStringLiteral("unzip");
+    qint64 listed = 0;
+    for (const Member& member : members)
+        listed += member.name.endsWith(QLatin1Char('/')) ? 0 : member.size;
+    QProcess process;
+    if (!ArchiveStart(process, program, {QStringLiteral("-p"), archive}, folder, true))
+        return false;
+    const QDeadlineTimer deadline(kTimeoutMs);
+    COutputStream stream(process, deadline);
+    bool whole = true;
+    for (auto member = members.begin(); whole && member != members.end(); ++member)
+        whole = ArchiveExtractMember(stream, *member, target);
+    char more = 0;
+    if (!whole || stream.Read(&more, 1) > 0 || stream.TimedOut()) {
+        const QByteArray why =
+            stream.TimedOut() ? QByteArray("it ran too long")
+                              : "it does not unpack whole within the " + QByteArray::number(listed) + " bytes it lists";
+        ArchiveStop(process, program, why.constData());
+        return false;
+    }
+    return ArchiveFinish(process, program, deadline);
 }
 
 bool MakeWorkFolder(const QString& folder)

@@ -52,6 +52,15 @@ struct Member
 // kMaxNameBytes.
 bool List(const QString& folder, const QString& archive, qint64 count, std::vector<Member>& members);
 
+// Unpacks the members of the archive named archive in folder, where unzip
+// runs, as List gave them, into target in one pass: each file gets exactly
+// the bytes it lists, in the archive's order, so no more than they list in
+// all is ever written; a name met again keeps its first file, as unzip -n
+// would. False, logged, when the members unpack to more or fewer bytes than
+// they list, a file cannot be written, or unzip fails or runs past the bound.
+// What was written stays for the caller to delete.
+bool Extract(const QString& folder, const QString& archive, const std::vector<Member>& members, const QString& target);
+
 // Makes the folder the files to pack or unpacked ones lie in: new (false,
 // logged, when something is there already or it cannot be made) and open to
 // its owner only, since the databases and profiles hold password digests and

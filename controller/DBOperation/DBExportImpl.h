@@ -19,7 +19,8 @@ bool IsFilePathValid(const std::string& path);
 // layout and its map pictures into one zip archive, all under one top folder
 // named "ClientConfig". Databases are copied through SQLite's online
 // backup and checked, so the archive never holds a half-written one. Run by
-// Dataloom::CDBExportOperation on the GUI thread, which it blocks.
+// Dataloom::CDBExportOperation on the thread that runs it: the timed backup's
+// GUI thread, or the thread pool behind the System menu's wait.
 class CDBExportImpl : public Dataloom::CBaseDBExportImpl
 {
 public:

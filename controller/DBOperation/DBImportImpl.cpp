@@ -4,6 +4,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -256,7 +257,8 @@ bool CDBImportImpl::ImportArchive()
     return imported;
 }
 
-ImportArchiveVerdict CDBImportImpl::CheckArchive(const QString& folder, const QString& archive, qint64 room)
+ImportArchiveVerdict CDBImportImpl::CheckArchive(const QString& folder, const QString& archive, qint64 room,
+                                                 std::vector<ArchiveTool::Member>* listing)
 {
     // The count the archive states bounds its listing, which is read only then.
     qint64 count = 0;
@@ -281,13 +283,8 @@ ImportArchiveVerdict CDBImportImpl::CheckArchive(const QString& folder, const QS
                               listed, kMaxArchiveBytes, room);
         return ImportArchiveVerdict::TooLarge;
     }
-    // The listing is what the archive says of itself: unzip writes what the
-    // members unpack to, however much that is.
-    if (!ArchiveTool::RunBounded(QStringLiteral("unzip"), {QStringLiteral("-p"), archive}, folder, listed)) {
-        FOUNDRY_LOG_ERROR(kDBTransfer,
-                          "The archive is refused: it does not unpack whole within the %lld bytes it lists.", listed);
-        return ImportArchiveVerdict::TooLarge;
-    }
+    if (listing)
+        *listing = std::move(members);
     return ImportArchiveVerdict::Fits;
 }
 
@@ -301,8 +298,9 @@ bool CDBImportImpl::ExtractArchive(const QString& folder)
         FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s cannot be handed to unzip.", qUtf8Printable(archive));
         return false;
     }
+    std::vector<ArchiveTool::Member> members;
     const ImportArchiveVerdict verdict =
-        CheckArchive(staging.path(), QLatin1String(kImportArchiveLink), ImportRoom(folder));
+        CheckArchive(staging.path(), QLatin1String(kImportArchiveLink), ImportRoom(folder), &members);
     if (verdict != ImportArchiveVerdict::Fits) {
         FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused before anything is extracted.",
                           qUtf8Printable(archive));
@@ -314,11 +312,13 @@ bool CDBImportImpl::ExtractArchive(const QString& folder)
     }
     if (!ArchiveTool::MakeWorkFolder(folder))
         return false;
-    if (ArchiveTool::Run(QStringLiteral("unzip"),
-                         {QStringLiteral("-n"), QLatin1String(kImportArchiveLink), QStringLiteral("-d"),
-                          QFileInfo(folder).absoluteFilePath()},
-                         staging.path()))
+    // One pass, bounded by the listing: a member that unpacks to more than it
+    // lists stops the extraction at what it lists.
+    if (ArchiveTool::Extract(staging.path(), QLatin1String(kImportArchiveLink), members,
+                             QFileInfo(folder).absoluteFilePath()))
         return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused: it does not unpack as it lists.",
+                      qUtf8Printable(archive));
     Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorUnreadableArchive});
     ArchiveTool::DeleteWorkFolder(folder);
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include "Dataloom/BaseDBImportImpl.h"
@@ -10,6 +12,10 @@
 class QStringList;
 
 namespace corvane {
+
+namespace ArchiveTool {
+struct Member;
+}
 
 // What looking at an archive before it is extracted finds.
 enum class ImportArchiveVerdict
@@ -30,8 +36,9 @@ enum class ImportArchiveVerdict
 // extracted when a member could reach outside the extraction folder (an
 // absolute name, a ".." step, a link) or it is too large (CheckArchive), and
 // after extraction when any database, profile or map picture in it is
-// damaged, so that a bad archive hands nothing over. Run by Dataloom::CDBImportOperation on the GUI thread, which
-// it blocks.
+// damaged, so that a bad archive hands nothing over. Run by
+// Dataloom::CDBImportOperation on the thread pool behind the System menu's
+// wait.
 class CDBImportImpl : public Dataloom::CBaseDBImportImpl,
                       public Dataloom::CDBImportImplHelper,
                       public Dataloom::CProfileImportImplHelper,
@@ -50,16 +57,18 @@ public:
     static constexpr qint64 kFreeSpaceMargin = qint64(256) << 20;
 
     // Looks at every member of the archive named archive in folder, where
-    // unzip runs. TooLarge, before any member is listed, when the archive
-    // states more than kMaxArchiveMembers members; Unreadable when its
-    // listings are longer than that many names of ArchiveTool::kMaxNameBytes
-    // take or a name is longer (ArchiveTool::List); Unsafe when a member's
-    // name is absolute or steps up through "..", or it is a link; TooLarge
-    // when a map picture lists more than
-    // DBFiles::kMaxPictureBytes, all members list more than kMaxArchiveBytes
-    // or room, or they unpack to more than they list. Logged when it is not
-    // Fits; nothing is written.
-    static ImportArchiveVerdict CheckArchive(const QString& folder, const QString& archive, qint64 room);
+    // unzip runs, as the archive lists it. TooLarge, before any member is
+    // listed, when the archive states more than kMaxArchiveMembers members;
+    // Unreadable when its listings are longer than that many names of
+    // ArchiveTool::kMaxNameBytes take or a name is longer (ArchiveTool::List);
+    // Unsafe when a member's name is absolute or steps up through "..", or it
+    // is a link; TooLarge when a map picture lists more than
+    // DBFiles::kMaxPictureBytes or all members list more than
+    // kMaxArchiveBytes or room. Logged when it is not Fits; nothing is
+    // written. The members, when given, get the listing. The extraction
+    // (ArchiveTool::Extract) then writes no more than they list.
+    static ImportArchiveVerdict CheckArchive(const QString& folder, const QString& archive, qint64 room,
+                                             std::vector<ArchiveTool::Member>* members = nullptr);
 
     void SetImportedFile(const QString& path) override;
     bool Import() override;

@@ -16,6 +16,8 @@ public:
         kOnline = 0,
         kOffline = 1,
         kStateChanged = 2,
+        // The input's name changed on its device.
+        kRenamed = 3,
         // The input no longer exists on its device.
         kRemoved = 1000,
     };

@@ -10,8 +10,13 @@ using AlarmInputObserver = corvane::IAbstractAlarmInputObserver;
 
 // Online, offline, enabled, disabled, renamed, state changed, removed.
 constexpr KindTable kAlarmInputKinds = {
-    AlarmInputObserver::kOnline,       AlarmInputObserver::kOffline, kNotReported, kNotReported, kNotReported,
-    AlarmInputObserver::kStateChanged, AlarmInputObserver::kRemoved,
+    AlarmInputObserver::kOnline,
+    AlarmInputObserver::kOffline,
+    kNotReported,
+    kNotReported,
+    AlarmInputObserver::kRenamed,
+    AlarmInputObserver::kStateChanged,
+    AlarmInputObserver::kRemoved,
 };
 
 }  // namespace

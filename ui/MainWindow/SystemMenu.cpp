@@ -17,7 +17,10 @@
 #include "controller/DBOperation/DBExportImpl.h"
 #include "controller/DBOperation/DBImportImpl.h"
 #include "controller/DBOperation/DataBaseBackup.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/OtherClientUserManager.h"
 #include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
 #include "logical/Remote/BroadcastCtrl.h"
@@ -46,6 +49,28 @@ QString SystemMenuAskFileName(QWidget* parent, const QString& caption, const QSt
 CPublicClientController* SystemMenuController()
 {
     return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+const char kSystemMenuWaitAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
+void SystemMenuWait(QWidget* parent, const QString& text, const std::function<void()>& task)
+{
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        parent, QString::fromLatin1(kSystemMenuWaitAnimation), text, task);
+}
+
+// Runs the database operation on the thread pool behind the wait dialog, the
+// window painting meanwhile; its last error is the calling thread's after.
+bool SystemMenuRunOperation(QWidget* parent, const QString& text, Dataloom::CDBBaseOperation& operation)
+{
+    bool succeeded = false;
+    Foundry::Error::_ErrorCode error;
+    SystemMenuWait(parent, text, [&operation, &succeeded, &error] {
+        succeeded = operation.Exec() == Dataloom::CDBBaseOperation::Succeeded;
+        error = Foundry::Error::GetLastError();
+    });
+    Foundry::Error::SetLastError(error);
+    return succeeded;
 }
 
 // Ends the voice talk with whichever camera of the encoding-device groups holds it.
@@ -208,7 +233,7 @@ void CSystemMenu::OnImportConfigFile()
         return;
     Dataloom::CDBImportOperation operation(new corvane::CDBImportImpl);
     operation.SetImportedFile(file);
-    ReportConfigFileResult(operation.Exec() == Dataloom::CDBBaseOperation::Succeeded,
+    ReportConfigFileResult(SystemMenuRunOperation(ParentWindow(), tr("Importing..."), operation),
                            tr("Import databases successful. Please restart the software."),
                            tr("Failed to import configuration file!"), kSystemMenuImportLog);
 }
@@ -225,7 +250,7 @@ void CSystemMenu::OnExportConfigFile()
         file += QLatin1String(".zip");
     Dataloom::CDBExportOperation operation(new corvane::CDBExportImpl);
     operation.SetExportedFile(file);
-    ReportConfigFileResult(operation.Exec() == Dataloom::CDBBaseOperation::Succeeded,
+    ReportConfigFileResult(SystemMenuRunOperation(ParentWindow(), tr("Exporting..."), operation),
                            tr("Export databases successful."), tr("Failed to export configuration file!"),
                            kSystemMenuExportLog);
 }
@@ -238,12 +263,17 @@ void CSystemMenu::OnImportDataFromPortalis()
     if (!AskOtherClientLogin(parentWidget(), LoginWidget::kLoginMode, stored, login))
         return;
     StoreOtherClientLogin(type, stored, login);
-    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        ParentWindow(), QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
-        tr("Synchronizing..."), this, &CSystemMenu::OnSynTask);
+    bool synchronized = false;
+    SystemMenuWait(ParentWindow(), tr("Synchronizing..."), [this, &synchronized] { synchronized = OnSynTask(); });
+    OnShowError(synchronized);
 }
 
-void CSystemMenu::OnSynTask() {}
+bool CSystemMenu::OnSynTask()
+{
+    FOUNDRY_LOG_WARN(corvane::loggers::kMainWindow,
+                     "No access-control client is connected: no access-control data was imported.");
+    return false;
+}
 
 // The video-wall client takes data only from its super administrator: one is
 // registered first when it has none, and a stored automatic login is tried

@@ -13,8 +13,9 @@ namespace Corvane {
 class CAutoBackupDlg;
 
 // The title's "&System" menu: the title's lock action, switching the user and
-// the import and export of the client's configuration. It also answers the
-// timed backup when the backup path cannot be used. GUI thread.
+// the import and export of the client's configuration, which run on the
+// thread pool behind a wait dialog. It also answers the timed backup when the
+// backup path cannot be used. GUI thread.
 class CSystemMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT
@@ -49,8 +50,9 @@ public slots:
 
 public:
     // The synchronisation with the access-control client, run on the global
-    // thread pool behind the wait dialog; there is nothing to fetch yet.
-    void OnSynTask();
+    // thread pool behind the wait dialog: true when data was imported. No
+    // access-control client is connected, so none ever is.
+    bool OnSynTask();
 
 private:
     QWidget* ParentWindow() const;

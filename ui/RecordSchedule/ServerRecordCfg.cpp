@@ -785,19 +785,23 @@ bool CServerRecordCfg::CopyParameter(const QList<CameraParameterStruct>& cameras
     m_parameter.m_nGroupCount = keptGroups;
     m_parameter.m_nChannelCount = keptChannels;
     std::vector<std::pair<const CameraParameterStruct*, int>> placed;
-    QStringList full;
+    // The cameras the server takes no channel for, each with its reason.
+    QStringList refused;
     std::set<int> changed;
     for (const CameraParameterStruct& camera : sorted) {
         int channel = -1;
         int group = 0;
         int slot = 0;
+        const QString name = CorvaGUIToolkit::ConvertToUnicode(camera.camera.CameraName);
         if (MatchServerChannelNo(camera, channel)) {
             placed.emplace_back(&camera, channel);
         } else if (CheckStorageServerMaxChannels(server->DeviceType)) {
-            full.append(CorvaGUIToolkit::ConvertToUnicode(camera.camera.CameraName));
+            refused.append(name + QStringLiteral(": ") + DeviceErrorText(kServerFull));
         } else if (AddChannelToStorageServer(camera, channel) && m_parameter.ServerChannelPlace(channel, group, slot)) {
             placed.emplace_back(&camera, channel);
             changed.insert(group);
+        } else {
+            refused.append(name + QStringLiteral(": ") + m_strLastError);
         }
     }
     for (const int group : changed) {
@@ -812,8 +816,8 @@ bool CServerRecordCfg::CopyParameter(const QList<CameraParameterStruct>& cameras
                       QStringLiteral(": ") + m_strLastError;
         }
     }
-    for (const QString& name : full)
-        result += QStringLiteral("\n") + name + QStringLiteral(": ") + DeviceErrorText(kServerFull);
+    for (const QString& refusal : refused)
+        result += QStringLiteral("\n") + refusal;
     m_strLastError = result;
     return result.isEmpty();
 }
@@ -926,8 +930,13 @@ bool CServerRecordCfg::AddChannelToStorageServer(const CameraParameterStruct& ca
 {
     CChannelList list(m_parameter);
     const std::optional<std::uint8_t> route = RouteOf(camera);
-    if (!route)
+    if (!route) {
+        m_strLastError = QCoreApplication::translate("CServerRecordCfg",
+                                                     "The storage server cannot record a camera of this address mode.");
         return false;
+    }
+    // What is not found free below: the server has no room for the camera.
+    m_strLastError = DeviceErrorText(kServerFull);
     // A plain server keeps its channels in group 0.
     const int groups = list.Plain() ? std::min(list.Groups(), 1) : list.Groups();
     for (int group = 0; group < groups; ++group) {
@@ -940,6 +949,7 @@ bool CServerRecordCfg::AddChannelToStorageServer(const CameraParameterStruct& ca
             if (!filled)
                 return false;
             channelNo = m_parameter.ServerChannelNumber(group, slot);
+            m_strLastError.clear();
             return true;
         }
     }

@@ -61,9 +61,9 @@ public:
     // Whether the held list has no room for one more channel on a server of
     // that type (202: 64, 203 and 2213: 1,024).
     bool CheckStorageServerMaxChannels(int deviceType) const;
-    // False, with nothing taken, when no slot is free or the camera's route
-    // cannot be written (no free device entry, an address mode no slot
-    // describes).
+    // False, with nothing taken and the reason in m_strLastError, when no
+    // slot is free or the camera's route cannot be written (no free device
+    // entry, an address mode no slot describes).
     bool AddChannelToStorageServer(const CameraParameterStruct& camera, int& channelNo);
     bool SetChannelToStorageServer(const CameraParameterStruct& camera, const int& channelNo);
     // Frees the channel's slot, and the device entry it names when no other

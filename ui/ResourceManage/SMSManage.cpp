@@ -19,6 +19,7 @@
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "libFoundry/Log.h"
 #include "ui/ResourceManage/AddStreamMediaServerDialog.h"
 #include "ui/ResourceManage/SMSConfigDlg.h"
 #include "ui/ResourceManage/SMSMDeviceMgrModel.h"
@@ -238,24 +239,36 @@ void CSMSManage::OnBtnAddClicked()
     }
 }
 
+bool CSMSManage::RangeAddresses(const QString& start, const QString& end, QStringList& addresses)
+{
+    addresses.clear();
+    if (!CorvaGUIToolkit::ParseIp4(start) || !CorvaGUIToolkit::ParseIp4(end))
+        return false;
+    const QStringList first = CorvaGUIToolkit::CanonicalIp(start).split(QLatin1Char('.'));
+    const QStringList last = CorvaGUIToolkit::CanonicalIp(end).split(QLatin1Char('.'));
+    if (first.mid(0, 3) != last.mid(0, 3) || last[3].toInt() < first[3].toInt())
+        return false;
+    const QString block = first.mid(0, 3).join(QLatin1Char('.')) + QLatin1Char('.');
+    for (int i = first[3].toInt(); i <= last[3].toInt(); ++i)
+        addresses << block + QString::number(i);
+    return true;
+}
+
 void CSMSManage::WaitForAddDeviceFinished()
 {
-    const QStringList start = m_rangeRecord.address.split(QLatin1Char('.'));
-    const QStringList end = m_rangeRecord.endAddress.split(QLatin1Char('.'));
-    if (start.size() != 4 || end.size() != 4)
+    QStringList addresses;
+    if (!RangeAddresses(m_rangeRecord.address, m_rangeRecord.endAddress, addresses)) {
+        FOUNDRY_LOG_ERROR("ResourceManage", "The range %s to %s is no range of addresses; nothing is added.",
+                          qUtf8Printable(m_rangeRecord.address), qUtf8Printable(m_rangeRecord.endAddress));
+        emit SignalNotice(tr("IP Address is not correct."));
         return;
-    const int first = start[3].toInt();
-    const int last = end[3].toInt();
+    }
     // The range must fit beside the servers listed when it started.
-    if (last - first + 1 + m_nServersAtRangeStart > kMaxServers) {
+    if (addresses.size() + m_nServersAtRangeStart > kMaxServers) {
         emit SignalNotice(tr("Devices number will achieve maximum."));
         return;
     }
-    const QString block = start.mid(0, 3).join(QLatin1Char('.')) + QLatin1Char('.');
-    for (int i = first; i <= last; ++i) {
-        const QString address = block + QString::number(i);
-        if (!CorvaGUIToolkit::ParseIp4(address))
-            continue;
+    for (const QString& address : addresses) {
         m_rangeRecord.address = address;
         m_rangeRecord.name = address;
         m_rangeRecord.addMode = Corvane::OneAddress;

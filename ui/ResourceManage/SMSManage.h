@@ -34,6 +34,11 @@ public:
 
     explicit CSMSManage(QWidget* parent = nullptr);
 
+    // The addresses of a range, start to end: two dotted IPv4 addresses of
+    // one block of 256 whose last part does not decrease. False, none
+    // listed, for any other pair.
+    static bool RangeAddresses(const QString& start, const QString& end, QStringList& addresses);
+
     // Hosts call it after a user switch and when the page is brought to the front.
     void UpdateAfterSwitchUser();
     void WaitForAddDeviceFinished();

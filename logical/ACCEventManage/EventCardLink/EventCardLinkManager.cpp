@@ -199,13 +199,14 @@ EventCardLinkStruct MakeLinkFromParams(const lbx::EventOrCardLinkageParameters& 
     return link;
 }
 
-bool EventCardLinkManager::FinkLinkByHostId(const std::string& hostId, int count)
+bool EventCardLinkManager::FinkLinkByHostId(const std::string& hostId, int count, const std::atomic<bool>* stop)
 {
     std::vector<EventCardLinkStruct> links;
     bool anyRead = false;
     bool allRead = count > 0;
     lbx::CEventCardLinkConfig& config = *Foundry::CSingleton<lbx::CEventCardLinkConfig>::Instance();
-    for (int n = 1; n <= count; ++n) {
+    int n = 1;
+    for (; n <= count && !(stop && stop->load()); ++n) {
         lbx::EventOrCardLinkageParameters params;
         params.nLinkNo = n;
         if (!config.GetConfigParams(hostId, params)) {
@@ -216,8 +217,17 @@ bool EventCardLinkManager::FinkLinkByHostId(const std::string& hostId, int count
         if (!IsLinkNumberFree(params))
             links.push_back(MakeLinkFromParams(params, n, hostId));
     }
-    FOUNDRY_LOG_DEBUG(kEventCardLinkLogger, "Host %s: %zu linkages of %d link numbers read%s.", hostId.c_str(),
-                      links.size(), count, allRead ? "" : ", some unreadable");
+    if (n <= count) {
+        // Part of a list is no list: an add could take a number in use.
+        FOUNDRY_LOG_INFO(kEventCardLinkLogger, "Host %s: the read was called off after %d of %d link numbers.",
+                         hostId.c_str(), n - 1, count);
+        links.clear();
+        anyRead = false;
+        allRead = false;
+    } else {
+        FOUNDRY_LOG_DEBUG(kEventCardLinkLogger, "Host %s: %zu linkages of %d link numbers read%s.", hostId.c_str(),
+                          links.size(), count, allRead ? "" : ", some unreadable");
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_vecLinks = std::move(links);
     m_strReadHost = hostId;

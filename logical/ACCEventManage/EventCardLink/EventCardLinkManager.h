@@ -7,6 +7,7 @@
 // read covered every link number, and a rewrite that fails is kept to be
 // written again. Logs carry host, link number and result, never a document.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -44,8 +45,10 @@ class EventCardLinkManager
 {
 public:
     // Replaces the list with the linkages host stores under 1 to count; true
-    // when at least one link number could be read.
-    bool FinkLinkByHostId(const std::string& hostId, int count);
+    // when at least one link number could be read. A read that stop calls
+    // off before its last link number leaves the list empty and incomplete,
+    // and answers false.
+    bool FinkLinkByHostId(const std::string& hostId, int count, const std::atomic<bool>* stop = nullptr);
     bool FinkLinkByLinkId(const std::string& hostId, unsigned int id, EventCardLinkStruct& link) const;
     bool AddLink(const EventCardLinkStruct& link);
     bool ModifyLink(const EventCardLinkStruct& link);

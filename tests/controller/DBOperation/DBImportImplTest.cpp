@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "DBTransferFiles.h"
 #include "Dataloom/DBCheckOperation.h"
@@ -178,7 +180,7 @@ TEST_F(DBImportImplTest, AnArchiveWithAMemberReachingOutsideIsRefusedWhole)
 }
 
 // A bomb fills the disk as it is extracted: what the archive lists is
-// looked at first, and then that it unpacks to no more than it lists.
+// looked at first, and the extraction stops at what it lists.
 TEST_F(DBImportImplTest, AnArchiveTooLargeIsRefusedBeforeAnythingIsExtracted)
 {
     const QByteArray entity = ItemDatabase("resources");
@@ -222,6 +224,38 @@ TEST_F(DBImportImplTest, AnArchiveTooLargeIsRefusedBeforeAnythingIsExtracted)
         EXPECT_EQ(HandedOver(), QStringList());
         EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"big.zip"}) << "nothing was extracted";
     }
+}
+
+// The archive is unpacked once, the listing's bound keeping that one pass
+// safe: no unzip run but one writes the members out.
+TEST_F(DBImportImplTest, AnArchiveIsUnpackedOnce)
+{
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    ASSERT_FALSE(unzip.isEmpty());
+    QTemporaryDir bin;
+    const QString calls = bin.filePath("calls");
+    {
+        QFile wrapper(bin.filePath("unzip"));
+        ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write("#!/bin/sh\necho \"$*\" >> '" + calls.toUtf8() + "'\nexec '" + unzip.toUtf8() + "' \"$@\"\n");
+        ASSERT_TRUE(wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    const QString archive = Out("conf.zip");
+    ASSERT_TRUE(WriteZipArchive(archive, {{"top/Entity", ItemDatabase("resources")}, {"top/Setup.xml", "<Setup/>"}}));
+
+    const auto [imported, message] = Import(archive);
+
+    qputenv("PATH", path);
+    ASSERT_TRUE(imported) << message.toStdString();
+    EXPECT_EQ(ItemOf(Data("maintain/Entity")), "resources");
+    QStringList unpacking;
+    for (const QString& call : QString::fromUtf8(ReadBytes(calls)).split('\n', Qt::SkipEmptyParts)) {
+        if (!call.startsWith("-Z"))
+            unpacking << call;
+    }
+    EXPECT_EQ(unpacking, QStringList{"-p archive.zip"});
 }
 
 // The import hands the disks' free room in: the archive's file system for

@@ -103,7 +103,7 @@ TEST_F(ManagerCoreTest, EachElementKindReportsTheChangesItHasAKindForOnTheNotifi
              return WatchFirst<CAlarmInputRecorder>(v, ElementGUID("alarminput", 1),
                                                     [&m](auto* c) { m.DestroyAbstractAlarmInputCopy(c); });
          },
-         {{1, 0}, {0, 0}, {2, 7}, {1000, 0}}},
+         {{1, 0}, {0, 0}, {3, 0}, {2, 7}, {1000, 0}}},
         {"region",
          [](M& m) {
              std::vector<corvane::IAbstractRegion*> v;

@@ -254,7 +254,7 @@ TEST_F(SystemMenuDataExchangeTest, TheVideoWallLoginIsRegisteredCheckedAndKept)
     EXPECT_EQ(m_peer.Requests().size(), manual + 1) << "only the existence question";
 }
 
-TEST_F(SystemMenuDataExchangeTest, TheAccessControlLoginIsKeptAndTheSynchronisationWaitShown)
+TEST_F(SystemMenuDataExchangeTest, TheAccessControlLoginIsKeptAndTheSynchronisationToldAfterItsWait)
 {
     // Only this test changes the access-control login; a repeated run finds the last one's.
     const auto earlier = Stored(COtherClientUser::kAccessControlClient);
@@ -272,6 +272,7 @@ TEST_F(SystemMenuDataExchangeTest, TheAccessControlLoginIsKeptAndTheSynchronisat
     ScriptLogin("door", "Doorpass-d");
     Run("OnImportDataFromPortalis");
     EXPECT_EQ(Dialogs(), (QStringList{kLoginDialog, "CorvaGUIToolkit::CChaseDialog"}));
+    EXPECT_EQ(OpenNotices(), QStringList{"Import ACS data failed."}) << "no access-control client is connected";
     auto stored = Stored(COtherClientUser::kAccessControlClient);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->GetUserName(), "door");

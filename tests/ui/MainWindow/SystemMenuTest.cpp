@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
+#include "CorvaGUIToolkit/ChaseDialog.h"
 #include "SimulatedSite/Site.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
@@ -16,6 +17,7 @@
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "logical/System/AutoBackupManager.h"
 #include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
+#include "support/Screenshot.h"
 
 namespace corvane::test {
 namespace system_menu_test {
@@ -270,6 +272,41 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
         EXPECT_EQ(OpenNotices(), QStringList{c.told});
         logs.push_back(c.log);
         EXPECT_EQ(OperationLogTypes(), logs);
+    }
+}
+
+// The import and the export run beside the GUI thread behind a wait dialog,
+// which closes with their end; what they tell follows it.
+TEST_F(SystemMenuTest, ImportAndExportRunBehindTheirWait)
+{
+    ASSERT_TRUE(Login("super"));
+    const struct
+    {
+        const char* entry;
+        QString file;
+        QString wait;
+        QString told;
+    } cases[] = {
+        {"Export Client Config File", File("conf.zip"), "Exporting...", "Export databases successful."},
+        {"Import Client Config File", File("conf.zip"), "Importing...",
+         "Import databases successful. Please restart the software."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        CDialogScript::Clear();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        AnswerFileDialog(c.file);
+        QString waited;
+        const auto noteWait = [&waited](CorvaGUIToolkit::CBaseDialog& wait) {
+            waited = static_cast<CorvaGUIToolkit::CChaseDialog&>(wait).GetText();
+            Screenshot(QStringLiteral("system-menu-") + waited.chopped(3).toLower(), &wait);
+        };
+        CDialogScript::Push({"CorvaGUIToolkit::CChaseDialog", std::nullopt, noteWait});
+
+        Action(c.entry)->trigger();
+
+        EXPECT_EQ(waited, c.wait);
+        EXPECT_EQ(OpenNotices(), QStringList{c.told});
     }
 }
 

@@ -1229,6 +1229,33 @@ TEST_F(RecordSchedulePageServerTest, AServerThatRefusesTheMoveLeavesTheOperators
     EXPECT_TRUE(m_pPage->IsChanged());
 }
 
+// A server whose device entries are all taken has no room for the camera
+// of another device: the save tells that reason after the camera's name.
+TEST_F(RecordSchedulePageServerTest, AServerWithNoRoomForTheCameraSaysWhy)
+{
+    AddSpareServer();
+    std::vector<std::uint8_t> block = *Site().Config().Read("SRV-10", NVX_GET_IPPARACFG_V40, 0);
+    ASSERT_EQ(block.size(), sizeof(tagNVX_IPPARACFG_V40));
+    tagNVX_IPPARACFG_V40 channels{};
+    std::memcpy(&channels, block.data(), sizeof channels);
+    for (NVX_IPDEVICE_ENTRY& entry : channels.devices)
+        entry.enable = 1;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&channels);
+    ASSERT_TRUE(Site().Config().Write("SRV-10", NVX_GET_IPPARACFG_V40, 0, {bytes, bytes + sizeof channels}));
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    PickTillOnArchive();
+    ChooseServer("Spare Server");
+
+    ClickSave();
+    ASSERT_EQ(Events().size(), 1);
+    const QString told =
+        QStringLiteral("\nTill_Store Recorder: Storage server: ") + Controller()->GetErrorInfoByCode(1, 86);
+    EXPECT_TRUE(Events().front().endsWith(told)) << Events().front().toStdString();
+    EXPECT_EQ(Find<QComboBox>("m_pComboBoxNVR")->currentText(), QStringLiteral("Spare Server"));
+    corvane::test::Screenshot(QStringLiteral("record-schedule-server-refused"), m_pPage.get());
+}
+
 // Copying the storage-server settings moves the copy targets to the page's
 // server; copying the record schedule alone leaves their server as it was.
 TEST_F(RecordSchedulePageServerTest, CopiedServerSettingsMoveTheTargetsToThePagesServer)

@@ -202,6 +202,41 @@ TEST_F(ServerRecordCfgTest, ACameraWhoseRouteNoSlotDescribesIsRefused)
     EXPECT_EQ(std::memcmp(&before, &m_parameter.m_vecIPParaCfgV40[0], sizeof(before)), 0);
 }
 
+// A camera the server takes no channel for is refused with the reason of this
+// refusal, never an empty or an earlier one, on a save and on a copy alike.
+TEST_F(ServerRecordCfgTest, ACameraTheServerCannotTakeIsRefusedWithItsReason)
+{
+    const QString full =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfoByCode(1, 86);
+    const QString addressMode = "The storage server cannot record a camera of this address mode.";
+    CameraParameterStruct elsewhere = Camera(2);
+    elsewhere.deviceLogin.Address = "10.0.7.99";
+    const struct
+    {
+        const char* what;
+        CameraParameterStruct camera;
+        bool noFreeEntry;
+        QString reason;
+    } cases[] = {
+        {"an address mode no slot describes", Camera(2, 7), false, addressMode},
+        {"a device of its own, no device entry free", elsewhere, true, full},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_server.GetStorageServerParameter(kPlain)) << c.what;
+        if (c.noFreeEntry) {
+            for (NVX_IPDEVICE_ENTRY& entry : m_parameter.m_vecIPParaCfgV40[0].devices)
+                entry.enable = 1;
+        }
+        ASSERT_FALSE(m_server.CheckStorageServerMaxChannels(202)) << c.what << ": slots are free";
+        m_server.m_strLastError = "an earlier failure";
+        EXPECT_FALSE(m_server.SaveParameter(kPlain, c.camera)) << c.what;
+        EXPECT_EQ(m_server.m_strLastError, c.reason) << c.what;
+        m_server.m_strLastError.clear();
+        EXPECT_FALSE(m_server.CopyParameter({c.camera}, kPlain)) << c.what;
+        EXPECT_EQ(m_server.m_strLastError, "\nAisle: " + c.reason) << c.what;
+    }
+}
+
 // A group write the server refuses leaves the held channel list as it was
 // before the save.
 TEST_F(ServerRecordCfgTest, ARefusedGroupWriteLeavesTheChannelListAsItWas)

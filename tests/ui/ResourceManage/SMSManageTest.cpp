@@ -122,6 +122,47 @@ TEST_F(SMSManageTest, ARangeAddsOneServerPerAddressAndListsTheRefused)
     EXPECT_EQ(page.findChild<QLabel*>("label")->text(), QStringLiteral("Management device (3)"));
 }
 
+// A range is two addresses of one block of 256, the end not before the
+// start; anything else lists nothing.
+TEST(SMSManageRangeTest, ARangeListsEveryAddressOfItsBlockFromStartToEnd)
+{
+    const struct
+    {
+        const char* shows;
+        QString start;
+        QString end;
+        QStringList addresses;  // empty: no range
+    } cases[] = {
+        {"three addresses", "10.0.0.5", "10.0.0.7", {"10.0.0.5", "10.0.0.6", "10.0.0.7"}},
+        {"one address", "10.0.0.5", "10.0.0.5", {"10.0.0.5"}},
+        {"leading zeros read as decimals", "010.000.000.008", "10.0.0.9", {"10.0.0.8", "10.0.0.9"}},
+        {"three parts", "10.0.0", "10.0.0.7", {}},
+        {"five parts", "10.0.0.5", "10.0.0.7.1", {}},
+        {"no address at all", "", "", {}},
+        {"a part past 255", "10.0.0.5", "10.0.0.256", {}},
+        {"across blocks", "10.0.0.5", "10.0.1.7", {}},
+        {"the end before the start", "10.0.0.7", "10.0.0.5", {}},
+    };
+    for (const auto& c : cases) {
+        QStringList addresses{"left over"};
+        EXPECT_EQ(CSMSManage::RangeAddresses(c.start, c.end, addresses), !c.addresses.isEmpty()) << c.shows;
+        EXPECT_EQ(addresses, c.addresses) << c.shows;
+    }
+}
+
+// The range worker told no range at all adds nothing and says so.
+TEST_F(SMSManageTest, ARangeThatIsNoRangeIsToldAndAddsNothing)
+{
+    CSMSManage page;
+    Settle();
+    page.show();
+    page.WaitForAddDeviceFinished();
+    Settle();
+    EXPECT_EQ(Notices(), QStringList{"IP Address is not correct."});
+    Screenshot(QStringLiteral("sms-manage-no-range"), &page);
+    EXPECT_TRUE(Rows(page).isEmpty());
+}
+
 TEST_F(SMSManageTest, AtMostSixteenServersAndARangePastThemAddsNothing)
 {
     struct Case

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include <QFutureWatcher>
 #include <QIntValidator>
-#include <QThreadPool>
-#include <QtConcurrent>
 
-#include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/LineEdit.h"
@@ -15,6 +11,8 @@
 #include "CorvaGUIToolkit/StandardItemModel.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/TreeView.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Error.h"
@@ -38,6 +36,7 @@
 #include "ui/EventManagement/AlarmLinkSwitchButton.h"
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
+#include "ui/EventManagement/EventCardLink/HostElementWatch.h"
 #include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "EventManagement/ui_EventManagement.h"
@@ -157,6 +156,9 @@ CEventCardLinkWidget::CEventCardLinkWidget(Ui::CEventManagement& form, QWidget* 
     m_pDeviceManager = Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager();
     if (!m_pDeviceManager)
         return;
+    m_pElementWatch = std::make_unique<CHostElementWatch>(*m_pDeviceManager);
+    connect(m_pElementWatch.get(), &CHostElementWatch::SignalElementRenamed, this,
+            &CEventCardLinkWidget::OnDevDataChanged);
     m_pDeviceManager->RegisterManagerObserver(this);
     Update();
     Init();
@@ -181,6 +183,7 @@ CEventCardLinkWidget::~CEventCardLinkWidget()
 {
     // No notice may run once the page is gone: every registration ends here,
     // and the plug-in returns from each only when no call is under way.
+    m_pElementWatch.reset();
     if (m_pDeviceManager)
         m_pDeviceManager->UnregisterManagerObserver(this);
     for (const auto& [guid, device] : m_mapObservedDevice) {
@@ -253,6 +256,7 @@ void CEventCardLinkWidget::ObserveHost(corvane::IAbstractMarbDevice* device)
     }
     m_mapObservedDevice[guid] = device;
     device->RegisterMarbDeviceObserver(this);
+    m_pElementWatch->Watch(guid);
 }
 
 void CEventCardLinkWidget::ForgetHost(const std::string& guid)
@@ -260,6 +264,7 @@ void CEventCardLinkWidget::ForgetHost(const std::string& guid)
     const auto found = m_mapObservedDevice.find(guid);
     if (found == m_mapObservedDevice.end())
         return;
+    m_pElementWatch->Forget(guid);
     if (found->second) {
         found->second->UnregisterMarbDeviceObserver(this);
         m_pDeviceManager->DestroyAbstractMarbDeviceCopy(found->second);
@@ -465,14 +470,14 @@ void CEventCardLinkWidget::OnDevTreeIndexChanged(const QModelIndex& miIndex)
         return;
     }
     const int kind = KindOf(m_miCurrentIndex);
-    if (kind == kHostKind)
-        LoadHostItem(m_miCurrentIndex);
-    else if (kind == kLinkKind && !LoadLinkItem(m_miCurrentIndex))
-        return;
-    m_miLastIndex = m_miCurrentIndex;
+    const bool loaded = kind == kHostKind   ? LoadHostItem(m_miCurrentIndex)
+                        : kind == kLinkKind ? LoadLinkItem(m_miCurrentIndex)
+                                            : true;
+    if (loaded)
+        m_miLastIndex = m_miCurrentIndex;
 }
 
-void CEventCardLinkWidget::LoadHostItem(const QModelIndex& index)
+bool CEventCardLinkWidget::LoadHostItem(const QModelIndex& index)
 {
     ClearTargets();
     m_ui.m_pAudioPlayIdEdit->clear();
@@ -482,20 +487,27 @@ void CEventCardLinkWidget::LoadHostItem(const QModelIndex& index)
     m_strCurHostGuid = HostGuidOf(index);
     corvane::IAbstractMarbDevice* device = FindHost(m_strCurHostGuid);
     if (!device || device->GetDeviceCategory() != corvane::Device::AccessControlDevice)
-        return;
+        return true;
     const corvane::ACSLinkageAbilityStruct ability = AbilityOf(*device);
     SetLinkageTargetVisible(ability.TargetAbility);
     m_ui.m_pEventSourceCardLink->SetModeAbility(ability.ModeAbility);
     FillPlayModes(ability.AudioPlayModes);
     // Coming back from one of this host's linkages, or clicking it again, keeps the list read.
     if (index == m_miLastIndex || m_miLastIndex.parent() == index)
-        return;
+        return true;
     ClearSubItem();
-    if (!WithoutEmptyKeywords(ability.SourceAbility).empty())
-        ReadHostLinks(m_strCurHostGuid, ability.MaxLinkageCount);
+    if (!WithoutEmptyKeywords(ability.SourceAbility).empty() &&
+        !ReadHostLinks(m_strCurHostGuid, ability.MaxLinkageCount)) {
+        // Called off: the host shows no list and takes no linkage over numbers
+        // unseen; the next click reads it again. The rows the last index
+        // named are gone.
+        m_ui.m_pAddBtnCardLink->setEnabled(false);
+        m_miLastIndex = QModelIndex();
+        return false;
+    }
     QStandardItem* host = m_pTreeModel->itemFromIndex(index);
     if (!host)
-        return;
+        return true;
     std::vector<EventCardLinkStruct> links;
     Manager().GetCurHostLinks(links);
     host->removeRows(0, host->rowCount());
@@ -506,24 +518,24 @@ void CEventCardLinkWidget::LoadHostItem(const QModelIndex& index)
         rows << MakeLinkItem(link, names);
     host->appendRows(rows);
     m_ui.m_pDeviceTreeCardLink->ExpandAll(QModelIndex());
+    return true;
 }
 
-void CEventCardLinkWidget::ReadHostLinks(const std::string& guid, int capacity)
+bool CEventCardLinkWidget::ReadHostLinks(const std::string& guid, int capacity)
 {
     m_strCurHostGuid = guid;
     m_nCurHostCapacity = capacity;
-    CorvaGUIToolkit::CChaseDialog wait(m_pHostWidget, QString::fromLatin1(kLoadingAnimation), tr("Processing..."),
-                                       false);
-    QFutureWatcher<void> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, &wait, &CorvaGUIToolkit::CChaseDialog::OnStopChaseByAccept);
-    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this] { SearchEventCardLink(); }));
-    wait.exec();
-    watcher.waitForFinished();
+    m_bStopRead = false;
+    // A host answers one link number at a time: calling off stops before the next.
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        m_pHostWidget, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), [this] { SearchEventCardLink(); },
+        [this] { m_bStopRead = true; });
+    return !m_bStopRead;
 }
 
 void CEventCardLinkWidget::SearchEventCardLink()
 {
-    Manager().FinkLinkByHostId(m_strCurHostGuid, m_nCurHostCapacity);
+    Manager().FinkLinkByHostId(m_strCurHostGuid, m_nCurHostCapacity, &m_bStopRead);
 }
 
 bool CEventCardLinkWidget::LoadLinkItem(const QModelIndex& index)
@@ -1103,6 +1115,9 @@ void CEventCardLinkWidget::OnUpdateMarbDeviceState(Dataloom::CMarbDeviceEvent ev
         return;
     }
     if (eventDevice.m_nKind == 1) {
+        // Taken in with its elements: those are the ones to watch now.
+        if (m_mapObservedDevice.count(guid) != 0)
+            m_pElementWatch->Watch(guid);
         if (!FindHostItem(guid) && device && HasSources(*device))
             AppendHostItem(*device);
     } else if (eventDevice.m_nKind == 8) {

@@ -3,11 +3,14 @@
 // The "Card Link" page: a tree of the access-control hosts that offer
 // linkage sources, each with the event, card and MAC linkages it stores, and
 // the editors of one linkage. A host's linkages are read on a pool thread
-// under a wait; device notices arrive on the plug-in's threads and reach the
-// page only through queued signals. Saving needs the event-configuration
+// under a wait; device notices and the renames of a host's doors, card
+// readers and alarm inputs arrive on the plug-in's threads and reach the page
+// only through queued signals. Saving needs the event-configuration
 // right (408): without it Save answers false and changes nothing.
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,8 @@ class IAbstractMarbDeviceManager;
 }  // namespace corvane
 
 namespace ACC {
+
+class CHostElementWatch;
 
 // Item data of the host tree.
 enum CardLinkTreeRole : int
@@ -139,9 +144,11 @@ private:
     QString MakeLinkName(const EventCardLinkStruct& link, const HostNames& host) const;
     QStandardItem* MakeLinkItem(const EventCardLinkStruct& link, const HostNames& names) const;
     QStandardItem* AppendLinkItem(QStandardItem& host, const EventCardLinkStruct& link);
-    void LoadHostItem(const QModelIndex& index);
+    // False when the load stops short and the last index is not to follow.
+    bool LoadHostItem(const QModelIndex& index);
     bool LoadLinkItem(const QModelIndex& index);
-    void ReadHostLinks(const std::string& guid, int capacity);
+    // The host's linkages under a wait the operator may call off; false then.
+    bool ReadHostLinks(const std::string& guid, int capacity);
     void SetDeviceInfo(HostElements& elements, const corvane::IAbstractMarbDevice* device) const;
     void SetLinkageTargetVisible(const std::vector<std::string>& keywords);
     void FillPlayModes(const std::string& modes);
@@ -174,8 +181,12 @@ private:
     bool m_bSaveDone = true;
     bool m_bNoPendingAdd = true;
     corvane::IAbstractMarbDeviceManager* m_pDeviceManager = nullptr;
+    // The hosts' doors, card readers and alarm inputs, whose renames reach OnDevDataChanged.
+    std::unique_ptr<CHostElementWatch> m_pElementWatch;
     std::string m_strCurHostGuid;
     int m_nCurHostCapacity = 0;
+    // Set by the wait's cancel on the GUI thread, read by the read on the pool.
+    std::atomic<bool> m_bStopRead{false};
     QWidget* m_pHostWidget;
     int m_iAudioIdMin = 0;
     int m_iAudioIdMax = 0;

@@ -35,6 +35,12 @@
 namespace {
 
 constexpr unsigned kThumbnailWidth = 172;
+
+// Null when none was made: the operations then do nothing that needs one.
+CPublicClientController* ExistingController()
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
 constexpr unsigned kThumbnailHeight = 120;
 
 // The save-as dialogs start at the first file; the question before replacing
@@ -292,8 +298,8 @@ bool CBaseDisplayCtrl::SaveSelectedAs(const QString& none, UserPermission::Type 
     if (ids.isEmpty() || !CheckSelectedCameraRights(ids, right))
         return false;
     const bool saved = SaveAsFiles(SelectedPaths(ids), pictures, true);
-    if (saved)
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->WriteOtherLog(logType);
+    if (saved && ExistingController())
+        ExistingController()->WriteOtherLog(logType);
     return saved;
 }
 
@@ -336,7 +342,9 @@ bool CBaseDisplayCtrl::MailSelected(const QString& none, UserPermission::Type ri
         ShowNotice(tooLarge);
         return false;
     }
-    auto* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    CPublicClientController* controller = ExistingController();
+    if (!controller)
+        return false;
     if (controller->CheckEmailConfigEmpty()) {
         if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
                 tr("Email configuration"), tr("The email configuration is empty, do you want to config it?"), this,
@@ -431,14 +439,17 @@ void CBaseDisplayCtrl::RemoveSelectedPics(const QList<unsigned int>& ids)
 
 bool CBaseDisplayCtrl::CheckSelectedCameraRights(const QList<unsigned int>& ids, UserPermission::Type right)
 {
-    auto* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    CPublicClientController* controller = ExistingController();
+    if (!controller) {
+        FOUNDRY_LOG_ERROR("kelm", "No client controller: the rights on the selected files cannot be checked.");
+        return false;
+    }
     bool granted = true;
     for (unsigned int id : ids) {
         const unsigned int cameraID = m_pSelectionModel->GetItem(id).GetPairData(CameraIDKey).toUInt();
-        corvane::ICamera* camera = controller->GetICameraByID(cameraID);
-        if (!camera)
-            return false;
-        if (!controller->CheckCameraOperRight(right, cameraID, camera->GetCameraName(), this,
+        // A deleted camera has no name left to give the refusal.
+        const corvane::ICamera* camera = controller->GetICameraByID(cameraID);
+        if (!controller->CheckCameraOperRight(right, cameraID, camera ? camera->GetCameraName() : std::string(), this,
                                               Dataloom::NoPrivilegeNotice))
             granted = false;
     }

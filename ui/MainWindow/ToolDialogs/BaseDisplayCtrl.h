@@ -154,8 +154,9 @@ protected:
     // mail dialog with the files.
     bool MailSelected(const QString& none, UserPermission::Type right, const QString& tooLarge,
                       const QString& subject, const QString& body);
-    // Right on the camera of every item; false as soon as a camera is gone,
-    // or when any was refused.
+    // Right on the camera of every item, each refusal told; the files of a
+    // camera deleted since are judged by the camera's ID they were recorded
+    // under. False when any was refused, or with no client controller.
     bool CheckSelectedCameraRights(const QList<unsigned int>& ids, UserPermission::Type right);
 
     int m_iRecordCount = 0;

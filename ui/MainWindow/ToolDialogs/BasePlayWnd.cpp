@@ -730,8 +730,12 @@ void CBasePlayWnd::OnSnapshot()
 {
     if (!m_player.IsPlay())
         return;
+    // Without a status monitor nobody knows the space: the snapshot is tried,
+    // and a full disk then fails it with the library's error.
     auto* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ExistingInstance();
-    if (!monitor || !monitor->IsSnapshotSpaceEnough()) {
+    if (!monitor) {
+        FOUNDRY_LOG_WARN(corvane::loggers::kMainWindow, "No status monitor: the snapshot's free space is not checked.");
+    } else if (!monitor->IsSnapshotSpaceEnough()) {
         Information()->ShowInformationAtScreenRightBottom(tr("Space is not enough."), this, false, false, false);
         return;
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <tuple>
 #include <string>
@@ -246,6 +247,25 @@ TEST_F(EventCardLinkManagerTest, ADeleteIsRefusedUnlessTheLastReadCoveredEveryNu
 
     m_manager.SetCurHostLinks({CardLink(1, "1001", kHostB)});
     EXPECT_FALSE(m_manager.DeleteLinkByLinkId(kHostB, 1)) << "host B was never read";
+}
+
+// Part of a host's list is no list: a read called off keeps nothing of what
+// it read, counts as incomplete, and the lowest free number is not guessed
+// from it.
+TEST_F(EventCardLinkManagerTest, AReadCalledOffKeepsNothing)
+{
+    StoreThree();
+    const std::atomic<bool> stop{true};
+    EXPECT_FALSE(m_manager.FinkLinkByHostId(kHostA, kCapacity, &stop));
+    EXPECT_TRUE(ListedNumbers().empty());
+    EXPECT_FALSE(m_manager.IsReadComplete(kHostA));
+    EXPECT_FALSE(m_manager.DeleteLinkByLinkId(kHostA, 2));
+    EXPECT_EQ(StoredNumbers(), (std::vector<int>{1, 2, 3}));
+
+    const std::atomic<bool> goOn{false};
+    EXPECT_TRUE(m_manager.FinkLinkByHostId(kHostA, kCapacity, &goOn));
+    EXPECT_EQ(ListedNumbers(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(m_manager.IsReadComplete(kHostA));
 }
 
 TEST_F(EventCardLinkManagerTest, RewritingAHostClearsItAndWritesTheListAgain)

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTreeView>
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 #include <memory>
 #include <string>
@@ -362,6 +364,63 @@ TEST_F(EventCardLinkWidgetTest, DeletingALinkageSelectsItsNeighbourAndARefusedDe
     EXPECT_EQ(LinkNames().size(), 1) << "the row stays";
     EXPECT_EQ(Stored().count(1), 1u);
     EXPECT_TRUE(Noticed(QStringLiteral("Deleting event or card linkage failed.")));
+}
+
+// A door, card reader or alarm input renamed on the host is told on the
+// plug-in's thread; the linkages' names and the shown linkage follow without
+// the page being opened anew.
+TEST_F(EventCardLinkWidgetTest, RenamedElementsOfTheHostShowTheirNewNames)
+{
+    StartPage();
+    ClickHost();
+    Click(LinkItem(0));
+    const auto alarmInputName = [this] {
+        const QAbstractItemView* table = m_form.m_pAlarmInLinkWidget->findChild<QAbstractItemView*>();
+        return table ? table->model()->index(0, 0).data().toString() : QString();
+    };
+    ASSERT_EQ(alarmInputName(), QStringLiteral("Tamper"));
+    ASSERT_TRUE(Site().RenameElement("LINK-DOOR-1", "Main Gate"));
+    ASSERT_TRUE(Site().RenameElement("LINK-CR-1", "Main In"));
+    ASSERT_TRUE(Site().RenameElement("LINK-IN-1", "Case Open"));
+    auto* plugin = dynamic_cast<DevicePlugins::CMarbDeviceManager*>(Host().GetIAbstractMarbDeviceManager());
+    ASSERT_NE(plugin, nullptr);
+    plugin->FlushNotifications();
+    EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Gate", "Card Linkage_5501_Gate In"}))
+        << "nothing runs before the GUI thread takes the notices";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Main Gate", "Card Linkage_5501_Main In"}));
+    EXPECT_EQ(alarmInputName(), QStringLiteral("Case Open")) << "the shown linkage is loaded again";
+    EXPECT_EQ(m_pPage->GetCurrengIndex(), LinkItem(0));
+}
+
+// The host's read waits with a cancel: called off, it stops before the next
+// link number, lists nothing and takes no new linkage over numbers it did not
+// see; the next click reads the host anew.
+TEST_F(EventCardLinkWidgetTest, AHostReadCalledOffListsNothingAndTheNextClickReadsAgain)
+{
+    StartPage();
+    auto calledOff = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = calledOff->get_future().share();
+    Site().SetCallDelay([released](const std::string& function) {
+        if (function == "Portico_GetDevConfig")
+            released.wait();
+    });
+    Site().ClearJournal();
+    CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::CChaseDialog"), std::nullopt,
+                         [calledOff](CorvaGUIToolkit::CBaseDialog& wait) {
+                             Screenshot(QStringLiteral("event-card-link-reading"), wait.window());
+                             wait.GetCloseBtn()->click();
+                             calledOff->set_value();
+                         }});
+    ClickHost();
+    Site().SetCallDelay(nullptr);
+    EXPECT_EQ(Site().GetCalls("Portico_GetDevConfig").size(), 1u) << "the read in progress ends, no other starts";
+    EXPECT_TRUE(LinkNames().isEmpty());
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+
+    ClickHost();
+    EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Gate", "Card Linkage_5501_Gate In"}));
+    EXPECT_TRUE(m_form.m_pAddBtnCardLink->isEnabled());
 }
 
 TEST_F(EventCardLinkWidgetTest, DeviceNoticesFromThePluginsThreadReachTheTreeQueued)

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
+#include "logical/Entity/GroupManager.h"
+#include "support/Screenshot.h"
 #include "tests/ui/MainWindow/ToolDialogs/ExplorerFixture.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
@@ -50,6 +55,19 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
+    }
+
+    // The display's operations on the selection, as the browser's buttons run them.
+    struct Operation
+    {
+        const char* what;
+        std::function<bool()> run;
+    };
+    static std::vector<Operation> Operations(CBaseDisplayCtrl& display)
+    {
+        return {{"save as", [&display] { return display.SaveAs(); }},
+                {"mail", [&display] { return display.SendEmailWithFile(); }},
+                {"remove", [&display] { return display.RemovePicture(); }}};
     }
 
     QStringList m_filters;
@@ -174,6 +192,75 @@ TEST_F(BaseDisplayCtrlTest, TheFailedFilesAreNamed)
     Press(browser, "m_pBtnSave");
     EXPECT_TRUE(QFile::exists(FolderPath("out/kept.mp4")));
     EXPECT_EQ(ShownNotices(), QStringList{"Files:\ngone1.mp4\ngone2.mp4\nSave as failed!"});
+}
+
+// A camera deleted while its files are listed: the files are still saved,
+// mailed and taken off the list, the right judged by the camera's old ID; a
+// user without it is told so.
+TEST_F(BaseDisplayCtrlTest, TheFilesOfADeletedCameraAreStillWorkedOn)
+{
+    AddPicture(1, "first.jpg", Day());
+    AddPicture(1, "second.jpg", Day().addSecs(1));
+    CSnapShotExplorer browser(nullptr);
+    browser.show();
+    SearchCameraOne(browser);
+    CBaseDisplayCtrl& display = *browser.GetDisplayCtrl();
+    ASSERT_EQ(display.GetRecordCount(), 2);
+    ASSERT_TRUE(Foundry::CSingleton<CGroupManager>::Instance()->DeleteCamera(1));
+    ASSERT_EQ(Controller()->GetICameraByID(1), nullptr);
+    QDir(FolderPath("out")).mkpath(".");
+
+    Select(browser, {0});
+    AnswerFileDialog(FolderPath("out/copy.jpg"));
+    Press(browser, "m_pBtnSave");
+    EXPECT_TRUE(QFile::exists(FolderPath("out/copy.jpg")));
+    EXPECT_EQ(ShownNotices(), QStringList{"Save as successed."});
+
+    // The mail configuration is empty: the question is declined.
+    CDialogScript::Clear();
+    CDialogScript::Push(0, "CorvaGUIToolkit::CWarningDlg");
+    Select(browser, {0});
+    Press(browser, "m_pBtnSendEmail");
+    EXPECT_EQ(ShownDialogs(), QStringList{"CorvaGUIToolkit::CWarningDlg:Email configuration"});
+
+    ASSERT_TRUE(Login("guard"));
+    for (const Operation& operation : Operations(display)) {
+        CDialogScript::Clear();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        Select(browser, {0});
+        EXPECT_FALSE(operation.run()) << operation.what;
+        EXPECT_TRUE(ShownDialogs().isEmpty()) << operation.what;
+        EXPECT_EQ(ShownNotices(), QStringList{"You have no permission for this operation."}) << operation.what;
+    }
+    Screenshot(QStringLiteral("snapshot-browser-deleted-camera-refused"), &browser);
+    EXPECT_EQ(display.GetRecordCount(), 2);
+
+    ASSERT_TRUE(Login("super"));
+    CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
+    Select(browser, {0, 1});
+    Press(browser, "m_pBtnRemove");
+    EXPECT_EQ(display.GetRecordCount(), 0) << "both index entries went";
+    EXPECT_TRUE(QFile::exists(FolderPath("first.jpg")));
+}
+
+// Without a client controller no right can be checked: nothing is done, and
+// no controller is made for the asking.
+TEST_F(BaseDisplayCtrlTest, WithoutAClientControllerNothingIsDone)
+{
+    AddPicture(1, "p.jpg", Day());
+    CSnapShotExplorer browser(nullptr);
+    browser.show();
+    SearchCameraOne(browser);
+    CBaseDisplayCtrl& display = *browser.GetDisplayCtrl();
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    for (const Operation& operation : Operations(display)) {
+        Select(browser, {0});
+        EXPECT_FALSE(operation.run()) << operation.what;
+        EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr)
+            << operation.what;
+    }
+    EXPECT_TRUE(ShownDialogs().isEmpty());
+    EXPECT_EQ(display.GetRecordCount(), 1);
 }
 
 // The work runs beside the GUI thread, which goes on meanwhile: here the work

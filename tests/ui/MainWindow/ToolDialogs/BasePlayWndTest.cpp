@@ -251,6 +251,19 @@ TEST_F(BasePlayWndTest, ASnapshotLiesBesideTheClipNamedByThePictureTimeAndClock)
     EXPECT_EQ(QDir(m_dir.path()).entryList({"*.jpg"}).size(), 1);
 }
 
+// Without a status monitor the space cannot be known: the snapshot is taken,
+// not refused as if the disk were full.
+TEST_F(BasePlayWndTest, ASnapshotWithoutAStatusMonitorIsTaken)
+{
+    CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ReleaseInstance();
+    Play();
+    Child("m_pBtnSnapshot")->click();
+    EXPECT_FALSE(ShownNotices().contains("Space is not enough."));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"*.jpg"}).size(), 1);
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ExistingInstance(), nullptr)
+        << "none was made for it";
+}
+
 TEST_F(BasePlayWndTest, ADragZoomsWhileZoomIsOnAndStopTurnsZoomOff)
 {
     CPlayWndFrame* frame = Child<CPlayWndFrame>("m_pFramePlayWnd");

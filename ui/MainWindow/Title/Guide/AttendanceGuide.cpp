@@ -485,14 +485,25 @@ void CAttendanceGuide::OnOpenAttendance()
         accept();
         return;
     }
-    QString message;
+    ReportRefusal(result);
+}
+
+void CAttendanceGuide::ReportRefusal(int result)
+{
+    const bool limit = result == IAttendanceManager::kShiftLimit || result == IAttendanceManager::kTimeFrameLimit;
+    // The name may have been taken since step 1 looked it up.
+    if (!limit && m_pAttendanceManager->IsShiftNameExist(m_stSchedule.strName.str())) {
+        SetCurrentStep(1 - m_iCurStep);
+        Report(m_ui.m_pScheduleName, tr("Name cannot be repetition."));
+        return;
+    }
+    QString message = tr("Adding the shift schedule failed.");
     if (result == IAttendanceManager::kShiftLimit)
         message = tr("Up to %1 numbers of shift can be added.").arg(kMaxShifts);
     else if (result == IAttendanceManager::kTimeFrameLimit)
         message = tr("Up to %1 numbers of time frame can be added.").arg(kMaxTimeFrames);
-    if (!message.isEmpty())
-        CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(message, this, false, false, false);
-    reject();
+    CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(message, this, false, false, false);
+    SetCurrentStep(-1);
 }
 
 }  // namespace Corvane

@@ -57,6 +57,9 @@ private:
     std::vector<ShiftTimeFrameStruct> BuildTimeFrames() const;
     // Focus and the message at the widget; always -1.
     int Report(QWidget* at, const QString& message);
+    // A schedule the attendance module refused, told; the wizard goes back
+    // to where the entries can be changed, all of them kept.
+    void ReportRefusal(int result);
     QFont TitleFont(int pixelSize) const;
 
     QStringList m_strListStepNames;

@@ -680,17 +680,6 @@ TEST_F(AttendanceGuideTest, TheLinkCreatesTheScheduleAndEndsTheDialog)
     } cases[] = {
         {"created", true, IAttendanceManager::kAdded, QDialog::Accepted, {}},
         {"no manager: nothing to create", false, IAttendanceManager::kAdded, QDialog::Accepted, {}},
-        {"too many time frames",
-         true,
-         IAttendanceManager::kTimeFrameLimit,
-         QDialog::Rejected,
-         {"Up to 32 numbers of time frame can be added."}},
-        {"too many shifts",
-         true,
-         IAttendanceManager::kShiftLimit,
-         QDialog::Rejected,
-         {"Up to 64 numbers of shift can be added."}},
-        {"refused for another reason", true, 9, QDialog::Rejected, {}},
     };
     for (const auto& c : cases) {
         CloseToolkitNotices();
@@ -708,6 +697,66 @@ TEST_F(AttendanceGuideTest, TheLinkCreatesTheScheduleAndEndsTheDialog)
         if (c.manager) {
             EXPECT_EQ(m_attendance.m_added[0].strName.str(), "Night") << c.shows;
         }
+    }
+}
+
+// A schedule the module refuses is told, and the wizard goes back to where
+// the entries can be changed, all of them kept: to the name when the name was
+// taken meanwhile, else to the last step, from which the next try goes.
+TEST_F(AttendanceGuideTest, ARefusedScheduleIsToldAndTheEntriesStay)
+{
+    const struct
+    {
+        const char* shows;
+        int answer;
+        bool nameTaken;
+        int step;
+        QString notice;
+        QString tip;
+    } cases[] = {
+        {"too many time frames", IAttendanceManager::kTimeFrameLimit, false, 3,
+         "Up to 32 numbers of time frame can be added.", ""},
+        {"too many shifts", IAttendanceManager::kShiftLimit, false, 3, "Up to 64 numbers of shift can be added.", ""},
+        {"the store failed", IAttendanceManager::kRefused, false, 3, "Adding the shift schedule failed.", ""},
+        {"refused for a reason of its own", 9, false, 3, "Adding the shift schedule failed.", ""},
+        {"the name was taken meanwhile", IAttendanceManager::kRefused, true, 1, "", "Name cannot be repetition."},
+    };
+    for (const auto& c : cases) {
+        CloseToolkitNotices();
+        m_attendance.m_added.clear();
+        m_attendance.m_names.clear();
+        m_attendance.m_iAnswer = c.answer;
+        auto guide = MakeGuide();
+        const Form& ui = guide->GetForm();
+        ReachThirdStep(*guide, 2, QStringLiteral("Night"));
+        ui.lineEdit_6->setText(QStringLiteral("7"));
+        Next(*guide);
+        if (c.nameTaken)
+            m_attendance.m_names.insert("Night");
+        emit ui.m_looktext_link->SignalMouseClicked();
+        EXPECT_TRUE(guide->isVisible()) << c.shows << ": the wizard stays";
+        EXPECT_EQ(guide->GetCurrentStep(), c.step) << c.shows;
+        EXPECT_TRUE(ui.m_bottonwidget->isVisible()) << c.shows << ": the steps can be walked again";
+        EXPECT_EQ(ShownToolkitNotices(), c.notice.isEmpty() ? QStringList() : QStringList{c.notice}) << c.shows;
+        EXPECT_EQ(TipText(), c.tip) << c.shows;
+        Screenshot(QStringLiteral("attendance-guide-refused-") + QString(c.shows).replace(' ', '-'), guide.get());
+        EXPECT_EQ(ui.m_pScheduleName->text(), QStringLiteral("Night")) << c.shows;
+        EXPECT_EQ(ui.m_pScheduleComobx->currentIndex(), 2) << c.shows;
+        EXPECT_EQ(ui.lineEdit_6->text(), QStringLiteral("7")) << c.shows;
+        if (c.nameTaken) {
+            ui.m_pScheduleName->setText(QStringLiteral("Night 2"));
+            Next(*guide);
+            Next(*guide);
+        }
+        m_attendance.m_iAnswer = IAttendanceManager::kAdded;
+        Next(*guide);
+        ASSERT_EQ(guide->GetCurrentStep(), 4) << c.shows;
+        emit ui.m_looktext_link->SignalMouseClicked();
+        EXPECT_EQ(guide->result(), QDialog::Accepted) << c.shows;
+        ASSERT_EQ(m_attendance.m_added.size(), 2u) << c.shows;
+        EXPECT_EQ(m_attendance.m_added[1].strName.str(), c.nameTaken ? "Night 2" : "Night") << c.shows;
+        EXPECT_EQ(m_attendance.m_added[1].iLateMinutes, 7) << c.shows;
+        EXPECT_EQ(m_attendance.m_added[1].vecTimeFrames.size(), 2u) << c.shows;
     }
 }
 
