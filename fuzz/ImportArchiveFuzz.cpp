@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <vector>
+
 #include "FuzzSupport.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/DBImportImpl.h"
@@ -41,15 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     corvane_fuzz::PutInput(QLatin1String(kFuzzArchive), data, size);
     const QString scratch = corvane_fuzz::ScratchDir();
-    if (corvane::CDBImportImpl::CheckArchive(scratch, QLatin1String(kFuzzArchive), kFuzzRoom) !=
+    std::vector<corvane::ArchiveTool::Member> members;
+    if (corvane::CDBImportImpl::CheckArchive(scratch, QLatin1String(kFuzzArchive), kFuzzRoom, &members) !=
         corvane::ImportArchiveVerdict::Fits)
         return 0;
     const QString out = scratch + QStringLiteral("/out");
     if (!corvane::ArchiveTool::MakeWorkFolder(out))
         corvane_fuzz::Fail(QStringLiteral("the extraction folder cannot be made"));
-    // A member that fails its CRC is not the check's to find: only what is written counts.
-    corvane::ArchiveTool::Run(QStringLiteral("unzip"),
-                              {QStringLiteral("-n"), QLatin1String(kFuzzArchive), QStringLiteral("-d"), out}, scratch);
+    // A member that does not unpack as listed is refused by the extraction:
+    // only what it wrote before that counts.
+    corvane::ArchiveTool::Extract(scratch, QLatin1String(kFuzzArchive), members, out);
     const QStringList entries = QDir(scratch).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (entries != QStringList{QLatin1String(kFuzzArchive), QStringLiteral("out")})
         corvane_fuzz::Fail(QStringLiteral("an archive that fits wrote outside its folder: ") +
