@@ -35,6 +35,7 @@
 #include "Migrix/ResourceSysUpdate.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SaveFile.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/Loggers.h"
 
@@ -116,7 +117,7 @@ bool EarlierCopyWhole(const QString& source, const QString& destination)
         }
     }
     EarlierRemoveCompanions(destination);
-    if (!out.commit()) {
+    if (!Foundry::CommitWhole(out)) {
         FOUNDRY_LOG_ERROR(kLogical, "Cannot replace %s: %s", qUtf8Printable(destination),
                           qUtf8Printable(out.errorString()));
         return false;

@@ -8,6 +8,7 @@
 #include <QXmlStreamWriter>
 
 #include "CorvaGUIToolkit/XmlFile.h"
+#include "libFoundry/SaveFile.h"
 
 namespace CorvaGUIToolkit::WidgetLayoutFile {
 
@@ -156,7 +157,7 @@ bool Write(const QString& path, const QVector<CLayoutElementConfig>& layouts, QS
         WriteLayout(writer, layout);
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError() || !file.commit()) {
+    if (writer.hasError() || !Foundry::CommitWhole(file)) {
         error = file.errorString();
         return false;
     }

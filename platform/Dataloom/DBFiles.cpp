@@ -13,6 +13,7 @@
 #include "Dataloom/DataloomLog.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SaveFile.h"
 
 namespace Dataloom::DBFiles {
 
@@ -172,7 +173,7 @@ bool CopyWhole(const QString& source, const QString& target, QString& reason)
     // the databases and profiles hold password digests and keys.
     QSaveFile to(target);
     if (to.open(QIODevice::WriteOnly) && to.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-        DBFilesCopyContent(from, to) && to.commit())
+        DBFilesCopyContent(from, to) && Foundry::CommitWhole(to))
         return true;
     reason = from.error() != QFileDevice::NoError ? from.errorString() : to.errorString();
     return false;

@@ -16,6 +16,7 @@
 #include "Migrix/DataEncryptionMgr.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SaveFile.h"
 #include "logical/Common/Loggers.h"
 #include "ui/CorvaApplication/ConfigDocument.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
@@ -125,7 +126,7 @@ bool CopyWhole(const QString& source, const QString& target)
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !Foundry::CommitWhole(out)) {
         FOUNDRY_LOG_ERROR(kUpkeep, "Cannot write '%s': %s", qUtf8Printable(target), qUtf8Printable(out.errorString()));
         return false;
     }

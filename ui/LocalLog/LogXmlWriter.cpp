@@ -13,6 +13,7 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SaveFile.h"
 #include "logical/Common/Loggers.h"
 #include "ui/LocalLog/LogType.h"
 #include "ui/LocalLog/LogXmlFormat.h"
@@ -165,7 +166,7 @@ bool SaveXml(const QString& path, Write write)
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     write(xml);
-    if (xml.hasError() || !file.commit()) {
+    if (xml.hasError() || !Foundry::CommitWhole(file)) {
         FOUNDRY_LOG_ERROR(kLogSearch, "Error: cannot write file '%s': %s", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
         return false;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 #include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
 #include "support/DeepXml.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
 namespace widget_layout_mgr_test {
@@ -117,6 +119,27 @@ TEST_F(WidgetLayoutMgrTest, TheShippedStandardFileHoldsTheBuiltInLayouts)
         << error.toStdString();
     EXPECT_TRUE(content.skipped.isEmpty());
     EXPECT_TRUE(content.layouts == CWidgetLayoutMgr::BuiltInStandardLayouts());
+}
+
+TEST_F(WidgetLayoutMgrTest, ALayoutFileWrittenOnAFullDiskLeavesTheEarlierFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("WidgetLayout.xml"));
+    QString error;
+    const auto layouts = CWidgetLayoutMgr::BuiltInStandardLayouts();
+    ASSERT_TRUE(CorvaGUIToolkit::WidgetLayoutFile::Write(path, layouts.mid(0, 1), error)) << error.toStdString();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray earlier = written.readAll();
+    written.close();
+    {
+        const corvane::test::FileSizeLimit full(earlier.size());
+        EXPECT_FALSE(CorvaGUIToolkit::WidgetLayoutFile::Write(path, layouts, error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"WidgetLayout.xml"});
 }
 
 TEST_F(WidgetLayoutMgrTest, TheNamedSplitTypesHaveTheirWindowCounts)

@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Singleton.h"
+#include "libFoundry/SaveFile.h"
 #include "logical/Local/PictureStorage.h"
 #include "ui/LocalLog/ClientLog/StoragePicture.h"
 #include "ui/LocalLog/FcLogFile.h"
@@ -143,7 +144,7 @@ int CLogWriteWithPictureThread::WriteXML()
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit())
+    if (xml.hasError() || !Foundry::CommitWhole(file))
         failed = true;
     return failed ? kWritePartlyFailed : kWriteDone;
 }

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "libFoundry/Log.h"
+#include "libFoundry/SaveFile.h"
 #include "logical/Common/Loggers.h"
 #include "logical/System/DatabaseSession/AutoRunSession.h"
 #include "ui_AutoRun.h"
@@ -77,7 +78,7 @@ bool WriteAutostartEntry(const QString& path)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(AutostartEntry()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(AutostartEntry()) < 0 || !Foundry::CommitWhole(file)) {
         FOUNDRY_LOG_ERROR(kMainWindow, "The autostart entry %s cannot be written: %s.", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
         return false;

@@ -14,6 +14,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SaveFile.h"
 #include "logical/Common/Loggers.h"
 #include "ui/Public/PublicWidget/CSVRow.h"
 #include "ui/Public/PublicWidget/ModelRowReader.h"
@@ -222,8 +223,7 @@ bool CCSVParser::WriteQueue() const
     bool written = file.open(QIODevice::WriteOnly) && (!m_bFileWritten || CopyWrittenCsv(file));
     for (auto piece = m_vecQueue.begin(); written && piece != m_vecQueue.end(); ++piece)
         written = file.write(piece->data(), qint64(piece->size())) == qint64(piece->size());
-    // The last buffered bytes go out here: commit alone would keep a file cut short.
-    written = written && file.flush() && file.commit();
+    written = written && Foundry::CommitWhole(file);
     if (!written) {
         FOUNDRY_LOG_ERROR(kCsv, "Writing CSV file '%s' failed: %s", qUtf8Printable(m_strFilePath),
                           qUtf8Printable(file.errorString()));
