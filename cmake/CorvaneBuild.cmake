@@ -48,8 +48,10 @@ if(CORVANE_FUZZ)
 endif()
 
 if(CORVANE_SANITIZE STREQUAL "address")
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    # Every test and fuzz binary links the client's libraries statically:
+    # compressed debug sections keep such a build near a third of its size.
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -gz)
+    add_link_options(-fsanitize=address,undefined -gz)
 elseif(CORVANE_SANITIZE STREQUAL "thread")
     add_compile_options(-fsanitize=thread)
     add_link_options(-fsanitize=thread)
