@@ -148,6 +148,9 @@ const char* NoticeOf(int failure)
                                      "The e-mail was not sent: the e-mail server refused the user name or password.");
         case CEmailManager::kRefused:
             return QT_TRANSLATE_NOOP("CEmailManager", "The e-mail was not sent: the e-mail server refused it.");
+        case CEmailManager::kQueueFull:
+            return QT_TRANSLATE_NOOP("CEmailManager",
+                                     "The e-mail was not sent: too many e-mails are waiting to be sent.");
         default:
             return nullptr;
     }
@@ -309,8 +312,6 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
               sendType,
               operationType};
     const quint64 id = m_nNextID++;
-    m_vecQueue.push_back({id, subject, Recipients(mail.settings), QDateTime::currentDateTime(), kWaiting, 0, kSent});
-    emit SignalQueueChanged();
     const QPointer<QWidget> noticeParent(parent);
     const std::string settingsKey = SettingsKey(mail.settings);
     const auto finish = [this, noticeParent, id, settingsKey](int failure) {
@@ -324,6 +325,13 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
         finish(kNoSettings);
         return;
     }
+    if (QueueFull()) {
+        CWorker::LogResult(mail, kQueueFull, "too many e-mails are waiting to be sent");
+        finish(kQueueFull);
+        return;
+    }
+    m_vecQueue.push_back({id, subject, Recipients(mail.settings), QDateTime::currentDateTime(), kWaiting, 0, kSent});
+    emit SignalQueueChanged();
     const auto started = [this, id] {
         QMetaObject::invokeMethod(this, [this, id] { MarkSending(id); }, Qt::QueuedConnection);
     };
@@ -367,18 +375,25 @@ void CEmailManager::DropOldNotSent()
     }
 }
 
+bool CEmailManager::QueueFull() const
+{
+    return std::count_if(m_vecQueue.begin(), m_vecQueue.end(),
+                         [](const QueuedMail& mail) { return mail.state != kNotSent; }) >= kMostQueued;
+}
+
 void CEmailManager::Finish(QWidget* parent, quint64 id, int failure, const std::string& settingsKey)
 {
-    if (failure == kSent) {
-        m_vecQueue.erase(std::remove_if(m_vecQueue.begin(), m_vecQueue.end(),
-                                        [id](const QueuedMail& mail) { return mail.id == id; }),
-                         m_vecQueue.end());
-    } else if (QueuedMail* mail = FindQueued(id)) {
-        mail->state = kNotSent;
-        mail->failure = failure;
-        DropOldNotSent();
+    // A mail refused before it was queued leaves the queue as it is.
+    if (QueuedMail* mail = FindQueued(id)) {
+        if (failure == kSent) {
+            m_vecQueue.erase(m_vecQueue.begin() + (mail - m_vecQueue.data()));
+        } else {
+            mail->state = kNotSent;
+            mail->failure = failure;
+            DropOldNotSent();
+        }
+        emit SignalQueueChanged();
     }
-    emit SignalQueueChanged();
     // Every alarm may send a mail: the same failure with the same settings is
     // told once, not once per alarm (each stays in the log). Mail that is not
     // set up is told once in the manager's life, the client's run, whatever

@@ -38,6 +38,7 @@ public:
         kLoginRefused,  // the server refused the login
         kRefused,       // the server refused the mail or broke off
         kNoLongerSent,  // the manager went away before the mail was sent
+        kQueueFull,     // kMostQueued mails were already waiting or on their way
     };
     Q_ENUM(Failure)
 
@@ -65,6 +66,9 @@ public:
 
     // The most mails not sent that the queue keeps to be seen.
     static constexpr int kKeptNotSent = 50;
+    // The most mails waiting or on their way: alarms come faster than a
+    // server that does not answer lets mails go.
+    static constexpr int kMostQueued = 100;
 
     CEmailManager();
     // A mail on its way is broken off; those still waiting are logged as not sent.
@@ -81,7 +85,8 @@ public:
     // is told at the lower right of parent's screen (also listed among the
     // events) unless it repeats the last failure told with the same settings,
     // and logged in one line that holds no password. A mail without a server
-    // or recipient is told once in the manager's life.
+    // or recipient is told once in the manager's life. Such a mail, and one
+    // beyond kMostQueued, is never queued.
     void CreateEmail(QWidget* parent, const QString& subject, const QString& body, const QStringList& attachments,
                      int sendType, int operationType);
 
@@ -105,6 +110,7 @@ private:
     void MarkSending(quint64 id);
     QueuedMail* FindQueued(quint64 id);
     void DropOldNotSent();
+    bool QueueFull() const;
 
     const corvane::IEmailConfig* m_pEmailConfig = nullptr;
     std::unique_ptr<CWorker> m_pWorker;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,19 @@ namespace analysis {
 
 // The device time the pictures are drawn at: 2021-03-07 09:05:02.
 constexpr std::int64_t kPictureSeed = 1615107902;
-constexpr std::uint32_t kPackedTime = (21u << 26) | (3u << 22) | (7u << 17) | (9u << 12) | (5u << 6) | 2u;
+
+// The device's local time now in the SDK's packed form (years since 2000
+// from bit 26, then month, day, hour, minute, second): a report carries the
+// time it was raised, not the time its picture was drawn at.
+std::uint32_t PackedDeviceTimeNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (static_cast<std::uint32_t>(local.tm_year - 100) << 26) | (static_cast<std::uint32_t>(local.tm_mon + 1) << 22) |
+           (static_cast<std::uint32_t>(local.tm_mday) << 17) | (static_cast<std::uint32_t>(local.tm_hour) << 12) |
+           (static_cast<std::uint32_t>(local.tm_min) << 6) | static_cast<std::uint32_t>(local.tm_sec);
+}
 
 template <class Record>
 AlarmReport Report(int command, const Record& record)
@@ -96,7 +109,7 @@ std::optional<AlarmReport> MakeFaceSnapReport(const simsite::DeviceInfo& device,
         return std::nullopt;
     NVX_FACESNAP_RESULT record{};
     record.wChannelEx = static_cast<std::uint16_t>(channelNo);
-    record.dwAbsTime = kPackedTime;
+    record.dwAbsTime = PackedDeviceTimeNow();
     record.nFaceID = 17;
     record.nFaceScore = 85;
     record.byAgeGroup = 5;
@@ -227,7 +240,7 @@ std::optional<AlarmReport> MakeShipDetectionReport(const simsite::DeviceInfo& de
         return std::nullopt;
     NVX_SHIPSDETECTION_ALARM record{};
     record.wChannel = static_cast<std::uint16_t>(channelNo);
-    record.dwAbsTime = kPackedTime;
+    record.dwAbsTime = PackedDeviceTimeNow();
     record.byShipsNum = 1;
     record.byShipsNumHead = 1;
     record.struShipInfo[0] = {12.5f, 3.0f, 4.25f, 1.5f, 2, {}};

@@ -333,9 +333,21 @@ void CMainWindow::OnRaiseAlarm(bool bRaised)
     } else {
         m_pAlarmStrip->setWindowFlags(Qt::FramelessWindowHint);
         m_pAlarmStrip->setGeometry(0, height() - bottomHeight, width(), bottomHeight);
-        m_pAlarmStrip->raise();
+        RaiseDockedAlarmStrip();
     }
     m_pAlarmStrip->show();
+}
+
+// Live video makes the window's children native windows, the bottom bar and
+// the strip among them. The bar's window, made after the strip's, lay on top
+// of it and took its clicks, while raise() did nothing: Qt already counted
+// the strip as its topmost child. Lowering it first makes raise() restack.
+void CMainWindow::RaiseDockedAlarmStrip()
+{
+    if (!m_pAlarmStrip || m_pAlarmStrip->isWindow() || m_pAlarmStrip->parentWidget() != this)
+        return;
+    m_pAlarmStrip->lower();
+    m_pAlarmStrip->raise();
 }
 
 void CMainWindow::OnHideAlarmErea()
@@ -350,7 +362,7 @@ void CMainWindow::OnCloseAlarmFromTab()
     m_pAlarmStrip->setParent(this);
     m_pBottomFrame->show();
     m_pAlarmStrip->show();
-    m_pAlarmStrip->raise();
+    RaiseDockedAlarmStrip();
 }
 
 bool CMainWindow::event(QEvent* event)
@@ -362,6 +374,9 @@ bool CMainWindow::event(QEvent* event)
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The bar's native window comes on top of its siblings when it is made.
+    if (watched == m_pBottomFrame && event->type() == QEvent::WinIdChange)
+        RaiseDockedAlarmStrip();
     if (watched == qApp && event->type() == QEvent::Type(CorvaGUIToolkit::CGUIToolkEvent::kType)) {
         if (const auto* toolkitEvent = dynamic_cast<const CorvaGUIToolkit::CGUIToolkEvent*>(event)) {
             corvane::CSystemConfig* config = SystemConfig();

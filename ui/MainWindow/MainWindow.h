@@ -105,6 +105,8 @@ private:
     // Without a tab of its own, the alarm page is opened and closed again so
     // that it settles at the bottom of the window.
     void SettleAlarmStrip(CBaseDragFrame* mainFrame);
+    // Puts the strip, while it stands in the bottom bar, above the bar and the pages.
+    void RaiseDockedAlarmStrip();
 
     QPointer<QWidget> m_pAlarmStrip;
     QFrame* m_pBottomFrame = nullptr;

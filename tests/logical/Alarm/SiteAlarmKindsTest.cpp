@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <QCoreApplication>
 
 #include "Alarm/AlarmSiteTest.h"
@@ -89,8 +91,19 @@ protected:
     std::vector<std::string> m_panelDetails;
 };
 
+// A capture carries the day it was raised on, as the details show it.
+std::string CaptureDayText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_year + 1900) + "-" + std::to_string(local.tm_mon + 1) + "-" +
+           std::to_string(local.tm_mday) + " ";
+}
+
 TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
 {
+    const std::string captureDay = CaptureDayText();
     const KindCase cases[] = {
         {"alarmInput", 1, 0, IAlarm::ObjectAlarmInput, nullptr},
         {"motion", 2, 3, IAlarm::ObjectChannel, nullptr},
@@ -109,7 +122,7 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"videoQuality", 1, 17, IAlarm::ObjectChannel, nullptr},
         {"videoQualityDiagnosis", 2, 18, IAlarm::ObjectChannel, "Blurred Image"},
         {"ruleEvents", 3, 100002, IAlarm::ObjectChannel, nullptr},
-        {"faceSnap", 4, 100101, IAlarm::ObjectChannel, "2021-3-7 9:5:2"},
+        {"faceSnap", 4, 100101, IAlarm::ObjectChannel, captureDay.c_str()},
         {"faceDetection", 5, 100304, IAlarm::ObjectChannel, nullptr},
         {"faceDetectionPicture", 6, 100102, IAlarm::ObjectChannel, nullptr},
         {"vehicleBlockList", 7, 100503, IAlarm::ObjectChannel, "AB1234"},

@@ -289,8 +289,10 @@ TEST(EmailManagerWithoutSettingsTest, WithoutSettingsToReadEveryMailFailsAtOnceW
     manager.CreateEmail(nullptr, QStringLiteral("Alarm"), QStringLiteral("body"), {}, 0, 1);
 
     EXPECT_EQ(finished.count(), 0) << "CreateEmail returns first";
+    EXPECT_TRUE(manager.GetQueue().empty()) << "a mail that cannot go is not queued";
     ASSERT_TRUE(finished.wait(kGenerousMs));
     EXPECT_EQ(finished.at(0).at(0).toInt(), CEmailManager::kNoSettings);
+    EXPECT_TRUE(manager.GetQueue().empty());
     EXPECT_EQ(notices->GetEventList(),
               QStringList{QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.")});
     notices->CloseAllNotices();
@@ -316,7 +318,9 @@ TEST(EmailManagerWithoutSettingsTest, TheSameFailureIsToldOnceWhileEveryMailIsRe
 }
 
 // A mail is queued when made and leaves the queue once sent; one not sent
-// stays with the reason and the times sending began.
+// stays with the reason and the times sending began. A mail without a server
+// or recipient is never queued: at three alarms a second it would fill the
+// queue with mails that cannot go.
 TEST_F(EmailManagerTest, TheQueueHoldsEachMailUntilItIsSent)
 {
     const corvane::EmailParamStruct working = m_config.param;
@@ -324,14 +328,17 @@ TEST_F(EmailManagerTest, TheQueueHoldsEachMailUntilItIsSent)
     {
         const char* what;
         void (*settings)(corvane::EmailParamStruct&);
+        bool queued;
         bool stays;
         int attempts;
         CEmailManager::Failure failure;
     } cases[] = {
-        {"sent", [](corvane::EmailParamStruct&) {}, false, 0, CEmailManager::kSent},
-        {"no server", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, true, 0,
+        {"sent", [](corvane::EmailParamStruct&) {}, true, false, 0, CEmailManager::kSent},
+        {"no server", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, false, false, 0,
          CEmailManager::kNoSettings},
-        {"nothing listening", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); }, true, 1,
+        {"no recipient", [](corvane::EmailParamStruct& p) { p.EmailTo.clear(); }, false, false, 0,
+         CEmailManager::kNoSettings},
+        {"nothing listening", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); }, true, true, 1,
          CEmailManager::kUnreachable},
     };
     for (const auto& c : cases) {
@@ -341,6 +348,13 @@ TEST_F(EmailManagerTest, TheQueueHoldsEachMailUntilItIsSent)
         manager.SetEmailConfig(&m_config);
         QSignalSpy finished(&manager, &CEmailManager::SignalEmailFinished);
         manager.CreateEmail(nullptr, QStringLiteral("Alarm"), QStringLiteral("body"), {}, 0, 1);
+        if (!c.queued) {
+            EXPECT_TRUE(manager.GetQueue().empty()) << c.what;
+            ASSERT_TRUE(finished.wait(kGenerousMs)) << c.what;
+            EXPECT_EQ(finished.at(0).at(0).toInt(), c.failure) << c.what;
+            EXPECT_TRUE(manager.GetQueue().empty()) << c.what;
+            continue;
+        }
         ASSERT_EQ(manager.GetQueue().size(), 1u) << c.what;
         EXPECT_EQ(manager.GetQueue()[0].state, CEmailManager::kWaiting) << c.what;
         EXPECT_EQ(manager.GetQueue()[0].attempts, 0) << c.what;
@@ -379,9 +393,11 @@ TEST_F(EmailManagerTest, MailsBehindTheOneOnItsWayWait)
 }
 
 // Every alarm may send a mail: of those not sent, the newest are kept.
-TEST(EmailManagerWithoutSettingsTest, TheQueueKeepsTheNewestMailsNotSent)
+TEST_F(EmailManagerTest, TheQueueKeepsTheNewestMailsNotSent)
 {
+    m_config.param.SMTPPort = ClosedPort();
     CEmailManager manager;
+    manager.SetEmailConfig(&m_config);
     QSignalSpy finished(&manager, &CEmailManager::SignalEmailFinished);
     const int made = CEmailManager::kKeptNotSent + 2;
     for (int alarm = 1; alarm <= made; ++alarm)
@@ -392,9 +408,31 @@ TEST(EmailManagerWithoutSettingsTest, TheQueueKeepsTheNewestMailsNotSent)
     ASSERT_EQ(queue.size(), static_cast<std::size_t>(CEmailManager::kKeptNotSent));
     EXPECT_EQ(queue.front().subject, "Alarm 3");
     EXPECT_EQ(queue.back().subject, QStringLiteral("Alarm %1").arg(made));
-    Dataloom::CInformationMgr* notices = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
-    notices->CloseAllNotices();
-    notices->ClearEventList();
+}
+
+// Behind a server that holds every mail up, alarms would queue mails without
+// end: past kMostQueued a mail is refused, told once and logged.
+TEST_F(EmailManagerTest, MailsBeyondTheMostQueuedAreRefusedAndToldOnce)
+{
+    corvane::test::CSmtpSink stalling;
+    QString error;
+    ASSERT_TRUE(stalling.Start(corvane::test::CSmtpSink::kStall, error)) << error.toStdString();
+    m_config.param.SMTPPort = stalling.Port();
+    Notices()->ClearEventList();
+    QSignalSpy finished(&m_manager, &CEmailManager::SignalEmailFinished);
+    const int made = CEmailManager::kMostQueued + 3;
+    for (int alarm = 1; alarm <= made; ++alarm)
+        m_manager.CreateEmail(nullptr, QStringLiteral("Alarm %1").arg(alarm), QStringLiteral("body"), {}, 0, 1);
+
+    const std::vector<CEmailManager::QueuedMail>& queue = m_manager.GetQueue();
+    ASSERT_EQ(queue.size(), static_cast<std::size_t>(CEmailManager::kMostQueued));
+    EXPECT_EQ(queue.back().subject, QStringLiteral("Alarm %1").arg(CEmailManager::kMostQueued));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 3; }, kGenerousMs));
+    for (const QList<QVariant>& result : finished)
+        EXPECT_EQ(result.at(0).toInt(), CEmailManager::kQueueFull);
+    EXPECT_EQ(Notices()->GetEventList(),
+              QStringList{QStringLiteral("The e-mail was not sent: too many e-mails are waiting to be sent.")});
+    EXPECT_EQ(queue.size(), static_cast<std::size_t>(CEmailManager::kMostQueued));
 }
 
 }  // namespace email_manager_test

@@ -91,18 +91,27 @@ TEST_F(EmailMgrDialogTest, ShowsTheWaitingMailsWithTheirStateAndAttemptsAsTheQue
     EXPECT_EQ(Rows(dialog), (std::vector<QStringList>{{"Door 3 forced", recipients, "Sending", "1"},
                                                       {"Gate camera lost", recipients, "Waiting", "0"}}));
 
-    // A mail without settings fails at once and stays, saying why.
+    // A mail without a server cannot go: it is not queued.
     m_config.param.SMTPAddress.clear();
+    QSignalSpy refused(Manager::Instance(), &CEmailManager::SignalEmailFinished);
+    Send(QStringLiteral("Lobby motion"));
+    ASSERT_TRUE(refused.wait(kGenerousMs));
+    EXPECT_EQ(Rows(dialog).size(), 2u);
+    Screenshot(QStringLiteral("mail-queue"), &dialog);
+
+    // A mail the server did not take stays, saying why.
+    Manager::ReleaseInstance();
+    m_config.param.SMTPAddress = "127.0.0.1";
+    m_config.param.SMTPPort = CSmtpSink::ClosedPort();
+    Manager::Instance()->SetEmailConfig(&m_config);
+    CEmailMgrDialog failed(nullptr);
     QSignalSpy finished(Manager::Instance(), &CEmailManager::SignalEmailFinished);
     Send(QStringLiteral("Lobby motion"));
     ASSERT_TRUE(finished.wait(kGenerousMs));
-    const std::vector<QStringList> rows = Rows(dialog);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[2], (QStringList{"Lobby motion", recipients, "Not sent", "0"}));
-    const QAbstractItemModel* model = dialog.findChild<CorvaGUIToolkit::CTableView*>("m_pQueueTable")->model();
-    EXPECT_EQ(model->index(2, 3).data(Qt::ToolTipRole).toString(),
-              "The e-mail was not sent: no e-mail server or recipient is set.");
-    Screenshot(QStringLiteral("mail-queue"), &dialog);
+    EXPECT_EQ(Rows(failed), (std::vector<QStringList>{{"Lobby motion", recipients, "Not sent", "1"}}));
+    const QAbstractItemModel* model = failed.findChild<CorvaGUIToolkit::CTableView*>("m_pQueueTable")->model();
+    EXPECT_EQ(model->index(0, 3).data(Qt::ToolTipRole).toString(),
+              "The e-mail was not sent: the e-mail server cannot be reached.");
 }
 
 }  // namespace email_mgr_dialog_test

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/GUIToolkEvent.h"
@@ -396,6 +397,37 @@ TEST_F(MainWindowTest, TheRaisedAlarmStripFloatsOverTheBottomAndFollowsTheWindow
     Settle();
     EXPECT_EQ(AlarmStrip()->geometry(), folded);
     EXPECT_TRUE(AlarmStrip()->isVisible()) << "1105 leaves a folded strip alone";
+}
+
+// Live video makes the window's children native, the strip and the bottom
+// bar among them. A bar whose window is made after the strip's comes on top
+// of it and takes the clicks meant for its buttons; the strip stays on top,
+// also after the window is resized to another size of the View menu.
+TEST_F(MainWindowTest, TheDockedAlarmStripStaysAboveTheBottomBarsNativeWindow)
+{
+    Start();
+    QWindow* window = m_pWindow->windowHandle();
+    ASSERT_NE(window, nullptr);
+    AlarmStrip()->winId();
+    BottomBar()->winId();
+    Settle();
+    const auto stripOnTop = [&] {
+        const QObjectList stack = window->children();
+        return stack.indexOf(AlarmStrip()->windowHandle()) > stack.indexOf(BottomBar()->windowHandle());
+    };
+    ASSERT_NE(AlarmStrip()->windowHandle(), nullptr);
+    ASSERT_NE(BottomBar()->windowHandle(), nullptr);
+    EXPECT_TRUE(stripOnTop()) << "the bar's window came last";
+    for (const QSize size : {QSize(1440, 900), QSize(1024, 768)}) {
+        m_pWindow->resize(size);
+        Settle();
+        EXPECT_TRUE(stripOnTop()) << size.width();
+    }
+    ClickAlarmStrip("m_pBtnShowHideContent");
+    ClickAlarmStrip("m_pBtnShowHideContent");
+    Settle();
+    EXPECT_FALSE(Alarm()->IsRaise());
+    EXPECT_TRUE(stripOnTop()) << "folded back into the bar";
 }
 
 TEST_F(MainWindowTest, ClosingNeedsTheRightAndTheOperatorsConsent)

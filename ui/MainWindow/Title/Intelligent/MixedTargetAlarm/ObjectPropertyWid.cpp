@@ -15,7 +15,9 @@ CObjectPropertyWid::CObjectPropertyWid(QWidget* parent)
     : QWidget(parent), m_pUi(std::make_unique<Ui_ObjectPropertyWid>()), m_tagColor(0x60, 0xff, 0xba)
 {
     m_pUi->setupUi(this);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // See-through, yet no translucent window: the live video makes the card a
+    // native window, which an X server without a compositor then draws black.
+    setAttribute(Qt::WA_NoSystemBackground);
     m_listSlots = {m_pUi->widget, m_pUi->widget_2, m_pUi->widget_3, m_pUi->widget_4, m_pUi->widget_5, m_pUi->widget_6};
 }
 

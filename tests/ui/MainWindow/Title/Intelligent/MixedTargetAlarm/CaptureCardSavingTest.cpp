@@ -292,7 +292,10 @@ TEST_F(CaptureCardSavingTest, WithSavingOffOrNoSaverThePicturesAreShownAndNothin
     }
 }
 
-TEST(CaptureCardLookTest, FaceAndObjectCardsAreTranslucent)
+// The face and object cards let the list show through; none asks for a
+// translucent window, which X servers without a compositor draw black once
+// the live video has made the card native.
+TEST(CaptureCardLookTest, FaceAndObjectCardsAreSeeThroughWithoutATranslucentWindow)
 {
     Corvane::CFaceNoPropWid faceNoProp;
     Corvane::CFacePropertyWid face;
@@ -301,8 +304,10 @@ TEST(CaptureCardLookTest, FaceAndObjectCardsAreTranslucent)
     Corvane::CVehiclePropertyWid vehicle;
     const std::pair<QWidget*, bool> cards[] = {
         {&faceNoProp, false}, {&face, true}, {&object, true}, {&objectNoProp, false}, {&vehicle, false}};
-    for (const auto& [card, translucent] : cards)
-        EXPECT_EQ(card->testAttribute(Qt::WA_TranslucentBackground), translucent) << card->metaObject()->className();
+    for (const auto& [card, seeThrough] : cards) {
+        EXPECT_EQ(card->testAttribute(Qt::WA_NoSystemBackground), seeThrough) << card->metaObject()->className();
+        EXPECT_FALSE(card->testAttribute(Qt::WA_TranslucentBackground)) << card->metaObject()->className();
+    }
 }
 
 }  // namespace capture_card_test

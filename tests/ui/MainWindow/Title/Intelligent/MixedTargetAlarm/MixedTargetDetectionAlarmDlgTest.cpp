@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "Dataloom/InformationMgr.h"
 #include "Linkbay/IntelligentAlarmStream.h"
@@ -305,6 +306,32 @@ TEST_F(MixedTargetDetectionAlarmDlgTest, EachTargetGoesToItsListAsTheSettingsSay
         ExpectCounters(c.counters[0], c.counters[1], c.counters[2], c.counters[3]);
         EXPECT_EQ(Shown("labelFaceNoData"), c.faceCards.isEmpty());
         EXPECT_EQ(Shown("labelBottomNoData"), c.humanCards.isEmpty() && c.vehicleCards.isEmpty());
+    }
+}
+
+// The live video makes the console's children native windows, the cards
+// among them. A card window that asked for an alpha channel is drawn black
+// by an X server without a compositor: the faces and bodies stayed dark while
+// their counters rose. Every card, with or without attributes, is an opaque
+// window whose panel paints the see-through look itself.
+TEST_F(MixedTargetDetectionAlarmDlgTest, EveryCardOverTheLiveVideoIsAnOpaqueWindow)
+{
+    DoubleClick("Roof");
+    ASSERT_EQ(LiveCamera(Windows()[0]), Cam("Roof"));
+    for (bool features : {true, false}) {
+        SCOPED_TRACE(features ? "cards with attributes" : "plain cards");
+        SaveDisplayFeatures(features, features, features, features);
+        IntelAlarmInfoStruct info = OneOfEach();
+        info.vecHumanInfo.push_back(Person(true));
+        HandOn(Cam("Roof"), info);
+        Settle(0);
+        QList<QWidget*> cards = Cards(kFaceCards) + Cards(kHumanCards) + Cards(kVehicleCards);
+        ASSERT_EQ(cards.size(), features ? 5 : 10);
+        for (QWidget* card : cards) {
+            SCOPED_TRACE(card->metaObject()->className());
+            ASSERT_NE(card->windowHandle(), nullptr) << "the live video makes the console's children native";
+            EXPECT_FALSE(card->windowHandle()->requestedFormat().hasAlpha());
+        }
     }
 }
 
