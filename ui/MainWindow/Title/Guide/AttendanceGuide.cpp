@@ -495,4 +495,15 @@ void CAttendanceGuide::OnOpenAttendance()
     reject();
 }
 
+bool RunAttendanceGuide(QWidget* parent)
+{
+    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (!controller ||
+        !controller->CheckAcsOperRight(UserPermission::AccessControllerConfig, corvane::Permission::AttendanceConfig,
+                                       parent, Dataloom::NoPrivilegeNotice))
+        return false;
+    CAttendanceGuide guide(parent);
+    return guide.exec() == QDialog::Accepted;
+}
+
 }  // namespace Corvane
