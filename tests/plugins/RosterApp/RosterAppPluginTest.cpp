@@ -28,6 +28,17 @@ namespace roster_app_plugin_test {
 
 using Controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>;
 
+ShiftScheduleStruct DayShift()
+{
+    ShiftScheduleStruct shift;
+    shift.strName = "Day shift";
+    shift.vecTimeFrames.resize(1);
+    shift.vecTimeFrames[0].tmStart = QTime(8, 30);
+    shift.vecTimeFrames[0].tmEnd = QTime(18, 0);
+    shift.vecTimeFrames[0].strName = "Morning and evening commute time";
+    return shift;
+}
+
 class RosterAppPluginTest : public DataDirTest
 {
 protected:
@@ -64,12 +75,7 @@ TEST_F(RosterAppPluginTest, WhileInitialisedItsManagersAndPageServeTheClient)
     OrganizationStruct root;
     organizations->GetRootOrganization(root);
     EXPECT_FALSE(root.strName.empty());
-    ShiftScheduleStruct shift;
-    shift.strName = "Day shift";
-    shift.vecTimeFrames.resize(1);
-    shift.vecTimeFrames[0].tmStart = QTime(8, 30);
-    shift.vecTimeFrames[0].tmEnd = QTime(18, 0);
-    shift.vecTimeFrames[0].strName = "Morning and evening commute time";
+    ShiftScheduleStruct shift = DayShift();
     ASSERT_EQ(attendance->AddShiftSchedule(&shift), IAttendanceManager::kAdded);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(RosterApp::CRosterAppPlugin::StorePath())));
 
@@ -128,12 +134,7 @@ TEST_F(RosterAppGuideTest, TheEmptyPageOpensTheAttendanceGuideAndShowsTheShiftIt
     CorvaGUIToolkit::CDialogScript::Push({QStringLiteral("Corvane::CAttendanceGuide"), QDialog::Accepted,
                                           [](CorvaGUIToolkit::CBaseDialog&) {
                                               // What the guide's last step stores.
-                                              ShiftScheduleStruct shift;
-                                              shift.strName = "Day shift";
-                                              shift.vecTimeFrames.resize(1);
-                                              shift.vecTimeFrames[0].tmStart = QTime(8, 30);
-                                              shift.vecTimeFrames[0].tmEnd = QTime(18, 0);
-                                              shift.vecTimeFrames[0].strName = "Work";
+                                              ShiftScheduleStruct shift = DayShift();
                                               Controller::Instance()->GetAttendanceManager()->AddShiftSchedule(&shift);
                                           }});
     QTest::mouseClick(button, Qt::LeftButton);
