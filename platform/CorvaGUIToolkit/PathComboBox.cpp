@@ -35,6 +35,21 @@ QString WithFilterSuffix(const QString& path, const QString& allFilters, const Q
     return chosen.isEmpty() || chosen.front().contains(QLatin1Char('*')) ? path : path + '.' + chosen.front();
 }
 
+// The filter as QFileDialog reads it: it separates the patterns of one
+// filter with spaces, so "Log Files (*.xml;*.csv)" would match no file.
+QString DialogFilter(const QString& filter)
+{
+    QString readable = filter;
+    bool inPatterns = false;
+    for (QChar& c : readable) {
+        if (c == QLatin1Char('(') || c == QLatin1Char(')'))
+            inPatterns = c == QLatin1Char('(');
+        else if (inPatterns && c == QLatin1Char(';'))
+            c = QLatin1Char(' ');
+    }
+    return readable;
+}
+
 }  // namespace
 
 CPathComboBox::CPathComboBox(QWidget* parent) : CComboBox(parent)
@@ -44,6 +59,16 @@ CPathComboBox::CPathComboBox(QWidget* parent) : CComboBox(parent)
     m_pBrowseAction = lineEdit()->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
     m_pBrowseAction->setToolTip(tr("Browse"));
     connect(m_pBrowseAction, &QAction::triggered, this, &CPathComboBox::OnBrowse);
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &CPathComboBox::OnPathTyped);
+}
+
+void CPathComboBox::OnPathTyped()
+{
+    // The box inserts nothing itself: a new path typed and confirmed with
+    // Enter becomes the current item as a browsed one does.
+    const QString typed = currentText();
+    if (!typed.isEmpty() && typed != itemText(currentIndex()))
+        SetCurrentPath(typed);
 }
 
 void CPathComboBox::OnBrowse()
@@ -52,7 +77,7 @@ void CPathComboBox::OnBrowse()
     // client's file dialogs open.
     const QFileInfo current(currentText());
     const QString start = current.isAbsolute() ? current.absolutePath() : FileDialogs::StartFolder();
-    QFileDialog dialog(this, m_strTitle, start, m_strFilter);
+    QFileDialog dialog(this, m_strTitle, start, DialogFilter(m_strFilter));
     dialog.setFileMode(QFileDialog::FileMode(m_iFileMode));
     if (m_iFileMode == QFileDialog::AnyFile)
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -9,7 +9,8 @@ namespace CorvaGUIToolkit {
 // An editable combo box for a file or folder path, with a browse button in
 // its edit field. The button opens a file dialog with the box's title, mode
 // and filter; the path chosen there becomes the current item. A path may be
-// typed as well: the box takes it as it is.
+// typed as well: the box takes it as it is, and Enter makes it the current
+// item.
 class CPathComboBox : public CComboBox
 {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
     // that of the filter chosen.
     void SetFileMode(int mode) { m_iFileMode = mode; }
     int GetFileMode() const { return m_iFileMode; }
-    // Name filters as QFileDialog takes them, separated by ";;".
+    // Name filters as QFileDialog takes them, separated by ";;"; the patterns
+    // of one filter may be separated by ";" as well as by spaces.
     void SetFilter(const QString& filter) { m_strFilter = filter; }
     QString GetFilter() const { return m_strFilter; }
 
@@ -34,6 +36,7 @@ public slots:
     void OnBrowse();
 
 private:
+    void OnPathTyped();
     void SetCurrentPath(const QString& path);
 
     QString m_strTitle;

@@ -33,11 +33,13 @@ bool IsAccessHost(const DeviceInfo& device)
     return device.category == corvane::Device::AccessControlDevice;
 }
 
+// The stations of the intercom, and the help-call points: devices of another
+// category that answer the help-call status ask as the call window does.
 bool IsIntercomStation(const DeviceInfo& device)
 {
     using namespace corvane::Device;
     return device.category == IndoorStation || device.category == OutdoorStation ||
-           device.category == MasterStation;
+           device.category == MasterStation || device.capabilities.count("AlarmForHelpIntercomStatus") > 0;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/ResourceManage/CameraRemoteConfig.h"
 
 namespace LiveViewApp {
 
@@ -167,6 +168,11 @@ QWidget* CLiveViewView::MakeWindow(int index, QWidget* parent)
     connect(window, &CStreamPlayWindow::SignalExchangePlayWindow, this, &CLiveViewView::OnExchangeWindows);
     connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this, &CLiveViewView::OnWindowClosed);
     connect(window, &CStreamPlayWindow::SignalShowStreamState, this, &CLiveViewView::OnShowStreamState);
+    // The device's remote configuration is one window, whichever entry of
+    // the Config menu asked for it.
+    for (auto signal : {&CStreamPlayWindow::SignalShowStreamConfig, &CStreamPlayWindow::SignalProxyWebConfig,
+                        &CStreamPlayWindow::SignalMoreRemConfig})
+        connect(window, signal, this, &CLiveViewView::OnShowStreamConfig);
     return window;
 }
 
@@ -179,6 +185,12 @@ void CLiveViewView::resizeEvent(QResizeEvent* event)
 void CLiveViewView::OnShowStreamState(unsigned int cameraID)
 {
     CCameraStateWindow::ShowForCamera(m_pCameraStateWindow, this, cameraID);
+}
+
+void CLiveViewView::OnShowStreamConfig(unsigned int cameraID)
+{
+    if (const corvane::ICamera* camera = m_cameras.ConverIdToPointer(cameraID))
+        Corvane::ShowCameraRemoteConfig(*camera, this);
 }
 
 QTreeView* CLiveViewView::CameraView() const

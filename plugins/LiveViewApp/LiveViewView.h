@@ -87,6 +87,7 @@ private slots:
     void OnWindowLeaving(QWidget* window);
     void OnWindowClosed();
     void OnShowStreamState(unsigned int cameraID);
+    void OnShowStreamConfig(unsigned int cameraID);
 
 private:
     QWidget* MakeWindow(int index, QWidget* parent);

@@ -1,12 +1,15 @@
 #include "RosterApp/AttendancePage.h"
 
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "RosterApp/ShiftScheduleStore.h"
+#include "ui/MainWindow/Title/Guide/AttendanceGuide.h"
 
 namespace RosterApp {
 
@@ -38,6 +41,17 @@ CAttendancePage::CAttendancePage(const CShiftScheduleStore& store, QWidget* pare
     font.setPixelSize(16);
     m_pTitle->setFont(font);
     layout->addWidget(m_pTitle);
+    // The page lists the schedules; the attendance guide makes them.
+    auto* guideRow = new QHBoxLayout;
+    m_pEmptyHint = new QLabel(tr("No shift schedule yet: the attendance guide makes one."), this);
+    m_pEmptyHint->setObjectName(QStringLiteral("m_pEmptyHint"));
+    guideRow->addWidget(m_pEmptyHint);
+    guideRow->addStretch();
+    m_pGuideButton = new QPushButton(tr("Open Attendance Guide"), this);
+    m_pGuideButton->setObjectName(QStringLiteral("m_pGuideButton"));
+    connect(m_pGuideButton, &QPushButton::clicked, this, &CAttendancePage::OnOpenGuide);
+    guideRow->addWidget(m_pGuideButton);
+    layout->addLayout(guideRow);
     m_pTable = new QTableWidget(0, 6, this);
     m_pTable->setHorizontalHeaderLabels({tr("Shift Name"), tr("Time Frames"), tr("Must Clock In"), tr("Must Clock Out"),
                                          tr("Late (min)"), tr("Early (min)")});
@@ -67,6 +81,13 @@ void CAttendancePage::Reload()
         for (int column = 0; column < cells.size(); ++column)
             m_pTable->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    m_pEmptyHint->setVisible(schedules.empty());
+}
+
+void CAttendancePage::OnOpenGuide()
+{
+    if (Corvane::RunAttendanceGuide(window()))
+        Reload();
 }
 
 void CAttendancePage::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace RosterApp {
@@ -12,6 +13,8 @@ class CShiftScheduleStore;
 
 // The attendance page: the shift schedules of the store, one row each with
 // its time frames, switches and tolerances; read again each time it shows.
+// Its button opens the attendance guide, which makes a schedule; while there
+// is none the page says so.
 // The store must outlive the page. GUI thread.
 class CAttendancePage : public QWidget
 {
@@ -27,8 +30,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void OnOpenGuide();
+
     const CShiftScheduleStore& m_store;
     QLabel* m_pTitle = nullptr;
+    QLabel* m_pEmptyHint = nullptr;
+    QPushButton* m_pGuideButton = nullptr;
     QTableWidget* m_pTable = nullptr;
 };
 

@@ -93,6 +93,8 @@ CCameraEvent::CCameraEvent(Ui::CEventManagement& form, QWidget* parent)
             &CCameraEvent::OnCameraTreeIndexChanged);
 
     FillKindList(nullptr, true);
+    // Shown while the list is empty: a camera that reports no event kind.
+    m_ui.m_pComboBoxCameraEventType->setPlaceholderText(tr("No configurable event"));
     m_ui.m_pLabelEventType->setEnabled(true);
     // The list is connected to the kind change once filled.
     OnCameraEventTypeChanged(0);

@@ -229,18 +229,11 @@ void CHelpMenu::OnOpenAccessControllerGuide()
     }
 }
 
-// The wizard makes a shift schedule: it needs the attendance configuration right.
 void CHelpMenu::OnOpenAddendanceGuide()
 {
-    CPublicClientController* controller = HelpMenuController();
-    if (!controller ||
-        !controller->CheckAcsOperRight(UserPermission::AccessControllerConfig, corvane::Permission::AttendanceConfig,
-                                       ParentWindow(), Dataloom::NoPrivilegeNotice))
+    if (!RunAttendanceGuide(ParentWindow()))
         return;
-    CAttendanceGuide guide(ParentWindow());
-    if (guide.exec() != QDialog::Accepted)
-        return;
-    // Looked up again: the modal run may have outlived the controller.
+    // Looked up after the modal run, which may have outlived the controller.
     if (CPublicClientController* shower = HelpMenuController())
         shower->ShowAttendanceFrame();
 }

@@ -154,6 +154,33 @@ TEST_F(AccessControlAppPluginsTest, TheSceneIsVideoIntercomOnlyWhileTheSiteHasSt
     }
 }
 
+// The demo's help-call point is a camera-class device that answers the
+// help-call status ask: the intercom view lists it with the stations.
+TEST_F(AccessControlAppPluginsTest, TheIntercomViewListsTheStationsAndTheHelpCallPoints)
+{
+    DeviceInfo station;
+    station.name = "Door Phone";
+    station.address = "192.0.2.70";
+    station.category = corvane::Device::OutdoorStation;
+    DeviceInfo callPoint;
+    callPoint.name = "Lobby Call Point";
+    callPoint.address = "192.0.2.49";
+    callPoint.category = corvane::Device::EncodeDevice;
+    callPoint.capabilities["AlarmForHelpIntercomStatus"] =
+        "<AlarmForHelpIntercomStatus><StatusList>1</StatusList></AlarmForHelpIntercomStatus>";
+    DeviceInfo camera;
+    camera.name = "Yard Camera";
+    camera.category = corvane::Device::EncodeDevice;
+    for (const DeviceInfo& device : {station, callPoint, camera})
+        ASSERT_TRUE(Site()->AddDevice(device));
+    corvane::IAbstractAppUI* ui = Load("PortalisAppPlugin.so", "PortalisPlugin");
+    ASSERT_NE(ui, nullptr);
+    auto* intercom = ui->GetMainWidget()->GetOperatorView()->findChild<QTableWidget*>("m_pView4");
+    ASSERT_NE(intercom, nullptr);
+    EXPECT_EQ(Column(*intercom, 0), (QStringList{"Door Phone", "Lobby Call Point"}));
+    EXPECT_EQ(Column(*intercom, 1), (QStringList{"192.0.2.70", "192.0.2.49"}));
+}
+
 TEST_F(AccessControlAppPluginsTest, TheMonitorShowsEachDoorsState)
 {
     const std::string gate = "guid-Gate";

@@ -14,6 +14,8 @@
 
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "Dataloom/RemoteConfigWindow.h"
 #include <QTimer>
 #include "LiveViewApp/CameraTreeModel.h"
 #include "LiveViewApp/LiveViewView.h"
@@ -400,6 +402,26 @@ TEST_F(LiveViewViewTest, CameraStateOpensTheDialogOfThePlayingCamera)
     EXPECT_EQ(dialog->GetCamera()->GetCameraID(), CameraID("Door_Lobby Recorder"));
     EXPECT_TRUE(dialog->GetRefreshTimer()->isActive());
     dialog->CloseCameraStateWindow();
+}
+
+// "Config" of a window's menu opens the remote configuration of the playing
+// camera's device at that camera's channel.
+TEST_F(LiveViewViewTest, ConfigOpensTheRemoteConfigurationOfThePlayingCamerasDevice)
+{
+    DoubleClickCamera("Desk_Lobby Recorder");
+    Playing();
+    std::string device;
+    unsigned int channel = 0;
+    CorvaGUIToolkit::CDialogScript::Push({QStringLiteral("Dataloom::CRemoteConfigWindow"), QDialog::Rejected,
+                                          [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                              const auto& window = static_cast<Dataloom::CRemoteConfigWindow&>(dialog);
+                                              device = window.GetDeviceGUID();
+                                              channel = window.GetChannel();
+                                          }});
+    m_view->Window(0)->OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionRemoteConfig, -1, 1);
+    EXPECT_EQ(CorvaGUIToolkit::CDialogScript::PendingCount(), 0) << "the window opened";
+    EXPECT_EQ(device, "REC-1");
+    EXPECT_EQ(channel, 2u);
 }
 
 TEST_F(LiveViewViewTest, TheVideoKeepsMoreThanHalfThePagesWidthAtEveryOfferedWindowSize)

@@ -31,6 +31,7 @@
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/Screenshot.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
@@ -448,6 +449,9 @@ TEST_F(CameraEventTest, ACameraReportingNothingEmptiesTheListAndKeepsThePage)
     ChooseKind(5);
     PickTill();
     EXPECT_TRUE(Offered().empty());
+    EXPECT_EQ(m_form.m_pComboBoxCameraEventType->currentIndex(), -1);
+    EXPECT_EQ(m_form.m_pComboBoxCameraEventType->placeholderText(), "No configurable event") << "the list says why";
+    corvane::test::Screenshot("camera-event-no-kind", m_form.m_pComboBoxCameraEventType->window());
     EXPECT_EQ(m_form.m_pStackedWidgetCameraEvent->currentIndex(), 5);
     EXPECT_TRUE(CallsOf(m_journal, "5").contains("Load(" + TillID() + ")"));
 }

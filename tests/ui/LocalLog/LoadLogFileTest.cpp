@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "CorvaGUIToolkit/DialogScript.h"
@@ -160,6 +167,50 @@ TEST_F(LoadLogFileTest, ACSVFileUpToTheBoundLoadsAndALargerOneIsRefused)
         EXPECT_EQ(shown, c.refusal);
         EXPECT_EQ(Column("pClientLogView", 1), c.users);
     }
+}
+
+// The operator browses to a folder of backups: the dialog lists both kinds
+// the viewer reads and nothing else, and the .csv chosen there loads.
+TEST_F(LoadLogFileTest, TheBrowseDialogListsTheCSVAndXMLBackupsAndOpensTheChosenOne)
+{
+    const QString csv = Write("client.csv", "Client Log,,\r\nOperation time,User Name\r\n"
+                                            "2026-03-05 10:00:00,admin,Operation Log,Login\r\n");
+    Write("device.xml", kDeviceRows);
+    Write("notes.txt", "not a log");
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(DataDir());
+        const auto* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        listed = QDir(DataDir()).entryList(files->nameFilters(), QDir::Files, QDir::Name);
+        dialog->selectFile(csv);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    m_viewer.findChild<CorvaGUIToolkit::CPathComboBox*>("pCBox")->GetBrowseAction()->trigger();
+
+    EXPECT_EQ(listed, (QStringList{"client.csv", "device.xml"}));
+    EXPECT_EQ(Column("pClientLogView", 1), QStringList{"admin"});
+}
+
+// A path typed into the box and confirmed with Enter loads as a browsed one.
+TEST_F(LoadLogFileTest, APathTypedAndConfirmedWithEnterLoads)
+{
+    auto* box = m_viewer.findChild<CorvaGUIToolkit::CPathComboBox*>("pCBox");
+    for (const QString& path : {Write("device.xml", kDeviceRows),
+                                Write("client.csv", "Client Log,,\r\nOperation time,User Name\r\n"
+                                                    "2026-03-05 10:00:00,admin,Operation Log,Login\r\n")}) {
+        SCOPED_TRACE(path.toStdString());
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), path);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), path);
+    }
+    EXPECT_EQ(Column("pDeviceLogView", 7), (QStringList{"first", "second"}));
+    EXPECT_EQ(Column("pClientLogView", 1), QStringList{"admin"});
+    EXPECT_TRUE(View("pClientLogView")->isVisible());
+    EXPECT_FALSE(View("pDeviceLogView")->isVisible());
 }
 
 }  // namespace load_log_file_test

@@ -506,4 +506,15 @@ void CAttendanceGuide::ReportRefusal(int result)
     SetCurrentStep(-1);
 }
 
+bool RunAttendanceGuide(QWidget* parent)
+{
+    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (!controller ||
+        !controller->CheckAcsOperRight(UserPermission::AccessControllerConfig, corvane::Permission::AttendanceConfig,
+                                       parent, Dataloom::NoPrivilegeNotice))
+        return false;
+    CAttendanceGuide guide(parent);
+    return guide.exec() == QDialog::Accepted;
+}
+
 }  // namespace Corvane

@@ -79,4 +79,9 @@ private:
     ShiftScheduleStruct m_stSchedule;
 };
 
+// Runs the wizard over parent once the operator's attendance configuration
+// right is confirmed (the wizard makes a shift schedule); true when it ended
+// accepted.
+bool RunAttendanceGuide(QWidget* parent);
+
 }  // namespace Corvane

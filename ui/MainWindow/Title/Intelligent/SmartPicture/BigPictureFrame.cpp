@@ -52,8 +52,12 @@ CBigPictureFrame::CBigPictureFrame(QWidget* parent)
     m_pBtnMax->hide();
     SetMaxBtnStyle(false);
 
-    m_pPictureLabel->setScaledContents(true);
-    m_pSecondLabel->setScaledContents(true);
+    // The pictures fill what the frame has: a shown pixmap sets no size, or
+    // each picture, scaled to the frame, would hold the frame at that size.
+    for (CorvaGUIToolkit::CLabel* label : {static_cast<CorvaGUIToolkit::CLabel*>(m_pPictureLabel), m_pSecondLabel}) {
+        label->setScaledContents(true);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
     auto* layout = new QHBoxLayout();
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -479,6 +479,52 @@ TEST_F(SmartPictureWndDetailsTest, FacePictureNamesTheCameraOnTheRecordsChannel)
     }
 }
 
+// At the first-start size a shown picture and its label keep the page's
+// layout: the picture takes the frame's room and sets no size of its own, so
+// the next click or resize does not stretch the details over the results.
+TEST_F(SmartPictureWndDetailsTest, AShownFacePictureKeepsThePageLayoutAtTheFirstStartSize)
+{
+    for (const char* language : {"1", "0"}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        Access& page = Page(Corvane::SmartPictureFace);
+        m_pPage->resize(1008, 560);
+        QCoreApplication::processEvents();
+        page.SetFaceSearch(1, true);
+        page.SetCameras(m_pLobby.get(), Cameras({kLobby, kWalkway}));
+        const QList<unsigned int> ids = page.ShowCells(2);
+        for (unsigned int id : ids)
+            page.SetRecord(id, Face(DeviceUrl(1, simsite::PictureKind::Face), 2));
+        auto& picture = Child<QWidget>("m_pFrameBigPicture");
+        auto& results = Child<QWidget>("m_pFrame_PictureResult");
+        const QSize pictureBefore = picture.size();
+        const QSize resultsBefore = results.size();
+        const QSize pictureLeast = picture.minimumSizeHint();
+
+        Click(ids[0]);
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(AttributeLabel().text().isEmpty());
+        // The label's row comes out of the picture's room, no more.
+        const QSize pictureShown = picture.size();
+        EXPECT_EQ(pictureShown.width(), pictureBefore.width());
+        EXPECT_LE(pictureShown.height(), pictureBefore.height());
+        EXPECT_GE(pictureShown.height(), pictureBefore.height() - 2 * AttributeLabel().height());
+        EXPECT_EQ(results.size(), resultsBefore);
+        EXPECT_EQ(picture.minimumSizeHint(), pictureLeast) << "the picture sets no least size";
+        // The next picture, shown while the page is larger, scales to that room
+        // and still lets the page shrink back.
+        m_pPage->resize(1248, 791);
+        QCoreApplication::processEvents();
+        Click(ids[1]);
+        QCoreApplication::processEvents();
+        m_pPage->resize(1008, 560);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picture.size(), pictureShown) << "back at the first-start size";
+        EXPECT_EQ(results.size(), resultsBefore);
+    }
+}
+
 TEST_F(SmartPictureWndDetailsTest, ChannelConversionFailureShowsTheErrorNumberAndLoadsNoClip)
 {
     Access& page = Page(Corvane::SmartPictureFace);
