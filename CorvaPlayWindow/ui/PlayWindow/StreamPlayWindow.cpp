@@ -67,20 +67,6 @@ const char* BorderObjectName(CStreamPlayWindow::SelectedType type)
     }
 }
 
-// Overlays over the native video are top-level windows placed on the screen;
-// in a host's scene they are children placed in the window.
-void PlaceOverlay(QWidget* overlay, const QWidget* window, const QRect& local)
-{
-    overlay->setGeometry(overlay->isWindow() ? QRect(window->mapToGlobal(local.topLeft()), local.size()) : local);
-}
-
-void MakeFloating(QWidget* overlay)
-{
-    overlay->setWindowFlags(Qt::Dialog | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
-                            Qt::WindowStaysOnTopHint);
-    overlay->setAttribute(Qt::WA_ShowWithoutActivating);
-}
-
 }  // namespace
 
 CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& liveActions,
@@ -217,14 +203,11 @@ void CStreamPlayWindow::CreateToolBar()
     m_pToolBar->SetPlayState(CStreamPlayToolBar::LiveView, false);
     connect(m_pToolBar, &CorvaPlayWindow::CStreamPlayStateBarSupportTimeSlider::SignalChangedToolBarHeight, this,
             &CStreamPlayWindow::OnChangedToolBarHeight);
-    for (QWidget* overlay :
-         {static_cast<QWidget*>(m_pToolBar), static_cast<QWidget*>(m_pCloseBtn), static_cast<QWidget*>(m_pStateBar)}) {
-        MakeFloating(overlay);
-    }
     m_pToolBar->installEventFilter(this);
     m_pToolBar->setMouseTracking(true);
+    // A child over the video: its buttons lie on its own ground, not on the picture.
+    m_pToolBar->setAutoFillBackground(true);
     m_pToolBar->hide();
-    m_pToolBar->setParent(this, m_pToolBar->windowFlags());
 }
 
 void CStreamPlayWindow::CreateControllers()
@@ -505,14 +488,10 @@ void CStreamPlayWindow::SetExitState()
     m_pToolBar->SetExitState();
 }
 
+// The overlays are children of the window in every host, a scene's included:
+// they need only be placed.
 void CStreamPlayWindow::SetEmapMode()
 {
-    for (QWidget* overlay :
-         {static_cast<QWidget*>(m_pToolBar), static_cast<QWidget*>(m_pCloseBtn), static_cast<QWidget*>(m_pStateBar)}) {
-        const bool visible = overlay->isVisible();
-        overlay->setWindowFlags(Qt::FramelessWindowHint);
-        overlay->setVisible(visible);
-    }
     PlaceOverlays();
 }
 
@@ -767,10 +746,8 @@ void CStreamPlayWindow::UpdateOnScreenPtzControlRectInfo()
 
 void CStreamPlayWindow::PlaceOverlays()
 {
-    PlaceOverlay(m_pToolBar, this,
-                 QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, m_pToolBar->height()));
-    PlaceOverlay(m_pCloseBtn, this,
-                 QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
+    m_pToolBar->setGeometry(QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, m_pToolBar->height()));
+    m_pCloseBtn->setGeometry(QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
     m_pStateBar->AdjustGeometry();
 }
 
@@ -782,7 +759,7 @@ void CStreamPlayWindow::OnMainWindowMove()
 void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
 {
     const int barHeight = std::min(iChangedHeight, height() - kToolBarHeightReserve);
-    PlaceOverlay(m_pToolBar, this, QRect(1, height() - kToolBarBottomGap - barHeight, width() - 2, barHeight));
+    m_pToolBar->setGeometry(QRect(1, height() - kToolBarBottomGap - barHeight, width() - 2, barHeight));
     if (!IsPreviewing() && !IsPlaybackCurrent())
         return;
     if (!rect().contains(mapFromGlobal(QCursor::pos())))
@@ -790,8 +767,8 @@ void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
     ShowToolbarForMouse();
 }
 
-// The bars follow the mouse while there is something to control. They float
-// as windows of their own, so a hidden window shows none of them.
+// The bars follow the mouse while there is something to control, and only
+// over a window that is shown.
 void CStreamPlayWindow::ShowToolbarForMouse()
 {
     const CPublicClientController* controller = ClientController();
@@ -807,11 +784,9 @@ void CStreamPlayWindow::ShowToolbarForMouse()
 void CStreamPlayWindow::resizeEvent(QResizeEvent* pEvent)
 {
     QFrame::resizeEvent(pEvent);
-    PlaceOverlay(m_pCloseBtn, this,
-                 QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
+    m_pCloseBtn->setGeometry(QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
     m_pToolBar->resize(width() - 2, kToolBarHeight);
-    PlaceOverlay(m_pToolBar, this,
-                 QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, kToolBarHeight));
+    m_pToolBar->setGeometry(QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, kToolBarHeight));
     m_pStateBar->AdjustGeometry();
     m_pLiveViewEventTip->AdjustGeometry();
     if (m_pStreamKeyConfigWindow)

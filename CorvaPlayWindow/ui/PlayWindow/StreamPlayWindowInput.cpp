@@ -228,7 +228,7 @@ void CStreamPlayWindow::OnMouseLeaveToolBar()
     ShowCloseBtn(false);
 }
 
-// p is a global position: the overlays float over the window on the screen.
+// p is a global position, as the cursor is.
 bool CStreamPlayWindow::IsOutBorder(QPoint pt) const
 {
     const QRect window(mapToGlobal(QPoint(0, 0)), size());

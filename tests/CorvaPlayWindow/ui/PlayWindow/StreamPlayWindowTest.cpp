@@ -104,7 +104,7 @@ TEST_F(StreamPlayWindowTest, TheToolBarNeverCoversMoreThanTheWindowLessTwentyPix
         window.OnChangedToolBarHeight(c.asked);
         const QRect bar = ToolBar()->geometry();
         EXPECT_EQ(bar.height(), c.height) << c.asked;
-        EXPECT_EQ(bar.bottom() + 1, window.mapToGlobal(QPoint(0, 100 - 2)).y()) << "its bottom edge stays put";
+        EXPECT_EQ(bar.bottom() + 1, 100 - 2) << "its bottom edge stays put";
         EXPECT_EQ(bar.width(), 198);
     }
 }
@@ -223,9 +223,9 @@ protected:
     QWidget m_page;
 };
 
-// The state bar floats over the video as a window of its own. An alarm of
-// the camera while its page is hidden behind another tab leaves that tab
-// clear, and the mark shows at the window's corner once the page is back.
+// An alarm of the camera while its page is hidden behind another tab leaves
+// that tab clear, and the mark shows at the window's corner once the page is
+// back.
 TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyWithThePage)
 {
     CStreamPlayWindow& window = LiveOnThePage({});
@@ -238,8 +238,7 @@ TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyW
 
     m_page.show();
     ASSERT_TRUE(StateBar()->isVisible()) << "the alarm that came meanwhile shows";
-    const QRect onScreen(window.mapToGlobal(QPoint(0, 0)), window.size());
-    EXPECT_TRUE(onScreen.contains(StateBar()->geometry())) << "at the window's corner";
+    EXPECT_TRUE(window.rect().contains(StateBar()->geometry())) << "at the window's corner";
 
     m_page.hide();
     EXPECT_FALSE(StateBar()->isVisible());
@@ -248,8 +247,7 @@ TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyW
     EXPECT_FALSE(StateBar()->isVisible()) << "an alarm ended meanwhile shows no more";
 }
 
-// The tool bar and close button float over the video as well: a hidden
-// window's bars stay hidden whatever mouse events still reach it.
+// A hidden window's bars stay hidden whatever mouse events still reach it.
 TEST_F(StreamPlayWindowOnAPageTest, AHiddenWindowShowsNoBarsForTheMouse)
 {
     CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
@@ -265,6 +263,41 @@ TEST_F(StreamPlayWindowOnAPageTest, AHiddenWindowShowsNoBarsForTheMouse)
     QApplication::sendEvent(&window, &move);
     EXPECT_FALSE(ToolBar()->isVisible()) << "nothing of the hidden page stays on screen";
     EXPECT_FALSE(close->isVisible());
+}
+
+// The bars are drawn in their window, not as windows of their own over the
+// desktop: they never lie over another window or a dialog, and they stay over
+// their video window when the window holding the page moves or resizes.
+TEST_F(StreamPlayWindowOnAPageTest, TheBarsBelongToTheirWindowAndStayOverItWhenThePageMoves)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    window.setMainViewMultiShow(true);
+    ASSERT_TRUE(window.SetAlarmState(corvane::Alarm::AlarmType(3), true, QStringLiteral("Motion Detection")));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    const QWidget* close = Part<QPushButton>("m_pCloseBtn");
+    const struct
+    {
+        const char* name;
+        const QWidget* bar;
+    } bars[] = {{"the tool bar", ToolBar()}, {"the close button", close}, {"the state bar", StateBar()}};
+    for (const auto& b : bars) {
+        ASSERT_TRUE(b.bar->isVisible()) << b.name;
+        EXPECT_EQ(b.bar->window(), &m_page) << b.name << " belongs to the page's window";
+    }
+
+    const QPoint toolBarAt = ToolBar()->mapTo(&window, QPoint(0, 0));
+    const QPoint closeAt = close->mapTo(&window, QPoint(0, 0));
+    for (const QPoint by : {QPoint(120, 80), QPoint(-60, 30)}) {
+        m_page.move(m_page.pos() + by);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ToolBar()->mapToGlobal(QPoint(0, 0)), window.mapToGlobal(toolBarAt)) << "moved by " << by.x();
+        EXPECT_EQ(close->mapToGlobal(QPoint(0, 0)), window.mapToGlobal(closeAt)) << "moved by " << by.x();
+    }
+    m_page.resize(640, 360);
+    window.resize(600, 300);
+    EXPECT_EQ(ToolBar()->geometry().bottom(), 300 - 3) << "along the grown window's bottom edge";
+    EXPECT_EQ(close->geometry().right(), 600 - 3) << "at the grown window's top-right corner";
 }
 
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
