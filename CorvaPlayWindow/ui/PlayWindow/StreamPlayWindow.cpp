@@ -115,6 +115,10 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
 // them until its callbacks are closed, so those close first.
 CStreamPlayWindow::~CStreamPlayWindow()
 {
+    // The instant playback's controller updates the tool bar's buttons as it
+    // goes: it goes first, while the bars it updates are whole.
+    delete m_pInstantPlaybackWnd;
+    m_pInstantPlaybackWnd = nullptr;
     // No draw or thermometry callback may reach the window's objects once
     // they go, whatever closed the display before.
     if (Livecore::CPreviewICamera* preview = m_pLiveViewController->GetPreview())
@@ -760,19 +764,33 @@ void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
 {
     const int barHeight = std::min(iChangedHeight, height() - kToolBarHeightReserve);
     m_pToolBar->setGeometry(QRect(1, height() - kToolBarBottomGap - barHeight, width() - 2, barHeight));
-    if (!IsPreviewing() && !IsPlaybackCurrent())
+    if (HideBarsAwayFromCursor() || (!IsPreviewing() && !IsPlaybackCurrent()))
         return;
-    if (!rect().contains(mapFromGlobal(QCursor::pos())))
-        return;
-    ShowToolbarForMouse();
+    // Only a mouse that entered the window shows the bars: a layout that
+    // moves the window under a resting cursor gives it no leave to hide them.
+    if (underMouse())
+        ShowToolbarForMouse();
+}
+
+// A layout can take the window from under the cursor without a leave: the
+// bars then go with the mouse all the same.
+bool CStreamPlayWindow::HideBarsAwayFromCursor()
+{
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        return false;
+    m_pToolBar->hide();
+    ShowCloseBtn(false);
+    return true;
 }
 
 // The bars follow the mouse while there is something to control, and only
-// over a window that is shown.
+// over a window that is shown and under the cursor now: an enter or move
+// the windowing system sent while the window stood elsewhere shows nothing.
 void CStreamPlayWindow::ShowToolbarForMouse()
 {
     const CPublicClientController* controller = ClientController();
-    if (!isVisible() || (controller && !controller->IsShowPlayWindowToolbar()))
+    if (!isVisible() || (controller && !controller->IsShowPlayWindowToolbar()) ||
+        !rect().contains(mapFromGlobal(QCursor::pos())))
         return;
     if (PreviewCamera())
         m_pToolBar->SetMannelRecordBtnVisible(true);
@@ -799,12 +817,17 @@ void CStreamPlayWindow::moveEvent(QMoveEvent* pEvent)
 {
     QFrame::moveEvent(pEvent);
     PlaceOverlays();
+    HideBarsAwayFromCursor();
 }
 
 // The states gathered while the window was hidden show with it.
 void CStreamPlayWindow::showEvent(QShowEvent* pEvent)
 {
     QFrame::showEvent(pEvent);
+    // The top-level window moving or resizing can take this one from under
+    // the cursor without an event here.
+    if (window() != this)
+        window()->installEventFilter(this);
     m_pStateBar->UpdateStateBar(false);
 }
 

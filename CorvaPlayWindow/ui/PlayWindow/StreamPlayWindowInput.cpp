@@ -61,6 +61,11 @@ bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
                     setCursor(Qt::ArrowCursor);
             }
             break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (pWatched == window() && pWatched != this)
+                HideBarsAwayFromCursor();
+            break;
         default:
             break;
     }

@@ -4,6 +4,7 @@
 // while it plays.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -298,6 +299,36 @@ TEST_F(StreamPlayWindowOnAPageTest, TheBarsBelongToTheirWindowAndStayOverItWhenT
     window.resize(600, 300);
     EXPECT_EQ(ToolBar()->geometry().bottom(), 300 - 3) << "along the grown window's bottom edge";
     EXPECT_EQ(close->geometry().right(), 600 - 3) << "at the grown window's top-right corner";
+}
+
+// A layout that resizes or moves a window under a resting cursor shows none
+// of its bars: no leave would come to hide them. A mouse that entered does,
+// until the layout takes the window from under it.
+TEST_F(StreamPlayWindowOnAPageTest, AWindowLaidOutUnderARestingCursorShowsNoBars)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    QCursor::setPos(window.mapToGlobal(window.rect().center()));
+    window.resize(300, 180);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ToolBar()->isVisible());
+    EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    window.resize(320, 200);
+    ASSERT_TRUE(ToolBar()->isVisible()) << "under the mouse that entered";
+
+    // The layout takes the window from under the resting cursor.
+    for (const auto change : {+[](QWidget& w) { w.move(w.pos() + QPoint(0, 400)); },
+                              +[](QWidget& w) { w.resize(40, 30); }}) {
+        QApplication::sendEvent(&window, &enter);
+        ASSERT_TRUE(ToolBar()->isVisible());
+        change(window);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ToolBar()->isVisible());
+        EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
+        window.setGeometry(0, 0, 320, 200);
+    }
 }
 
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
