@@ -236,6 +236,9 @@ void CStreamPlayWindow::ConnectSignals()
     connect(this, &QWidget::customContextMenuRequested, this, &CStreamPlayWindow::OnShowMenu);
     if (m_pLiveViewMenuMgr->m_pMainMenu) {
         connect(m_pLiveViewMenuMgr->m_pMainMenu, &QMenu::aboutToShow, this, &CStreamPlayWindow::OnGetOtherStatus);
+        // The open menu holds the mouse: a window it was left over hears no leave.
+        connect(m_pLiveViewMenuMgr->m_pMainMenu, &QMenu::aboutToHide, this,
+                [this] { HideBarsAwayFromCursor(); }, Qt::QueuedConnection);
     }
     connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
             &CStreamPlayWindow::OnLiveViewActionTriggered);

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -329,6 +330,25 @@ TEST_F(StreamPlayWindowOnAPageTest, AWindowLaidOutUnderARestingCursorShowsNoBars
         EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
         window.setGeometry(0, 0, 320, 200);
     }
+}
+
+// The context menu holds the mouse while it is open: a window the menu was
+// left over hears no leave, and its bars go as the menu closes.
+TEST_F(StreamPlayWindowOnAPageTest, ClosingTheMenuAwayFromTheWindowHidesItsBars)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    QCursor::setPos(window.mapToGlobal(window.rect().center()));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(ToolBar()->isVisible());
+    QMenu* menu = m_window->findChild<CLiveViewMenuMgr*>()->m_pMainMenu;
+    ASSERT_NE(menu, nullptr);
+
+    QCursor::setPos(window.mapToGlobal(QPoint(window.width() + 40, 10)));
+    emit menu->aboutToHide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ToolBar()->isVisible());
+    EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
 }
 
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
