@@ -44,6 +44,13 @@ bool IsContinuousPtzCommand(CPTZControlWnd::PtzControlType command)
 
 bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    // Of the top-level window only its moves and resizes matter here: the
+    // presses and keys it gets are every window's.
+    if (pWatched != this && pWatched == window()) {
+        if (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize)
+            HideBarsAwayFromCursor();
+        return QFrame::eventFilter(pWatched, pEvent);
+    }
     switch (pEvent->type()) {
         case QEvent::MouseButtonPress:
             SelectWindow();
@@ -60,11 +67,6 @@ bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
                 if (entered)
                     setCursor(Qt::ArrowCursor);
             }
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (pWatched == window() && pWatched != this)
-                HideBarsAwayFromCursor();
             break;
         default:
             break;
