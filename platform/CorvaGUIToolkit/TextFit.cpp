@@ -1,7 +1,9 @@
 #include "CorvaGUIToolkit/TextFit.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextLayout>
 #include <QWidget>
@@ -49,6 +51,13 @@ void AppendWrapped(const QFont& font, const QString& paragraph, int width, QStri
 int WidenToSizeHint(QWidget& widget)
 {
     return WidenTo(widget, widget.sizeHint().width());
+}
+
+int WidenToItems(QAbstractItemView& view)
+{
+    const int scrollBar =
+        view.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : view.verticalScrollBar()->sizeHint().width();
+    return WidenTo(view, view.sizeHintForColumn(0) + 2 * view.frameWidth() + scrollBar);
 }
 
 QString WrapText(const QFont& font, const QString& text, int width)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QFont;
 class QLabel;
 class QString;
@@ -15,6 +16,9 @@ namespace CorvaGUIToolkit {
 // where its width would cut the text; a fixed width stays fixed, only
 // larger. Never narrows. Returns how many pixels its (minimum) width grew.
 int WidenToSizeHint(QWidget& widget);
+// The same for a list of pages: wide enough to show its widest item whole
+// (with the vertical scroll bar where the list can show one).
+int WidenToItems(QAbstractItemView& view);
 
 // The text broken into lines of at most width pixels in the font, where the
 // language allows a break (inside a word only when the word alone is wider).

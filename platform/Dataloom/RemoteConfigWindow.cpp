@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "CorvaGUIToolkit/TextFit.h"
+
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/ErrorTexts.h"
@@ -97,6 +99,7 @@ QWidget* CRemoteConfigWindow::AddPage(const QString& title)
     form->setLabelAlignment(Qt::AlignRight);
     m_pPages->addWidget(page);
     m_pPageList->addItem(title);
+    CorvaGUIToolkit::WidenToItems(*m_pPageList);
     return page;
 }
 

@@ -23,7 +23,8 @@ std::mutex& CapabilitySourceMutex()
 
 // The simulated site's device logged in under loginID answers with the
 // document its description gives for the kind on that channel ("Kind:2"),
-// else for the kind, and with an empty one when it gives neither. Each
+// else for the kind, and with an empty one when it gives neither (a PTZ
+// channel of the site answers the PTZ ability with its bare support). Each
 // request is journalled as "Featrix_<kind>" and takes its scripted outcome.
 // The code a scripted refusal of the site gave the calling thread's request.
 thread_local std::uint32_t t_siteRefusal = 0;
@@ -43,6 +44,10 @@ bool AskSite(int loginID, int channelNo, const std::string& kind, std::string& d
     if (found == device->capabilities.end())
         found = device->capabilities.find(kind);
     document = found == device->capabilities.end() ? std::string() : found->second;
+    // A channel the site lists among its PTZ channels has PTZ, whether or not
+    // its description spells the ability out.
+    if (document.empty() && kind == "PTZAbility" && site->PTZ().Find(simsite::ChannelRef{device->guid, channelNo}))
+        document = "<PTZAbility><isSupport>true</isSupport></PTZAbility>";
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "CorvaGUIToolkit/TextFit.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/UserPermission.h"
@@ -55,6 +56,7 @@ CDeviceSettingsDlg::CDeviceSettingsDlg(int loginID, const std::string& deviceGUI
         auto* item = new QListWidgetItem(tr(text), m_ui->m_pListWidget);
         item->setToolTip(item->text());
     }
+    CorvaGUIToolkit::WidenToItems(*m_ui->m_pListWidget);
     m_ui->m_pServerAuthLabel->hide();
     connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceSettingsDlg::OnClickPage);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CDeviceSettingsDlg::OnSave);

@@ -233,10 +233,13 @@ bool CPTZControl::Report(bool done, bool log, const char* failure)
     }
     // A refused start leaves nothing to repeat: a retry must reach the device.
     ClearDirection();
+    // A refused command is a passing notice, listed among the events: the
+    // operator sees the refusal again at the next press.
     if (failure) {
-        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            LastErrorText(), CorvaGUIToolkit::ConvertToUnicode(m_pCamera->GetCameraName()),
-            QObject::tr(failure), m_pParent);
+        const QString notice = Dataloom::CInformationMgr::ErrorNotice(
+            LastErrorText(), CorvaGUIToolkit::ConvertToUnicode(m_pCamera->GetCameraName()), QObject::tr(failure));
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            notice, m_pParent, true, false, true);
     }
     return false;
 }
@@ -249,7 +252,11 @@ bool CPTZControl::PTZControl(unsigned int command, unsigned int stop, int speed,
         return true;
     const bool done = session.empty() ? m_pStream->Control(command, stop == 1, speed)
                                       : m_pStream->Control(session, command, stop == 1, speed);
-    return Report(done, stop != 1, "controls PTZ failed.");
+    // The stop of a start the device refused still goes out, but the operator
+    // was told once, by the start.
+    const bool told = stop == 1 && m_uRefusedStart == command;
+    m_uRefusedStart = stop != 1 && !done ? command : kNoCommand;
+    return Report(done, stop != 1, told ? nullptr : "controls PTZ failed.");
 }
 
 bool CPTZControl::PTZControl(tagKB3DPTZCONTROL* record, bool stop)

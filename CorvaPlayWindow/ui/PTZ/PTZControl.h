@@ -107,7 +107,8 @@ public:
     Livecore::CFishEyePTZCtrlStream* FishEyeStream() const { return m_pFishEyeStream.get(); }
 
 private:
-    // Log 300 on success, the failure box otherwise; the result passes through.
+    // Log 300 on success, the failure notice otherwise (none without a text);
+    // the result passes through.
     bool Report(bool done, bool log, const char* failure);
     void ClearDirection();
 
@@ -117,5 +118,8 @@ private:
     bool m_bMode = false;
     unsigned int m_uLastDirection = 0;
     int m_iLastSpeed = -1;
+    // The continuous command whose start the device refused last, if any.
+    static constexpr unsigned int kNoCommand = 0;
+    unsigned int m_uRefusedStart = kNoCommand;
     std::uint32_t m_uCameraID = kNoCamera;
 };

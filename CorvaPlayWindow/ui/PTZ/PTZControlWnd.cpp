@@ -272,6 +272,7 @@ bool CPTZControlWnd::SetCamera(corvane::ICamera* pCamera, const std::string& clo
     }
     m_pUi->m_pTabWidget->setCurrentIndex(0);
     m_pPTZControl->SetControlHandle(pCamera);
+    m_bNoPtz = false;
     if (valid && HasValidCamera()) {
         m_bCloudCamera = int(pCamera->GetDeviceCategoty()) == int(corvane::Device::CloudDevice);
         m_pUi->m_pBtnPresetAdd->setVisible(m_bCloudCamera);
@@ -297,7 +298,7 @@ void CPTZControlWnd::SetEnableControl(bool bEnable)
 {
     if (!bEnable)
         m_pUi->m_pTabWidget->setCurrentIndex(0);
-    m_pUi->m_pContentFrame->setEnabled(bEnable);
+    m_pUi->m_pContentFrame->setEnabled(bEnable && !m_bNoPtz);
 }
 
 bool CPTZControlWnd::IsEnableControl() const
@@ -345,6 +346,9 @@ bool CPTZControlWnd::GetAbilityFromDevice(corvane::ICamera* pCamera)
         Featrix::PTZAbility ptz{std::string()};
         unsigned int code = 0;
         const bool answered = Featrix::PTZAbility::GetPTZAbility(ptz, code, login, key.channel);
+        m_bNoPtz = answered ? !ptz.bValid : code == kNoSuchError || code == kNoPTZAbility;
+        if (m_bNoPtz)
+            SetEnableControl(false);
         if (answered) {
             m_presetAbility = ptz.preset;
             m_patrolAbility = ptz.patrol;

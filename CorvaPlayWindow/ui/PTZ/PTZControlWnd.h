@@ -84,6 +84,8 @@ public:
 
     // Camera binding and abilities.
     bool SetCamera(corvane::ICamera* pCamera, const std::string& cloudSession);
+    // Enabling leaves the controls disabled for a camera whose device said it
+    // has no PTZ: nothing there could move.
     void SetEnableControl(bool bEnable);
     bool IsEnableControl() const;
     bool GetAbilityFromDevice(corvane::ICamera* pCamera);
@@ -301,6 +303,9 @@ private:
     bool m_bUseAbilityCache = false;
     std::string m_strCloudSession;
     bool m_bCloudCamera = false;
+    // The device refused the PTZ ability query of the bound camera as one it
+    // has no PTZ for (codes 23 and 1000).
+    bool m_bNoPtz = false;
 };
 
 Q_DECLARE_METATYPE(CPTZControlWnd::PtzControlType)

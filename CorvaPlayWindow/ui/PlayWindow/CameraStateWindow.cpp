@@ -44,10 +44,18 @@ const Column kColumns[] = {
     {QT_TRANSLATE_NOOP("CCameraStateWindow", "Video Bitrate"), 50},
 };
 
-// At least the width given, and no narrower than the header's text needs.
+constexpr int kTimeColumn = 0;
+// Room a cell keeps on either side of its text.
+constexpr int kCellPadding = 8;
+
+// At least the width given, and no narrower than the header's text needs;
+// the time column also holds a whole sample time.
 int ColumnWidth(const CorvaGUIToolkit::CTableWidget& table, int column)
 {
-    return std::max(kColumns[column].width, table.header()->sectionSizeHint(column));
+    const int header = std::max(kColumns[column].width, table.header()->sectionSizeHint(column));
+    if (column != kTimeColumn)
+        return header;
+    return std::max(header, table.fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 2 * kCellPadding);
 }
 
 // The dialog grows by what the columns needed beyond their given widths.
@@ -87,6 +95,8 @@ CCameraStateWindow::CCameraStateWindow(QWidget* parent)
     static const bool s_bResourcesRegistered = (InitCameraStateResources(), true);
     Q_UNUSED(s_bResourcesRegistered);
     m_pUi->setupUi(GetSetUpUiWidget());
+    // The form's 110 pixels are too few for "Camera Name:" in most fonts.
+    m_pUi->label_2->setFixedWidth(std::max(m_pUi->label_2->width(), m_pUi->label_2->sizeHint().width()));
     CorvaGUIToolkit::CTableWidget* table = m_pUi->m_pTableStreamState;
     QStringList headers;
     for (const Column& column : kColumns)

@@ -67,20 +67,6 @@ const char* BorderObjectName(CStreamPlayWindow::SelectedType type)
     }
 }
 
-// Overlays over the native video are top-level windows placed on the screen;
-// in a host's scene they are children placed in the window.
-void PlaceOverlay(QWidget* overlay, const QWidget* window, const QRect& local)
-{
-    overlay->setGeometry(overlay->isWindow() ? QRect(window->mapToGlobal(local.topLeft()), local.size()) : local);
-}
-
-void MakeFloating(QWidget* overlay)
-{
-    overlay->setWindowFlags(Qt::Dialog | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
-                            Qt::WindowStaysOnTopHint);
-    overlay->setAttribute(Qt::WA_ShowWithoutActivating);
-}
-
 }  // namespace
 
 CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>& liveActions,
@@ -129,6 +115,10 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
 // them until its callbacks are closed, so those close first.
 CStreamPlayWindow::~CStreamPlayWindow()
 {
+    // The instant playback's controller updates the tool bar's buttons as it
+    // goes: it goes first, while the bars it updates are whole.
+    delete m_pInstantPlaybackWnd;
+    m_pInstantPlaybackWnd = nullptr;
     // No draw or thermometry callback may reach the window's objects once
     // they go, whatever closed the display before.
     if (Livecore::CPreviewICamera* preview = m_pLiveViewController->GetPreview())
@@ -217,14 +207,11 @@ void CStreamPlayWindow::CreateToolBar()
     m_pToolBar->SetPlayState(CStreamPlayToolBar::LiveView, false);
     connect(m_pToolBar, &CorvaPlayWindow::CStreamPlayStateBarSupportTimeSlider::SignalChangedToolBarHeight, this,
             &CStreamPlayWindow::OnChangedToolBarHeight);
-    for (QWidget* overlay :
-         {static_cast<QWidget*>(m_pToolBar), static_cast<QWidget*>(m_pCloseBtn), static_cast<QWidget*>(m_pStateBar)}) {
-        MakeFloating(overlay);
-    }
     m_pToolBar->installEventFilter(this);
     m_pToolBar->setMouseTracking(true);
+    // A child over the video: its buttons lie on its own ground, not on the picture.
+    m_pToolBar->setAutoFillBackground(true);
     m_pToolBar->hide();
-    m_pToolBar->setParent(this, m_pToolBar->windowFlags());
 }
 
 void CStreamPlayWindow::CreateControllers()
@@ -249,6 +236,9 @@ void CStreamPlayWindow::ConnectSignals()
     connect(this, &QWidget::customContextMenuRequested, this, &CStreamPlayWindow::OnShowMenu);
     if (m_pLiveViewMenuMgr->m_pMainMenu) {
         connect(m_pLiveViewMenuMgr->m_pMainMenu, &QMenu::aboutToShow, this, &CStreamPlayWindow::OnGetOtherStatus);
+        // The open menu holds the mouse: a window it was left over hears no leave.
+        connect(m_pLiveViewMenuMgr->m_pMainMenu, &QMenu::aboutToHide, this,
+                [this] { HideBarsAwayFromCursor(); }, Qt::QueuedConnection);
     }
     connect(m_pLiveViewMenuMgr, &CLiveViewMenuMgr::SignalLiveViewActionTriggered, this,
             &CStreamPlayWindow::OnLiveViewActionTriggered);
@@ -505,14 +495,10 @@ void CStreamPlayWindow::SetExitState()
     m_pToolBar->SetExitState();
 }
 
+// The overlays are children of the window in every host, a scene's included:
+// they need only be placed.
 void CStreamPlayWindow::SetEmapMode()
 {
-    for (QWidget* overlay :
-         {static_cast<QWidget*>(m_pToolBar), static_cast<QWidget*>(m_pCloseBtn), static_cast<QWidget*>(m_pStateBar)}) {
-        const bool visible = overlay->isVisible();
-        overlay->setWindowFlags(Qt::FramelessWindowHint);
-        overlay->setVisible(visible);
-    }
     PlaceOverlays();
 }
 
@@ -767,10 +753,8 @@ void CStreamPlayWindow::UpdateOnScreenPtzControlRectInfo()
 
 void CStreamPlayWindow::PlaceOverlays()
 {
-    PlaceOverlay(m_pToolBar, this,
-                 QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, m_pToolBar->height()));
-    PlaceOverlay(m_pCloseBtn, this,
-                 QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
+    m_pToolBar->setGeometry(QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, m_pToolBar->height()));
+    m_pCloseBtn->setGeometry(QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
     m_pStateBar->AdjustGeometry();
 }
 
@@ -782,20 +766,34 @@ void CStreamPlayWindow::OnMainWindowMove()
 void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
 {
     const int barHeight = std::min(iChangedHeight, height() - kToolBarHeightReserve);
-    PlaceOverlay(m_pToolBar, this, QRect(1, height() - kToolBarBottomGap - barHeight, width() - 2, barHeight));
-    if (!IsPreviewing() && !IsPlaybackCurrent())
+    m_pToolBar->setGeometry(QRect(1, height() - kToolBarBottomGap - barHeight, width() - 2, barHeight));
+    if (HideBarsAwayFromCursor() || (!IsPreviewing() && !IsPlaybackCurrent()))
         return;
-    if (!rect().contains(mapFromGlobal(QCursor::pos())))
-        return;
-    ShowToolbarForMouse();
+    // Only a mouse that entered the window shows the bars: a layout that
+    // moves the window under a resting cursor gives it no leave to hide them.
+    if (underMouse())
+        ShowToolbarForMouse();
 }
 
-// The bars follow the mouse while there is something to control. They float
-// as windows of their own, so a hidden window shows none of them.
+// A layout can take the window from under the cursor without a leave: the
+// bars then go with the mouse all the same.
+bool CStreamPlayWindow::HideBarsAwayFromCursor()
+{
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        return false;
+    m_pToolBar->hide();
+    ShowCloseBtn(false);
+    return true;
+}
+
+// The bars follow the mouse while there is something to control, and only
+// over a window that is shown and under the cursor now: an enter or move
+// the windowing system sent while the window stood elsewhere shows nothing.
 void CStreamPlayWindow::ShowToolbarForMouse()
 {
     const CPublicClientController* controller = ClientController();
-    if (!isVisible() || (controller && !controller->IsShowPlayWindowToolbar()))
+    if (!isVisible() || (controller && !controller->IsShowPlayWindowToolbar()) ||
+        !rect().contains(mapFromGlobal(QCursor::pos())))
         return;
     if (PreviewCamera())
         m_pToolBar->SetMannelRecordBtnVisible(true);
@@ -807,11 +805,9 @@ void CStreamPlayWindow::ShowToolbarForMouse()
 void CStreamPlayWindow::resizeEvent(QResizeEvent* pEvent)
 {
     QFrame::resizeEvent(pEvent);
-    PlaceOverlay(m_pCloseBtn, this,
-                 QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
+    m_pCloseBtn->setGeometry(QRect(width() - m_pCloseBtn->width() - 2, 1, m_pCloseBtn->width(), m_pCloseBtn->height()));
     m_pToolBar->resize(width() - 2, kToolBarHeight);
-    PlaceOverlay(m_pToolBar, this,
-                 QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, kToolBarHeight));
+    m_pToolBar->setGeometry(QRect(1, height() - kToolBarHeight - kToolBarBottomGap, width() - 2, kToolBarHeight));
     m_pStateBar->AdjustGeometry();
     m_pLiveViewEventTip->AdjustGeometry();
     if (m_pStreamKeyConfigWindow)
@@ -824,12 +820,17 @@ void CStreamPlayWindow::moveEvent(QMoveEvent* pEvent)
 {
     QFrame::moveEvent(pEvent);
     PlaceOverlays();
+    HideBarsAwayFromCursor();
 }
 
 // The states gathered while the window was hidden show with it.
 void CStreamPlayWindow::showEvent(QShowEvent* pEvent)
 {
     QFrame::showEvent(pEvent);
+    // The top-level window moving or resizing can take this one from under
+    // the cursor without an event here.
+    if (window() != this)
+        window()->installEventFilter(this);
     m_pStateBar->UpdateStateBar(false);
 }
 

@@ -368,6 +368,9 @@ private:
     void RegisterDragDrawing(bool bRegister);
     void ShowToolbarForMouse();
     void PlaceOverlays();
+    // Hides the tool bar and close button when the cursor is outside the
+    // window; whether it did.
+    bool HideBarsAwayFromCursor();
     // The camera ID of the previewed camera for a show request; false without one.
     bool PreviewCameraID(ID& idCamera) const;
     void SetConnectState(corvane::ICamera* pCamera, int iErrorModule, int iErrorCode, const QString& strStatus);

@@ -44,6 +44,13 @@ bool IsContinuousPtzCommand(CPTZControlWnd::PtzControlType command)
 
 bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    // Of the top-level window only its moves and resizes matter here: the
+    // presses and keys it gets are every window's.
+    if (pWatched != this && pWatched == window()) {
+        if (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize)
+            HideBarsAwayFromCursor();
+        return QFrame::eventFilter(pWatched, pEvent);
+    }
     switch (pEvent->type()) {
         case QEvent::MouseButtonPress:
             SelectWindow();
@@ -228,7 +235,7 @@ void CStreamPlayWindow::OnMouseLeaveToolBar()
     ShowCloseBtn(false);
 }
 
-// p is a global position: the overlays float over the window on the screen.
+// p is a global position, as the cursor is.
 bool CStreamPlayWindow::IsOutBorder(QPoint pt) const
 {
     const QRect window(mapToGlobal(QPoint(0, 0)), size());

@@ -4,7 +4,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace text_fit_test {
 
@@ -50,6 +52,34 @@ TEST(TextFitTest, AWidthThatHoldsTheTextIsLeftAlone)
     EXPECT_EQ(WidenToSizeHint(label), 0);
     EXPECT_EQ(label.minimumWidth(), before);
     EXPECT_EQ(label.maximumWidth(), before);
+}
+
+// A page list fixed too narrow for its longest page grows until every item
+// shows whole, room for the scroll bar kept where the list may show one.
+TEST(TextFitTest, APageListGrowsToItsWidestItem)
+{
+    const struct
+    {
+        const char* what;
+        Qt::ScrollBarPolicy scrollBar;
+    } cases[] = {{"without a scroll bar", Qt::ScrollBarAlwaysOff}, {"with one as needed", Qt::ScrollBarAsNeeded}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QListWidget list;
+        list.setVerticalScrollBarPolicy(c.scrollBar);
+        list.addItems({"Network", "Server Authentication"});
+        list.setFixedWidth(60);
+        list.show();
+        EXPECT_GT(CorvaGUIToolkit::WidenToItems(list), 0);
+        EXPECT_EQ(list.minimumWidth(), list.maximumWidth()) << "still fixed";
+        const int scrollBar = c.scrollBar == Qt::ScrollBarAlwaysOff ? 0 : list.verticalScrollBar()->sizeHint().width();
+        for (int row = 0; row < list.count(); ++row) {
+            EXPECT_LE(list.sizeHintForIndex(list.model()->index(row, 0)).width(),
+                      list.width() - 2 * list.frameWidth() - scrollBar)
+                << list.item(row)->text().toStdString();
+        }
+        EXPECT_EQ(CorvaGUIToolkit::WidenToItems(list), 0) << "a second call leaves it alone";
+    }
 }
 
 TEST(TextFitTest, AButtonGrowsToWhatItsStyleNeedsForItsText)

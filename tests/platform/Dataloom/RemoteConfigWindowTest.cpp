@@ -170,6 +170,19 @@ TEST_F(RemoteConfigWindowTest, ADeviceOrAccountNotOnTheSiteIsSaidSo)
     EXPECT_TRUE(Texts(&account).contains(QStringLiteral("The cloud account is not on the site.")));
 }
 
+TEST_F(RemoteConfigWindowTest, EveryPagesNameShowsWholeInTheList)
+{
+    CRemoteConfigWindow window("CVR-1", 0, nullptr);
+    window.show();
+    const auto* list = window.findChild<QListWidget*>("m_pPageList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_LE(list->sizeHintForIndex(list->model()->index(row, 0)).width(), list->viewport()->width())
+            << list->item(row)->text().toStdString() << " is not cut";
+    }
+}
+
 TEST_F(RemoteConfigWindowTest, ACloudUserSeesTheDevicesOfItsAccount)
 {
     ASSERT_TRUE(Site()->AddCloudAccount({3, "Shop", "shop-user", 4242}));

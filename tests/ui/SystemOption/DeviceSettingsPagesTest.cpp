@@ -114,6 +114,18 @@ protected:
     }
 };
 
+TEST_F(DeviceSettingsPagesTest, EveryPagesNameShowsWholeInTheList)
+{
+    const std::unique_ptr<Corvane::CDeviceSettingsDlg> dialog = Open();
+    dialog->show();
+    const auto* list = Field<QListWidget>(*dialog, "m_pListWidget");
+    ASSERT_EQ(list->count(), 3);
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_LE(list->sizeHintForIndex(list->model()->index(row, 0)).width(), list->viewport()->width())
+            << list->item(row)->text().toStdString() << " is not cut";
+    }
+}
+
 TEST_F(DeviceSettingsPagesTest, TheNetworkPageShowsTheRecordsAtTheirOffsets)
 {
     NVX_NETCFG_V30 network = StoredBlock<NVX_NETCFG_V30>(1000);

@@ -64,6 +64,33 @@ TEST_F(PTZControlTest, AFailedStartShowsOneBoxAndLeavesNothingToRepeat)
     EXPECT_EQ(Channel(1).runningCommand, 24);
 }
 
+// A press the device refuses is told once: its release still sends the stop,
+// silently (the device refuses that too), and the next refused press is told
+// again.
+TEST_F(PTZControlTest, ARefusedPressIsToldOnceAndItsStopStillGoesOut)
+{
+    const struct
+    {
+        unsigned int command;
+        unsigned int stop;
+        int told;
+        const char* shows;
+    } steps[] = {
+        {21, 0, 1, "the refused start of tilt up"},
+        {21, 1, 1, "its stop"},
+        {11, 0, 2, "the refused start of zoom in"},
+        {11, 1, 2, "its stop"},
+        {11, 1, 3, "a stop without a refused start"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shows);
+        Fail("Control");
+        EXPECT_FALSE(m_control.PTZControl(step.command, step.stop, 4, std::string()));
+        EXPECT_EQ(ShownCount(), step.told);
+    }
+    EXPECT_EQ(Calls("Control").size(), std::size(steps)) << "every command reached the device";
+}
+
 TEST_F(PTZControlTest, APTZLogFollowsOnlyTheCommandsThatWriteOne)
 {
     const struct

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -179,6 +181,38 @@ TEST_F(PTZControlWndTest, AbilityFailuresAreShownExceptTheSilentCodes)
         panel.SetCamera(m_gate.get(), std::string());
         EXPECT_EQ(updated.count(), 1);
         EXPECT_EQ(ShownCount(), c.shown);
+    }
+}
+
+// Enabling the panel leaves it disabled for a camera whose device has no PTZ
+// ability; a PTZ camera, or one whose device failed otherwise, takes commands.
+TEST_F(PTZControlWndTest, ACameraWithoutPtzKeepsThePanelDisabled)
+{
+    const struct
+    {
+        const char* shows;
+        std::optional<std::uint32_t> ptzFailure;
+        bool enabled;
+    } cases[] = {
+        {"a PTZ camera", std::nullopt, true},
+        {"no PTZ ability (23)", 23u, false},
+        {"no PTZ ability (1000)", 1000u, false},
+        {"another device failure", 5u, true},
+        {"a PTZ camera again", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        if (c.ptzFailure)
+            Site().ScriptOutcome("Featrix_PTZAbility", simsite::Outcome::Failure(*c.ptzFailure));
+        CPTZControlWnd& panel = Panel(nullptr);
+        panel.SetCamera(m_gate.get(), std::string());
+        panel.SetEnableControl(true);
+        EXPECT_EQ(panel.IsEnableControl(), c.enabled);
+        EXPECT_EQ(Ui(panel).m_pBtnUp->isEnabled(), c.enabled) << "what the operator sees";
+        Site().ClearJournal();
+        QTest::mousePress(Ui(panel).m_pBtnUp, Qt::LeftButton);
+        QTest::mouseRelease(Ui(panel).m_pBtnUp, Qt::LeftButton);
+        EXPECT_EQ(Calls("Control").size(), c.enabled ? 2u : 0u);
     }
 }
 

@@ -18,13 +18,16 @@ using stream_play_window_test::kGateID;
 using stream_play_window_test::PlaybackAction;
 using stream_play_window_test::Right;
 
-// Three windows of a host under one PTZ panel; windows 0 and 1 show Gate and Desk.
+// Three windows of a host under one PTZ panel; windows 0 and 1 show Gate and
+// Desk, whose recorder has PTZ on every channel.
 class PlayWindowsPtzMgrTest : public stream_play_window_test::StreamPlayWindowTest
 {
 protected:
     void SetUp() override
     {
         StreamPlayWindowTest::SetUp();
+        ASSERT_TRUE(simsite::CSite::Instance()->SetCapability(live_view_test::kLoginID, "PTZAbility",
+                                                              "<PTZAbility><isSupport>true</isSupport></PTZAbility>"));
         m_users.granted.insert(Right::PTZControl);
         for (int i = 0; i < 3; ++i) {
             QList<Action> live;
@@ -111,6 +114,29 @@ TEST_F(PlayWindowsPtzMgrTest, ThePanelIsEnabledOnlyWithThePtzRight)
         EXPECT_EQ(PanelCamera(), &Camera(kGateID)) << "the camera stays bound either way";
         EXPECT_EQ(m_panel.IsEnableControl(), c.enabled);
         m_windows.at(1)->SetPlayWindowSelected(true);
+    }
+}
+
+// Selecting a window turns the panel on for its camera with the PTZ right, but
+// a camera whose device has no PTZ leaves it off: nothing there could move.
+TEST_F(PlayWindowsPtzMgrTest, ACameraWithoutPtzLeavesThePanelOffDespiteTheRight)
+{
+    const struct
+    {
+        const char* shows;
+        std::string document;
+        bool enabled;
+    } cases[] = {
+        {"no PTZ ability", std::string(), false},
+        {"a PTZ camera", "<PTZAbility><isSupport>true</isSupport></PTZAbility>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        ASSERT_TRUE(simsite::CSite::Instance()->SetCapability(live_view_test::kLoginID, "PTZAbility", c.document));
+        m_windows.at(1)->SetPlayWindowSelected(true);
+        m_windows.at(0)->SetPlayWindowSelected(true);
+        ASSERT_EQ(PanelCamera(), &Camera(kGateID));
+        EXPECT_EQ(m_panel.IsEnableControl(), c.enabled);
     }
 }
 

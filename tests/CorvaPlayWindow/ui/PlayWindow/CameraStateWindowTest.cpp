@@ -301,6 +301,23 @@ TEST_F(CameraStateWindowTest, EveryHeaderFitsItsColumn)
     corvane::test::Screenshot("camera-state-ten-rows-and-address-tip", m_dialog.get());
 }
 
+// The name's label and each sample's time show whole.
+TEST_F(CameraStateWindowTest, TheNamesLabelAndTheTimesShowWhole)
+{
+    m_dialog->SetCamera(&m_camera);
+    m_dialog->show();
+    ASSERT_TRUE(m_dialog->StartUpdate());
+    WaitForRows(1);
+    const auto* label = m_dialog->findChild<QLabel*>("label_2");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Camera Name:");
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "not cut to \"Camera Nam\"";
+    const QString time = Table()->GetText(0, 0);
+    ASSERT_EQ(time.size(), 8) << time.toStdString();
+    EXPECT_GT(Table()->header()->sectionSize(0), Table()->fontMetrics().horizontalAdvance(time))
+        << "the time is not elided";
+}
+
 TEST_F(CameraStateWindowTest, EscapeStopsTheRefreshAndReturnKeepsIt)
 {
     m_dialog->SetCamera(&m_camera);

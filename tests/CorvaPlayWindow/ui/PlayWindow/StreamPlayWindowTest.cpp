@@ -4,7 +4,9 @@
 // while it plays.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -104,7 +106,7 @@ TEST_F(StreamPlayWindowTest, TheToolBarNeverCoversMoreThanTheWindowLessTwentyPix
         window.OnChangedToolBarHeight(c.asked);
         const QRect bar = ToolBar()->geometry();
         EXPECT_EQ(bar.height(), c.height) << c.asked;
-        EXPECT_EQ(bar.bottom() + 1, window.mapToGlobal(QPoint(0, 100 - 2)).y()) << "its bottom edge stays put";
+        EXPECT_EQ(bar.bottom() + 1, 100 - 2) << "its bottom edge stays put";
         EXPECT_EQ(bar.width(), 198);
     }
 }
@@ -223,9 +225,9 @@ protected:
     QWidget m_page;
 };
 
-// The state bar floats over the video as a window of its own. An alarm of
-// the camera while its page is hidden behind another tab leaves that tab
-// clear, and the mark shows at the window's corner once the page is back.
+// An alarm of the camera while its page is hidden behind another tab leaves
+// that tab clear, and the mark shows at the window's corner once the page is
+// back.
 TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyWithThePage)
 {
     CStreamPlayWindow& window = LiveOnThePage({});
@@ -238,8 +240,7 @@ TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyW
 
     m_page.show();
     ASSERT_TRUE(StateBar()->isVisible()) << "the alarm that came meanwhile shows";
-    const QRect onScreen(window.mapToGlobal(QPoint(0, 0)), window.size());
-    EXPECT_TRUE(onScreen.contains(StateBar()->geometry())) << "at the window's corner";
+    EXPECT_TRUE(window.rect().contains(StateBar()->geometry())) << "at the window's corner";
 
     m_page.hide();
     EXPECT_FALSE(StateBar()->isVisible());
@@ -248,8 +249,7 @@ TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyW
     EXPECT_FALSE(StateBar()->isVisible()) << "an alarm ended meanwhile shows no more";
 }
 
-// The tool bar and close button float over the video as well: a hidden
-// window's bars stay hidden whatever mouse events still reach it.
+// A hidden window's bars stay hidden whatever mouse events still reach it.
 TEST_F(StreamPlayWindowOnAPageTest, AHiddenWindowShowsNoBarsForTheMouse)
 {
     CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
@@ -265,6 +265,90 @@ TEST_F(StreamPlayWindowOnAPageTest, AHiddenWindowShowsNoBarsForTheMouse)
     QApplication::sendEvent(&window, &move);
     EXPECT_FALSE(ToolBar()->isVisible()) << "nothing of the hidden page stays on screen";
     EXPECT_FALSE(close->isVisible());
+}
+
+// The bars are drawn in their window, not as windows of their own over the
+// desktop: they never lie over another window or a dialog, and they stay over
+// their video window when the window holding the page moves or resizes.
+TEST_F(StreamPlayWindowOnAPageTest, TheBarsBelongToTheirWindowAndStayOverItWhenThePageMoves)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    window.setMainViewMultiShow(true);
+    ASSERT_TRUE(window.SetAlarmState(corvane::Alarm::AlarmType(3), true, QStringLiteral("Motion Detection")));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    const QWidget* close = Part<QPushButton>("m_pCloseBtn");
+    const struct
+    {
+        const char* name;
+        const QWidget* bar;
+    } bars[] = {{"the tool bar", ToolBar()}, {"the close button", close}, {"the state bar", StateBar()}};
+    for (const auto& b : bars) {
+        ASSERT_TRUE(b.bar->isVisible()) << b.name;
+        EXPECT_EQ(b.bar->window(), &m_page) << b.name << " belongs to the page's window";
+    }
+
+    const QPoint toolBarAt = ToolBar()->mapTo(&window, QPoint(0, 0));
+    const QPoint closeAt = close->mapTo(&window, QPoint(0, 0));
+    for (const QPoint by : {QPoint(120, 80), QPoint(-60, 30)}) {
+        m_page.move(m_page.pos() + by);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ToolBar()->mapToGlobal(QPoint(0, 0)), window.mapToGlobal(toolBarAt)) << "moved by " << by.x();
+        EXPECT_EQ(close->mapToGlobal(QPoint(0, 0)), window.mapToGlobal(closeAt)) << "moved by " << by.x();
+    }
+    m_page.resize(640, 360);
+    window.resize(600, 300);
+    EXPECT_EQ(ToolBar()->geometry().bottom(), 300 - 3) << "along the grown window's bottom edge";
+    EXPECT_EQ(close->geometry().right(), 600 - 3) << "at the grown window's top-right corner";
+}
+
+// A layout that resizes or moves a window under a resting cursor shows none
+// of its bars: no leave would come to hide them. A mouse that entered does,
+// until the layout takes the window from under it.
+TEST_F(StreamPlayWindowOnAPageTest, AWindowLaidOutUnderARestingCursorShowsNoBars)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    QCursor::setPos(window.mapToGlobal(window.rect().center()));
+    window.resize(300, 180);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ToolBar()->isVisible());
+    EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    window.resize(320, 200);
+    ASSERT_TRUE(ToolBar()->isVisible()) << "under the mouse that entered";
+
+    // The layout takes the window from under the resting cursor.
+    for (const auto change : {+[](QWidget& w) { w.move(w.pos() + QPoint(0, 400)); },
+                              +[](QWidget& w) { w.resize(40, 30); }}) {
+        QApplication::sendEvent(&window, &enter);
+        ASSERT_TRUE(ToolBar()->isVisible());
+        change(window);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ToolBar()->isVisible());
+        EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
+        window.setGeometry(0, 0, 320, 200);
+    }
+}
+
+// The context menu holds the mouse while it is open: a window the menu was
+// left over hears no leave, and its bars go as the menu closes.
+TEST_F(StreamPlayWindowOnAPageTest, ClosingTheMenuAwayFromTheWindowHidesItsBars)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    QCursor::setPos(window.mapToGlobal(window.rect().center()));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(ToolBar()->isVisible());
+    QMenu* menu = m_window->findChild<CLiveViewMenuMgr*>()->m_pMainMenu;
+    ASSERT_NE(menu, nullptr);
+
+    QCursor::setPos(window.mapToGlobal(QPoint(window.width() + 40, 10)));
+    emit menu->aboutToHide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ToolBar()->isVisible());
+    EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
 }
 
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
