@@ -6,6 +6,7 @@
 // With CORVANE_THERMAL_SHOTS set to a folder, the windows' looks are saved there.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -87,8 +88,10 @@ protected:
         m_host.cameras[kFirstID]->Record().DeviceGUID = "THERM-REC";
         CStreamPlayWindow& window = Open(0, QSize(642, 482));
         Settle(kConnectDelayMs);
+        // The bars show under the mouse, and only where the cursor is.
+        QCursor::setPos(window.mapToGlobal(window.rect().center()));
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(&window, &enter);  // the bars show under the mouse
+        QApplication::sendEvent(&window, &enter);
         return window;
     }
 
