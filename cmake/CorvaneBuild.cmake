@@ -149,6 +149,15 @@ set(CORVANE_LICENSED_LIBRARIES
     "OpenSSL=libssl-dev"
     "libcurl=libcurl4-openssl-dev")
 
+# The folder a target's executable is written to, known at configure time.
+function(corvane_output_directory target variable)
+    get_target_property(directory ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT directory)
+        set(directory "${CMAKE_CURRENT_BINARY_DIR}")
+    endif()
+    set(${variable} "${directory}" PARENT_SCOPE)
+endfunction()
+
 # Files the client reads from its application directory are copied beside the
 # executable; the licences of CORVANE_LICENSED_LIBRARIES are gathered there
 # into "Open Source Software Licenses.txt" (Help menu).
@@ -158,10 +167,7 @@ function(corvane_ship_resources target)
                 "${PROJECT_SOURCE_DIR}/resources" "$<TARGET_FILE_DIR:${target}>"
         COMMENT "Copying the shipped resources beside ${target}")
 
-    get_target_property(directory ${target} RUNTIME_OUTPUT_DIRECTORY)
-    if(NOT directory)
-        set(directory "${CMAKE_CURRENT_BINARY_DIR}")
-    endif()
+    corvane_output_directory(${target} directory)
     set(licences "${directory}/Open Source Software Licenses.txt")
     set(script "${PROJECT_SOURCE_DIR}/cmake/WriteLicences.cmake")
     set(copyrights "")
@@ -179,6 +185,21 @@ function(corvane_ship_resources target)
         VERBATIM)
     add_custom_target(${target}_licences DEPENDS "${licences}")
     add_dependencies(${target} ${target}_licences)
+endfunction()
+
+# The operator's guide, kept as HTML under docs/manual, is written beside the
+# executable as "User Manual.pdf" (Help > User Manual) by WriteManualPdf.
+function(corvane_ship_manual target)
+    corvane_output_directory(${target} directory)
+    set(manual "${directory}/User Manual.pdf")
+    set(source "${PROJECT_SOURCE_DIR}/docs/manual/UserManual.html")
+    add_custom_command(OUTPUT "${manual}"
+        COMMAND WriteManualPdf "${source}" "${manual}"
+        DEPENDS WriteManualPdf "${source}"
+        COMMENT "Writing the user manual beside ${target}"
+        VERBATIM)
+    add_custom_target(${target}_manual DEPENDS "${manual}")
+    add_dependencies(${target} ${target}_manual)
 endfunction()
 
 # Compiles the target's .cpp files in batches of CORVANE_UNITY_BATCH, sorted by

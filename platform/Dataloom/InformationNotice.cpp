@@ -1,5 +1,6 @@
 #include "Dataloom/InformationNotice.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -9,6 +10,32 @@ namespace Dataloom {
 namespace {
 
 const int kWidth = 300;
+const int kMarginX = 12;
+const QChar kBreakHere(0x200B);  // zero-width space: a place to wrap, not seen
+
+// The label wraps only between words, so a path wider than the notice ran off
+// its edge and lost its end (".jpg"). A word too wide for the notice gets a
+// place to wrap after each path separator and "_"; other texts stay as they are.
+QString WrappableText(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) <= width)
+                continue;
+            QString broken;
+            for (const QChar c : word) {
+                broken += c;
+                if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_'))
+                    broken += kBreakHere;
+            }
+            word = broken;
+        }
+        line = words.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -16,7 +43,8 @@ const char* const CInformationNotice::kObjectName = "InformationNotice";
 
 CInformationNotice::CInformationNotice(const QString& text, bool warning)
     : QFrame(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_pLblText(new QLabel(text, this))
+      m_strText(text),
+      m_pLblText(new QLabel(this))
 {
     setObjectName(QLatin1String(kObjectName));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -25,8 +53,9 @@ CInformationNotice::CInformationNotice(const QString& text, bool warning)
     setFrameShape(QFrame::Box);
     m_pLblText->setObjectName(QStringLiteral("m_pLblText"));
     m_pLblText->setWordWrap(true);
+    m_pLblText->setText(WrappableText(text, m_pLblText->fontMetrics(), kWidth - 2 * kMarginX));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setContentsMargins(kMarginX, 10, kMarginX, 10);
     layout->addWidget(m_pLblText);
     setFixedWidth(kWidth);
     // As tall as the wrapped text needs at this width: the size hint would
@@ -36,7 +65,7 @@ CInformationNotice::CInformationNotice(const QString& text, bool warning)
 
 QString CInformationNotice::GetText() const
 {
-    return m_pLblText->text();
+    return m_strText;
 }
 
 void CInformationNotice::ShowFor(int displayTimeMs)

@@ -27,6 +27,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QString m_strText;
     QLabel* m_pLblText;
 };
 

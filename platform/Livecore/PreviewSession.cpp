@@ -12,7 +12,7 @@
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 
-#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStorageInfo>
 
@@ -47,6 +47,23 @@ QSize Fitted(const simsite::StreamFormat& stream, int width, int height)
 simsite::ChannelMedia MediaOf(const PreviewSource& source)
 {
     return simsite::CSite::Instance()->Media().GetChannelMedia(source.strChannelGUID);
+}
+
+// A new record file: the camera's name and the first free four-digit number
+// (cam1_0001.mp4). The client puts the recording's begin and end in front of
+// the last "_", so the name itself carries no time to be repeated.
+std::string NewRecordPath(const std::string& folder, const std::string& cameraName)
+{
+    std::string path;
+    for (int number = 1; number <= 9999; ++number) {
+        const QString stem = QString::fromStdString(simsite::SafeFileName(cameraName)) +
+                             QStringLiteral("_%1").arg(number, 4, 10, QLatin1Char('0'));
+        path = simsite::NewFilePath(folder, stem.toStdString(), simsite::kFrameFileSuffix);
+        // A taken name comes back numbered on; the next free number is wanted instead.
+        if (path.empty() || QFileInfo(QString::fromStdString(path)).completeBaseName() == stem)
+            return path;
+    }
+    return path;
 }
 
 std::optional<simsite::ChannelRef> ChannelOf(const PreviewSource& source)
@@ -428,11 +445,7 @@ bool CPreviewSession::StartRecord(const std::string& folder)
         SetError(kErrorNoDiskSpace);
         return false;
     }
-    const std::string stamp = QDateTime::fromMSecsSinceEpoch(simsite::CSite::Instance()->Media().NowMs())
-                                  .toString(QStringLiteral("yyyyMMddHHmmss"))
-                                  .toStdString();
-    const std::string path = simsite::NewFilePath(folder, simsite::SafeFileName(m_source.strCameraName) + "_" + stamp,
-                                                  simsite::kFrameFileSuffix);
+    const std::string path = NewRecordPath(folder, m_source.strCameraName);
     if (path.empty() || !m_writer.Create(path)) {
         SetError(kErrorFileWrite);
         return false;

@@ -146,9 +146,12 @@ void CHelpMenu::Notify(const QString& text, QWidget* parent) const
         text, parent, false, false, false);
 }
 
-QUrl CHelpMenu::TargetFileUrl(const QString& name)
+QUrl CHelpMenu::ManualUrl(const QString& name)
 {
-    return QUrl::fromLocalFile(QFileInfo(CorvaGUIToolkit::GetTargetPathFile(name)).absoluteFilePath());
+    QFileInfo manual(CorvaGUIToolkit::GetTargetPathFile(name));
+    if (!manual.exists())
+        manual.setFile(ProgramDirectoryFile(name));
+    return QUrl::fromLocalFile(manual.absoluteFilePath());
 }
 
 // The general guide: the devices, their groups and the record schedule; the
@@ -257,7 +260,7 @@ void CHelpMenu::OnTimeOutOpenGuide()
 void CHelpMenu::OnOpenUserManual()
 {
     const QString branded = HelpMenuManualName();
-    const QUrl manual = TargetFileUrl(branded.isEmpty() ? QStringLiteral("User Manual.pdf") : branded + ".pdf");
+    const QUrl manual = ManualUrl(branded.isEmpty() ? QStringLiteral("User Manual.pdf") : branded + ".pdf");
     if (!QFileInfo::exists(manual.toLocalFile()))
         Notify(tr("Cannot find the user manual."), this);
     else if (!QDesktopServices::openUrl(manual))

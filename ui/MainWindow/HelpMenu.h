@@ -61,8 +61,9 @@ private:
     void Notify(const QString& text, QWidget* parent = nullptr) const;
     // What the operator is asked before the language is switched.
     static QString LanguageSwitchQuestion(int language);
-    // A file of the application folder as a local URL.
-    static QUrl TargetFileUrl(const QString& name);
+    // The manual as a local URL: the one the data directory holds, else the
+    // one the build ships beside the executable.
+    static QUrl ManualUrl(const QString& name);
 
     QActionGroup* m_pLanguageGroup = nullptr;
     QAction* m_pVideoWallGuide = nullptr;

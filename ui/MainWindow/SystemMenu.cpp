@@ -227,7 +227,8 @@ void CSystemMenu::OnImportConfigFile()
 {
     if (!HasConfigFileRight())
         return;
-    const QString file = m_fileNameProvider(this, tr("Please Select A Database File"),
+    // Over the main window: the menu has closed by now and sits on the menu bar.
+    const QString file = m_fileNameProvider(ParentWindow(), tr("Please Select A Database File"),
                                             tr("Database Files") + QStringLiteral("(*.zip *.db *.mdb)"), false);
     if (file.isEmpty())
         return;
@@ -242,8 +243,8 @@ void CSystemMenu::OnExportConfigFile()
 {
     if (!HasConfigFileRight())
         return;
-    QString file =
-        m_fileNameProvider(this, tr("Export Database File"), tr("Config Files") + QStringLiteral("(*.zip)"), true);
+    QString file = m_fileNameProvider(ParentWindow(), tr("Export Database File"),
+                                      tr("Config Files") + QStringLiteral("(*.zip)"), true);
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".zip"), Qt::CaseSensitive))

@@ -178,7 +178,12 @@ void CResourceMgr::WireTable()
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::AscendingOrder);
     connect(table->header(), &QHeaderView::sectionClicked, this, &CResourceMgr::OnSortCameraTable);
+    // The title counts the group's resources whatever the search shows, and
+    // follows every change of the listed rows, not only additions.
     connect(m_pListModel, &QAbstractItemModel::rowsInserted, this, &CResourceMgr::OnResourceAdded);
+    connect(m_pListModel, &QAbstractItemModel::rowsRemoved, this, &CResourceMgr::OnResourceAdded);
+    connect(m_pListModel, &QAbstractItemModel::modelReset, this, &CResourceMgr::OnResourceAdded);
+    connect(m_pListModel, &QAbstractItemModel::layoutChanged, this, &CResourceMgr::OnResourceAdded);
     table->SetViewDragEnable(false);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -297,7 +302,7 @@ void CResourceMgr::OnSearchGroup(QString strText)
 
 void CResourceMgr::OnResourceAdded()
 {
-    SetTitleCount(m_pFilterModel->rowCount());
+    SetTitleCount(m_pListModel->rowCount());
 }
 
 void CResourceMgr::OnGroupResourceItemClicked(uint uiGroupID, int iChild)
@@ -497,7 +502,7 @@ void CResourceMgr::OnDeleteBtnClicked()
     // The rows leave the table once the group reports the deletions; a
     // refused one stays and is counted.
     const int shown = m_pFilterModel->rowCount();
-    SetTitleCount(shown - deleted);
+    SetTitleCount(m_pListModel->rowCount() - deleted);
     QList<int> remaining;
     for (int row = 0; row < shown; ++row)
         remaining.append(row);

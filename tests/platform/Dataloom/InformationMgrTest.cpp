@@ -82,6 +82,39 @@ TEST_F(InformationMgrTest, ANoticeIsTallEnoughForEveryWrappedLine)
     EXPECT_GT(label->height(), 3 * label->fontMetrics().lineSpacing()) << "the title wraps and both names show";
 }
 
+// The paths of a saved picture and a finished recording: wider than the
+// notice, without a blank, they wrap at their separators instead of running
+// off the edge with their ends (".jpg") cut away.
+TEST_F(InformationMgrTest, ALongPathWrapsInsideTheNoticeAndKeepsItsText)
+{
+    const QString picture = QStringLiteral("/home/operator/.local/share/Corvane/File/capture/"
+                                           "Main Door_Lobby Recorder_20261229001500123.jpg");
+    const QString recording = QStringLiteral("/home/operator/.local/share/Corvane/File/video/Main Door_Lobby "
+                                             "Recorder_20261229001500_20261229001600_0001.mp4");
+    const struct
+    {
+        const char* what;
+        std::function<void()> show;
+        QString text;
+    } cases[] = {
+        {"a snapshot", [&] { m_manager.ShowSnapshotAtScreenRightBottom(picture, nullptr); },
+         QStringLiteral("Picture saved: ") + picture},
+        {"a recording", [&] { m_manager.ShowInformationAtScreenRightBottom(recording, nullptr, true, false, false); },
+         recording},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        const QList<CInformationNotice*> notices = OpenNotices();
+        ASSERT_EQ(notices.size(), 1) << c.what;
+        const QLabel* label = notices[0]->findChild<QLabel*>("m_pLblText");
+        EXPECT_EQ(notices[0]->GetText(), c.text) << c.what;
+        EXPECT_EQ(label->text().remove(QChar(0x200B)), c.text) << c.what << ": nothing but places to wrap is added";
+        EXPECT_LE(label->minimumSizeHint().width(), label->width()) << c.what << ": every piece fits";
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << c.what << ": no line is cut off";
+        m_manager.CloseAllNotices();
+    }
+}
+
 TEST_F(InformationMgrTest, NoticesStackUpwardsAndOneThatWaitsForAClickStays)
 {
     m_manager.SetDisplayTime(10);

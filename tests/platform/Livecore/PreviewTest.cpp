@@ -337,7 +337,9 @@ TEST_F(PreviewTest, ARecordingIsAFileOfTimedPicturesFinishedAtTheStop)
     EXPECT_EQ(told[2].state, State::kRecordFileFinished);
     const std::string path = told[2].strText;
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)).dir().path().toStdString(), Folder("records"));
-    EXPECT_NE(path.find("Main Door_"), std::string::npos) << "the client inserts the times before the last _";
+    // The client inserts the recording's times before the last "_": the name
+    // holds none of its own, or the start would stand in it twice.
+    EXPECT_EQ(QFileInfo(QString::fromStdString(path)).fileName().toStdString(), "Main Door_0001.mp4");
 
     simsite::CFrameFileReader reader;
     ASSERT_TRUE(reader.Open(path));

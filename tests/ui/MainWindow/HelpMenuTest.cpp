@@ -189,6 +189,30 @@ TEST_F(HelpMenuTest, UserManualFollowsTheBrandedName)
     EXPECT_FALSE(Texts(*hidden).contains("User Manual"));
 }
 
+// The build writes the operator's guide beside the client; with none in the
+// data directory the entry opens that one.
+TEST_F(HelpMenuTest, TheManualShippedBesideTheClientOpensWhenTheDataDirectoryHasNone)
+{
+    const QString shipped = QFileInfo(ClientExecutable()).dir().filePath("User Manual.pdf");
+    QFile file(shipped);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << shipped.toStdString();
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    QByteArray title("\xFE\xFF");
+    for (const QChar c : QStringLiteral("Corvane User Manual"))
+        title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    EXPECT_TRUE(pdf.contains(title)) << "the guide's own title";
+
+    CUrlCatcher files({QStringLiteral("file")});
+    Corvane::SetProgramDirectory(QFileInfo(shipped).path());
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    Action(*menu, "User Manual")->trigger();
+    Corvane::SetProgramDirectory(QString());
+    ASSERT_EQ(files.m_listOpened.size(), 1);
+    EXPECT_EQ(files.m_listOpened[0].toLocalFile(), shipped);
+    EXPECT_TRUE(OpenNotices().isEmpty());
+}
+
 // The build gathers the licences beside the client; the entry shows that file
 // in the client's own viewer, since no desktop may have one.
 TEST_F(HelpMenuTest, TheShippedLicencesOpenInTheClientsViewer)

@@ -83,7 +83,7 @@ protected:
     {
         m_pMenu->SetFileNameProvider(
             [this, name](QWidget* parent, const QString& caption, const QString& filter, bool save) {
-                EXPECT_EQ(parent, m_pMenu);
+                EXPECT_EQ(parent, m_pWindow.get()) << "over the main window, not over the closed menu on the menu bar";
                 m_questions.push_back({caption, filter, save});
                 return name;
             });

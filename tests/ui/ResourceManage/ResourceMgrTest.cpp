@@ -325,6 +325,30 @@ TEST_F(ResourceMgrTest, ResourcesAddedToTheListedGroupJoinTheTableAndTheCount)
     EXPECT_EQ(Title(), QStringLiteral("Encode Channel Resources of Group Lobby Recorder(4)"));
 }
 
+// The count is the group's, not the search's: a search that hides every row
+// while a resource arrives, and a resource moved away, keep it true.
+TEST_F(ResourceMgrTest, TheTitleCountsTheGroupWhateverTheSearchShowsAndFollowsEveryChange)
+{
+    Pick("Lobby Recorder");
+    auto* search = Child<QLineEdit>("m_pSearchEdit");
+    QTest::keyClicks(search, QStringLiteral("no such name"));
+    ASSERT_EQ(Table()->model()->rowCount(), 0);
+    CGroupMgrInterface facade;
+    ASSERT_TRUE(
+        facade.CameraMoveTo(CameraID("Gate_Yard Recorder"), GroupID("Yard Recorder"), GroupID("Lobby Recorder"), 3));
+    Deliver();
+    EXPECT_EQ(Title().toStdString(), "Resources of Group Lobby Recorder(6)") << "while the search hides them all";
+    search->clear();
+    EXPECT_EQ(Rows().size(), 6);
+    EXPECT_EQ(Title().toStdString(), "Resources of Group Lobby Recorder(6)");
+
+    ASSERT_TRUE(
+        facade.CameraMoveTo(CameraID("Desk_Lobby Recorder"), GroupID("Lobby Recorder"), GroupID("Yard Recorder"), 0));
+    Deliver();
+    EXPECT_EQ(Rows().size(), 5);
+    EXPECT_EQ(Title().toStdString(), "Resources of Group Lobby Recorder(5)") << "a resource moved away";
+}
+
 TEST_F(ResourceMgrTest, TheSearchMatchesPlainTextInAnyCaseAndOnlyThat)
 {
     Pick("Lobby Recorder");

@@ -120,11 +120,14 @@ void CAbstractPlayBack::OnClickSearchBtn()
         return;
     const std::string server = camera->GetStorageServerGUID();
     corvane::IAbstractMarbDeviceManager* devices = corvane::CInterfaceSet::Instance()->GetIAbstractMarbDeviceManager();
-    if (server.empty() || !devices)
-        return;
-    // Where a search would start: the system stops once the server is known.
-    corvane::AbstractMarbDeviceStruct record;
-    devices->GetAbstractDeviceStructByDeviceGUID(record, server);
+    if (!server.empty() && devices) {
+        // Where a search would start: the system stops once the server is known.
+        corvane::AbstractMarbDeviceStruct record;
+        devices->GetAbstractDeviceStructByDeviceGUID(record, server);
+    }
+    // Nothing loads the abstract-playback library, so the search ends here:
+    // the operator is told rather than left with a button that seems dead.
+    ShowNotice(tr("No abstract-playback library is loaded: the camera's recording cannot be searched or played."));
 }
 
 void CAbstractPlayBack::ErrorCodeCallback(void* user, int code)

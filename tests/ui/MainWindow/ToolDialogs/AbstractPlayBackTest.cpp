@@ -175,7 +175,8 @@ TEST_F(AbstractPlayBackTest, SearchChecksTheTimesAndTheCamera)
         {"over midnight", {day, QTime(23, 0)}, {day.addDays(1), QTime(1, 0)}, true,
          {"The start time and end time should be on the same day."}},
         {"a group selected", {day, QTime(9, 0)}, {day, QTime(10, 0)}, false, {"Please select a camera."}},
-        {"a camera selected", {day, QTime(9, 0)}, {day, QTime(10, 0)}, true, {}},
+        {"a camera selected", {day, QTime(9, 0)}, {day, QTime(10, 0)}, true,
+         {"No abstract-playback library is loaded: the camera's recording cannot be searched or played."}},
     };
     for (const auto& c : cases) {
         Edit("m_pEditStartDateTime").setDateTime(c.start);
