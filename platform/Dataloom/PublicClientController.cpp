@@ -516,16 +516,11 @@ bool CPublicClientController::WriteVideoLog(std::int32_t logType, std::int64_t o
             const std::optional<IndexedFile> video = IndexableFile(filePath);
             // A cover that is not in place is left out of the record rather than the clip.
             const std::string cover = !coverPath.empty() && IndexableFile(coverPath) ? coverPath : std::string();
-            if (!video)
-                return;
-            // One record a file: the start and the stop entry of a recording name
-            // the same clip, which the clip browser would otherwise list twice.
-            corvane::VideoFileStruct indexed;
-            const bool known = files.FindVideoFileByPath(indexed, filePath) && indexed.CameraID == camera.CameraID;
-            entry.VideoFileID = LinkedFileID(known ? indexed.ID
-                                                   : files.AddVideoFile(camera.CameraID, video->name, filePath, cover,
-                                                                        occurTime, beginTime, endTime, video->size),
-                                             filePath);
+            if (video) {
+                entry.VideoFileID = LinkedFileID(files.AddVideoFile(camera.CameraID, video->name, filePath, cover,
+                                                                    occurTime, beginTime, endTime, video->size),
+                                                 filePath);
+            }
         });
 }
 

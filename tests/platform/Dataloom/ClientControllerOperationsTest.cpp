@@ -171,21 +171,6 @@ TEST_F(ClientControllerOperationsTest, ARecordFileEntryLinksTheClipWithItsCoverA
     EXPECT_EQ(m_log.operations[0].OccurTime, 170);
 }
 
-// A finished recording is logged twice, as started and as stopped: both
-// entries link the one record of its clip.
-TEST_F(ClientControllerOperationsTest, TheStartAndStopEntriesOfOneRecordingShareOneClipRecord)
-{
-    const std::string clip = File("Gate_100_160_0001.mp4", 4096);
-
-    ASSERT_TRUE(m_controller.WriteVideoLog(205, 100, Gate(), clip, std::string(), 100, 160));
-    ASSERT_TRUE(m_controller.WriteVideoLog(206, 170, Gate(), clip, std::string(), 100, 160));
-
-    ASSERT_EQ(m_files.videos.size(), 1u);
-    ASSERT_EQ(m_log.operations.size(), 2u);
-    EXPECT_EQ(m_log.operations[0].VideoFileID, std::int32_t(m_files.videos[0].ID));
-    EXPECT_EQ(m_log.operations[1].VideoFileID, std::int32_t(m_files.videos[0].ID));
-}
-
 // Whatever the operator typed as a name, the index only points at a file
 // inside its folder; the entry itself is never lost.
 TEST_F(ClientControllerOperationsTest, APathLeadingOutOfItsFolderIsNotIndexedButTheEntryIsWritten)

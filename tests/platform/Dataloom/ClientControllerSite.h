@@ -156,16 +156,7 @@ public:
     void RemoveVideoFile(std::uint32_t) override {}
     void RemoveVideoFileByPath(const std::string&) override {}
     bool FindVideoFile(corvane::VideoFileStruct&, std::uint32_t) const override { return false; }
-    bool FindVideoFileByPath(corvane::VideoFileStruct& file, const std::string& filePath) const override
-    {
-        for (const corvane::VideoFileStruct& video : videos) {
-            if (video.FilePath == filePath) {
-                file = video;
-                return true;
-            }
-        }
-        return false;
-    }
+    bool FindVideoFileByPath(corvane::VideoFileStruct&, const std::string&) const override { return false; }
     bool FindVideoFilesByCameraID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
                                   std::int64_t) const override
     {
