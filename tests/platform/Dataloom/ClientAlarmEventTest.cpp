@@ -267,6 +267,17 @@ protected:
         center.join();
     }
 
+    // The camera the controller gives an alarm of the channel; 0 when none.
+    std::uint32_t OwnCamera(const char* channelGUID)
+    {
+        CScriptedAlarm alarm;
+        alarm.objectGUID = channelGUID;
+        m_seen.clear();
+        OnCenterThread([&] { m_listener.BeginAlarm(&alarm); });
+        QCoreApplication::processEvents();
+        return m_seen.empty() ? 0u : m_seen[0].cameraID;
+    }
+
     // Camera 8 stands for the lobby channel of another plug-in; camera 9 for
     // the lobby channel too, in a later group.
     CRecordGroups m_groups{{
@@ -578,29 +589,21 @@ TEST_F(ClientAlarmEventTest, ChannelCamerasAndAlarmInputsAreKeptAsCamerasAre)
 // manager reports a change or a camera it found is gone.
 TEST_F(ClientAlarmEventTest, TheChannelsCamerasFollowTheTreesChanges)
 {
-    const auto ownCamera = [this](const char* channelGUID) {
-        CScriptedAlarm alarm;
-        alarm.objectGUID = channelGUID;
-        m_seen.clear();
-        OnCenterThread([&] { m_listener.BeginAlarm(&alarm); });
-        QCoreApplication::processEvents();
-        return m_seen.empty() ? 0u : m_seen[0].cameraID;
-    };
-    EXPECT_EQ(ownCamera("ch-yard"), kNone);
+    EXPECT_EQ(OwnCamera("ch-yard"), kNone);
 
     m_groups.AddCamera(1, ChannelCamera(11, "ch-yard", kMarb));
-    EXPECT_EQ(ownCamera("ch-yard"), kNone) << "not told yet";
+    EXPECT_EQ(OwnCamera("ch-yard"), kNone) << "not told yet";
     ASSERT_NE(m_groups.m_pObserver, nullptr);
     corvane::IGroupManagerObserver::Param imported;
     imported.kind = corvane::IGroupManagerObserver::kImportFinished;
     m_groups.m_pObserver->UpdateGroupManagerState(imported);
-    EXPECT_EQ(ownCamera("ch-yard"), 11u);
+    EXPECT_EQ(OwnCamera("ch-yard"), 11u);
 
-    EXPECT_EQ(ownCamera("ch-lobby"), 5u);
+    EXPECT_EQ(OwnCamera("ch-lobby"), 5u);
     m_groups.RemoveCamera(5);
-    EXPECT_EQ(ownCamera("ch-lobby"), 9u) << "the camera found was gone: the next one of the channel";
+    EXPECT_EQ(OwnCamera("ch-lobby"), 9u) << "the camera found was gone: the next one of the channel";
     m_groups.RemoveCamera(9);
-    EXPECT_EQ(ownCamera("ch-lobby"), kNone);
+    EXPECT_EQ(OwnCamera("ch-lobby"), kNone);
 
     m_controller.UninitController();
     EXPECT_EQ(m_groups.m_pObserver, nullptr) << "the controller stopped listening to the group manager";
@@ -610,15 +613,7 @@ TEST_F(ClientAlarmEventTest, TheChannelsCamerasFollowTheTreesChanges)
 // alone, not by the group manager.
 TEST_F(ClientAlarmEventTest, ACameraAddedToAnExistingGroupIsFoundOnceTheGroupTellsOfIt)
 {
-    const auto ownCamera = [this](const char* channelGUID) {
-        CScriptedAlarm alarm;
-        alarm.objectGUID = channelGUID;
-        m_seen.clear();
-        OnCenterThread([&] { m_listener.BeginAlarm(&alarm); });
-        QCoreApplication::processEvents();
-        return m_seen.empty() ? 0u : m_seen[0].cameraID;
-    };
-    EXPECT_EQ(ownCamera("ch-yard"), kNone);
+    EXPECT_EQ(OwnCamera("ch-yard"), kNone);
 
     m_groups.AddCamera(3, ChannelCamera(12, "ch-yard", kMarb));
     const struct
@@ -631,7 +626,7 @@ TEST_F(ClientAlarmEventTest, ACameraAddedToAnExistingGroupIsFoundOnceTheGroupTel
     };
     for (const auto& r : reports) {
         m_groups.ReportToGroup(3, r.report);
-        EXPECT_EQ(ownCamera("ch-yard"), r.found) << "group report " << r.report;
+        EXPECT_EQ(OwnCamera("ch-yard"), r.found) << "group report " << r.report;
     }
 
     m_controller.UninitController();
