@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "libFoundry/Log.h"
+#include "libFoundry/SaveFile.h"
 
 namespace CorvaGUIToolkit {
 
@@ -45,10 +46,7 @@ QString CFile::ReadAll(const QString& path)
 bool CFile::WriteWhole(const QString& path, const QByteArray& content, QString& error)
 {
     QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows here rather than
-    // being lost in the flush that commit does.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size() &&
-        file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && Foundry::CommitWhole(file))
         return true;
     error = file.errorString();
     return false;
