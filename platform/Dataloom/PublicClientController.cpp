@@ -193,6 +193,13 @@ std::optional<IndexedFile> IndexableFile(const std::string& path)
     return IndexedFile{CorvaGUIToolkit::ConvertFromUnicode(info.fileName()), std::uint32_t(size)};
 }
 
+// The entries that close a recording: "Stop Preview Record" and "Stop
+// Playback Clip".
+bool IsRecordingStop(std::int32_t logType)
+{
+    return logType == 206 || logType == 808;
+}
+
 // The file index's record ID as the entry links it; 0 is the index's refusal.
 std::int32_t LinkedFileID(std::uint32_t recordID, const std::string& path)
 {
@@ -516,11 +523,22 @@ bool CPublicClientController::WriteVideoLog(std::int32_t logType, std::int64_t o
             const std::optional<IndexedFile> video = IndexableFile(filePath);
             // A cover that is not in place is left out of the record rather than the clip.
             const std::string cover = !coverPath.empty() && IndexableFile(coverPath) ? coverPath : std::string();
-            if (video) {
-                entry.VideoFileID = LinkedFileID(files.AddVideoFile(camera.CameraID, video->name, filePath, cover,
-                                                                    occurTime, beginTime, endTime, video->size),
-                                                 filePath);
+            if (!video)
+                return;
+            // A recording's stop finishes the record its start made, so the
+            // clip is indexed once: stamped when it started, ending and sized
+            // as it was stopped.
+            corvane::VideoFileStruct started;
+            if (IsRecordingStop(logType) && files.FindVideoFileByPath(started, filePath) &&
+                started.CameraID == camera.CameraID) {
+                files.ModifyVideoFile(started.ID, video->name, filePath, cover, started.OccurTime, beginTime, endTime,
+                                      video->size, camera.CameraID);
+                entry.VideoFileID = std::int32_t(started.ID);
+                return;
             }
+            entry.VideoFileID = LinkedFileID(files.AddVideoFile(camera.CameraID, video->name, filePath, cover,
+                                                                occurTime, beginTime, endTime, video->size),
+                                             filePath);
         });
 }
 

@@ -234,7 +234,9 @@ public:
     bool WriteSnapshotLog(std::int32_t logType, const corvane::CameraStruct& camera, const std::string& picturePath);
     // As WriteSnapshotLog for a finished record file and its cover picture;
     // the entry and the file record carry occurTime, the file record its
-    // begin and end (seconds since 1970).
+    // begin and end (seconds since 1970). The stop of a recording (206, 808)
+    // updates the record its start (205, 807) made for the same file and
+    // camera, keeping the start's time; both entries link that one record.
     bool WriteVideoLog(std::int32_t logType, std::int64_t occurTime, const corvane::CameraStruct& camera,
                        const std::string& filePath, const std::string& coverPath, std::int64_t beginTime,
                        std::int64_t endTime);

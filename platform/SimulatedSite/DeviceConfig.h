@@ -47,6 +47,9 @@ inline constexpr std::uint32_t kZeroChannelZoomBlock = 1107;
 inline constexpr std::size_t kZeroChannelLayoutOffset = 13;
 // The device record, 180 bytes, one per device: channels 0 and -1 name it alike.
 inline constexpr std::uint32_t kDeviceRecordBlock = 1100;
+// The device's serial number in its record: 48 bytes from byte 44.
+inline constexpr std::size_t kDeviceRecordSerial = 44;
+inline constexpr std::size_t kDeviceRecordSerialWidth = 48;
 // The network (1,956 bytes), DDNS (1,900) and NTP (80) records, channel -1.
 // DDNS and NTP begin with their fields, not with a size word.
 inline constexpr std::uint32_t kNetworkBlock = 1000;

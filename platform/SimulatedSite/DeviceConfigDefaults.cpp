@@ -114,6 +114,9 @@ Shape ShapeOf(const DeviceInfo& device)
 
 void FillDeviceRecord(const DeviceInfo& device, const Shape& shape, std::vector<std::uint8_t>& bytes)
 {
+    // The serial number may fill its field, without a terminating zero.
+    std::memcpy(bytes.data() + kDeviceRecordSerial, device.serialNo.data(),
+                std::min(device.serialNo.size(), kDeviceRecordSerialWidth));
     bytes[116] = static_cast<std::uint8_t>(shape.localInputs);
     bytes[117] = static_cast<std::uint8_t>(shape.localOutputs);
     bytes[124] = static_cast<std::uint8_t>(std::min(shape.analogChannels, 255));

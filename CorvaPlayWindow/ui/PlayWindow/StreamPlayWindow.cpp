@@ -788,13 +788,17 @@ bool CStreamPlayWindow::HideBarsAwayFromCursor()
 
 // The bars follow the mouse while there is something to control, and only
 // over a window that is shown and under the cursor now: an enter or move
-// the windowing system sent while the window stood elsewhere shows nothing.
+// the windowing system sent while the window stood elsewhere shows nothing,
+// nor does the enter of a window shown under a resting cursor (a restart
+// lays the windows out under it).
 void CStreamPlayWindow::ShowToolbarForMouse()
 {
     const CPublicClientController* controller = ClientController();
+    const QPoint cursor = QCursor::pos();
     if (!isVisible() || (controller && !controller->IsShowPlayWindowToolbar()) ||
-        !rect().contains(mapFromGlobal(QCursor::pos())))
+        !rect().contains(mapFromGlobal(cursor)) || m_ptCursorAtShow == cursor)
         return;
+    m_ptCursorAtShow.reset();
     if (PreviewCamera())
         m_pToolBar->SetMannelRecordBtnVisible(true);
     if (IsToolbarCanBeShow())
@@ -827,6 +831,7 @@ void CStreamPlayWindow::moveEvent(QMoveEvent* pEvent)
 void CStreamPlayWindow::showEvent(QShowEvent* pEvent)
 {
     QFrame::showEvent(pEvent);
+    m_ptCursorAtShow = QCursor::pos();
     // The top-level window moving or resizing can take this one from under
     // the cursor without an event here.
     if (window() != this)

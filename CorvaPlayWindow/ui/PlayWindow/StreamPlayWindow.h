@@ -7,6 +7,7 @@
 // the bars and panels over the video, the on-screen PTZ controller and the
 // thermometry objects, and wires them together. GUI thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -412,6 +413,9 @@ private:
     corvane::ISystemConfig::DisplayScale m_enumScaleType = corvane::ISystemConfig::kDisplayScaleFullScreen;
     bool m_bSupportInstantPlayback = false;
     QPoint m_ptPress;
+    // Where the cursor rested when the window was last shown: until it moves
+    // from there, an enter is the window appearing under it, not the mouse.
+    std::optional<QPoint> m_ptCursorAtShow;
     QList<QWidget*> m_listAcceptDropWindow;
     int m_iInstantPlaybackOffset = 0;
     QDateTime m_dtEmapPlaybackTime;

@@ -171,6 +171,61 @@ TEST_F(ClientControllerOperationsTest, ARecordFileEntryLinksTheClipWithItsCoverA
     EXPECT_EQ(m_log.operations[0].OccurTime, 170);
 }
 
+// A live-view recording and a playback clip are each logged as started and
+// as stopped: the file is indexed once, the stop finishing the start's record.
+TEST_F(ClientControllerOperationsTest, TheStopOfARecordingFinishesTheRecordItsStartMade)
+{
+    const struct
+    {
+        std::int32_t start;
+        std::int32_t stop;
+    } recordings[] = {{205, 206}, {807, 808}};
+    for (const auto& recording : recordings) {
+        SCOPED_TRACE(recording.start);
+        m_files.videos.clear();
+        m_log.operations.clear();
+        const std::string clip = File("Gate_0001.mp4", 1024);
+        ASSERT_TRUE(m_controller.WriteVideoLog(recording.start, 100, Gate(), clip, std::string(), 100, 130));
+        const std::string cover = File("Gate_0001.jpg", 10);
+        File("Gate_0001.mp4", 4096);
+
+        ASSERT_TRUE(m_controller.WriteVideoLog(recording.stop, 170, Gate(), clip, cover, 100, 160));
+
+        ASSERT_EQ(m_files.videos.size(), 1u);
+        const corvane::VideoFileStruct& record = m_files.videos[0];
+        EXPECT_EQ(record.OccurTime, 100) << "stamped when the recording started";
+        EXPECT_EQ(record.BeginTime, 100);
+        EXPECT_EQ(record.EndTime, 160);
+        EXPECT_EQ(record.FileSize, 4096u);
+        EXPECT_EQ(record.PicturePath, cover);
+        ASSERT_EQ(m_log.operations.size(), 2u) << "both entries stay in the log";
+        EXPECT_EQ(m_log.operations[0].LogType, recording.start);
+        EXPECT_EQ(m_log.operations[0].OccurTime, 100);
+        EXPECT_EQ(m_log.operations[1].LogType, recording.stop);
+        EXPECT_EQ(m_log.operations[1].OccurTime, 170);
+        EXPECT_EQ(m_log.operations[0].VideoFileID, std::int32_t(record.ID));
+        EXPECT_EQ(m_log.operations[1].VideoFileID, std::int32_t(record.ID));
+    }
+}
+
+// Only a stop finishes a record, and only one of its own camera.
+TEST_F(ClientControllerOperationsTest, AnotherCamerasOrAStartsEntryForAnIndexedFileIndexesItAnew)
+{
+    const std::string clip = File("Gate_0001.mp4", 1024);
+    corvane::CameraStruct dock = Gate();
+    dock.CameraID = 12;
+    ASSERT_TRUE(m_controller.WriteVideoLog(205, 100, Gate(), clip, std::string(), 100, 130));
+
+    ASSERT_TRUE(m_controller.WriteVideoLog(206, 170, dock, clip, std::string(), 100, 160));
+    ASSERT_TRUE(m_controller.WriteVideoLog(205, 200, Gate(), clip, std::string(), 200, 230));
+
+    ASSERT_EQ(m_files.videos.size(), 3u);
+    EXPECT_EQ(m_files.videos[0].OccurTime, 100);
+    EXPECT_EQ(m_files.videos[0].EndTime, 130) << "the first camera's record is left as it was";
+    EXPECT_EQ(m_files.videos[1].CameraID, 12u);
+    EXPECT_EQ(m_files.videos[2].OccurTime, 200);
+}
+
 // Whatever the operator typed as a name, the index only points at a file
 // inside its folder; the entry itself is never lost.
 TEST_F(ClientControllerOperationsTest, APathLeadingOutOfItsFolderIsNotIndexedButTheEntryIsWritten)

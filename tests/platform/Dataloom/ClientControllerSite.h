@@ -149,14 +149,30 @@ public:
         pictures.push_back({NextID(), cameraID, fileName, filePath, occurTime, fileSize});
         return pictures.back().ID;
     }
-    void ModifyVideoFile(std::uint32_t, const std::string&, const std::string&, const std::string&, std::int64_t,
-                         std::int64_t, std::int64_t, std::uint32_t, std::uint32_t) override
+    // As the index does: the record of that ID, when it is that camera's.
+    void ModifyVideoFile(std::uint32_t id, const std::string& fileName, const std::string& filePath,
+                         const std::string& picturePath, std::int64_t occurTime, std::int64_t beginTime,
+                         std::int64_t endTime, std::uint32_t fileSize, std::uint32_t cameraID) override
     {
+        for (corvane::VideoFileStruct& video : videos) {
+            if (video.ID == id && video.CameraID == cameraID)
+                video = {id, cameraID, fileName, filePath, picturePath, occurTime, beginTime, endTime, fileSize};
+        }
     }
     void RemoveVideoFile(std::uint32_t) override {}
     void RemoveVideoFileByPath(const std::string&) override {}
     bool FindVideoFile(corvane::VideoFileStruct&, std::uint32_t) const override { return false; }
-    bool FindVideoFileByPath(corvane::VideoFileStruct&, const std::string&) const override { return false; }
+    // The first record of the path, as the index reads it.
+    bool FindVideoFileByPath(corvane::VideoFileStruct& file, const std::string& filePath) const override
+    {
+        for (const corvane::VideoFileStruct& video : videos) {
+            if (video.FilePath == filePath) {
+                file = video;
+                return true;
+            }
+        }
+        return false;
+    }
     bool FindVideoFilesByCameraID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
                                   std::int64_t) const override
     {

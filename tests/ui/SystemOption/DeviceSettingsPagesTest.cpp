@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/RemoteConfigWindow.h"
 #include "NuvexSDK/DeviceParameterRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "OptionPagesTest.h"
@@ -98,6 +99,13 @@ protected:
         auto dialog = std::make_unique<Corvane::CDeviceSettingsDlg>(login, kDeviceGUID, nullptr);
         DeviceSite().ClearJournal();
         return dialog;
+    }
+    static void ReplaceDeviceWithSerial(const std::string& serial)
+    {
+        DeviceSite().Reset();
+        simsite::DeviceInfo device{kDeviceGUID, "Hall recorder", "192.0.2.40", 8000, 4};
+        device.serialNo = serial;
+        ASSERT_TRUE(DeviceSite().AddDevice(kDeviceLogin, device));
     }
     static void ShowPage(Corvane::CDeviceSettingsDlg& dialog, int row)
     {
@@ -449,6 +457,51 @@ TEST_F(DeviceSettingsPagesTest, AFailedRecordReplaceWriteKeepsTheChoiceAChange)
     std::memcpy(&kept, reinterpret_cast<const char*>(&stored) + 40, sizeof(kept));
     EXPECT_EQ(kept, 1) << "written on the whole device, read back on channel 0";
     Screenshot(QStringLiteral("DeviceSettingsSystemParameters"), dialog.get());
+}
+
+// The serial number Remote Configuration shows for the device, shown whole
+// even when it fills its field in the device record.
+TEST_F(DeviceSettingsPagesTest, TheSystemPageShowsTheSerialNumberRemoteConfigurationShows)
+{
+    const struct
+    {
+        const char* name;
+        std::string serial;
+    } cases[] = {
+        {"short", "NVR0810-2301-0001"},
+        {"filling its field", std::string(47, '7') + "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplaceDeviceWithSerial(c.serial);
+        const QString serial = QString::fromStdString(c.serial);
+
+        const auto dialog = Open();
+        ShowPage(*dialog, 1);
+        ASSERT_TRUE(dialog->CurrentPage()->m_bLoaded);
+        const auto* shown = Field<QLineEdit>(*dialog, "m_pLineEditSN");
+        EXPECT_EQ(shown->text(), serial);
+        EXPECT_EQ(shown->toolTip(), serial);
+        EXPECT_TRUE(shown->isReadOnly());
+
+        Dataloom::CRemoteConfigWindow remote(kDeviceGUID, 0, nullptr);
+        QStringList remoteTexts;
+        for (const QLabel* label : remote.findChildren<QLabel*>())
+            remoteTexts << label->text();
+        EXPECT_TRUE(remoteTexts.contains(serial)) << remoteTexts.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+TEST_F(DeviceSettingsPagesTest, AnUnreadableDeviceRecordShowsNoSerialNumber)
+{
+    ReplaceDeviceWithSerial("NVR0810-2301-0001");
+    const auto dialog = Open();
+    ShowPage(*dialog, 1);
+    ASSERT_EQ(Text(*dialog, "m_pLineEditSN"), QStringLiteral("NVR0810-2301-0001"));
+
+    DeviceSite().Config().SetFault(kDeviceGUID, 1100, {NVX_ERR_NOT_CONNECTED, 0});
+    EXPECT_FALSE(dialog->CurrentPage()->Load());
+    EXPECT_TRUE(Text(*dialog, "m_pLineEditSN").isEmpty()) << "no serial of an earlier read is left";
 }
 
 TEST_F(DeviceSettingsPagesTest, UnreadableDisksLeaveTheSystemPageUnloaded)

@@ -19,6 +19,8 @@ constexpr std::uint32_t kGetDisks = 1054;
 constexpr int kDeviceRecordChannel = 0;
 constexpr int kDeviceWideChannel = -1;
 constexpr std::size_t kRecordReplace = 40;
+constexpr std::size_t kSerialNumber = 44;
+constexpr std::size_t kSerialNumberWidth = 48;
 constexpr std::size_t kVersion = 92;
 constexpr std::size_t kBuildDate = 96;
 constexpr std::size_t kChannelCount = 131;
@@ -60,14 +62,21 @@ std::int32_t CSysOptSysParam::StoredRecordReplace() const
     return Field::Number<std::int32_t, kRecordReplace>(m_struDeviceCfg);
 }
 
+// The serial may be longer than its field shows: the tool tip holds it whole.
+void CSysOptSysParam::ShowSerialNumber(const QString& serial)
+{
+    m_ui.m_pLineEditSN->setText(serial);
+    m_ui.m_pLineEditSN->setToolTip(serial);
+    m_ui.m_pLineEditSN->setCursorPosition(0);
+}
+
 bool CSysOptSysParam::Load()
 {
-    m_ui.m_pLineEditSN->clear();
-    m_ui.m_pLineEditSN->setToolTip(QString());
-    m_ui.m_pLineEditSN->setCursorPosition(0);
+    ShowSerialNumber(QString());
     m_bLoaded = false;
     if (!Field::ReadDeviceRecord(m_lLoginID, kGetDeviceRecord, kDeviceRecordChannel, m_struDeviceCfg))
         return false;
+    ShowSerialNumber(Field::Text<kSerialNumber, kSerialNumberWidth>(m_struDeviceCfg));
     m_ui.m_pLineEditVersion->setText(VersionText(Field::Number<std::uint32_t, kVersion>(m_struDeviceCfg),
                                                  Field::Number<std::uint32_t, kBuildDate>(m_struDeviceCfg)));
     m_ui.m_pLineEditChanNum->setText(QString::number(Field::Number<std::uint8_t, kChannelCount>(m_struDeviceCfg)));

@@ -5,8 +5,8 @@
 
 namespace Corvane {
 
-// A device's system parameters over its login: software version and record
-// disks shown, the record-replace choice edited. The record keeps what the
+// A device's system parameters over its login: serial number, software
+// version and record disks shown, the record-replace choice edited. The record keeps what the
 // device holds: a choice whose write failed stays a change until a write succeeds.
 class CSysOptSysParam : public CBaseSysOpt
 {
@@ -26,6 +26,7 @@ public:
 
 private:
     std::int32_t StoredRecordReplace() const;
+    void ShowSerialNumber(const QString& serial);
 
     NVX_DEVICECFG_V40 m_struDeviceCfg{};
 };

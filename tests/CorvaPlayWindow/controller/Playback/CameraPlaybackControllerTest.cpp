@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSignalSpy>
 
@@ -268,10 +269,14 @@ TEST_F(CameraPlaybackControllerTest, AClipIsWrittenToARealFileAndLoggedWithItsTi
     EXPECT_EQ("Start Recording", m_menu.GetAction(PlaybackMenuParam::Record)->text());
 
     ASSERT_EQ(std::vector<int>({kStartPlayback, kStartClip, kStopClip}), m_log.Types());
-    ASSERT_EQ(2u, m_fileRecords.videos.size());
+    ASSERT_EQ(1u, m_fileRecords.videos.size()) << "the clip browser shows the clip once";
     const corvane::VideoFileStruct& clip = m_fileRecords.videos[0];
+    EXPECT_EQ(m_log.operations[1].OccurTime, clip.OccurTime) << "stamped when the recording started";
     EXPECT_EQ(kT0 + 100, clip.BeginTime);
     EXPECT_EQ(kT0 + 101, clip.EndTime);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(clip.FilePath)).size(), qint64(clip.FileSize));
+    EXPECT_EQ(m_log.operations[1].VideoFileID, std::int32_t(clip.ID));
+    EXPECT_EQ(m_log.operations[2].VideoFileID, std::int32_t(clip.ID));
     EXPECT_EQ(0u, clip.FilePath.rfind(Folder("clips"), 0)) << clip.FilePath;
     simsite::CFrameFileReader reader;
     ASSERT_TRUE(reader.Open(clip.FilePath));

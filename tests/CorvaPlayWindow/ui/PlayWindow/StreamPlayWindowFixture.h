@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -63,6 +64,20 @@ inline std::set<Right> DeviceControlRights()
 {
     return {Right::AlarmHostControllerConfig, Right::AccessControllerConfig, Right::CameraConfig,
             Right::RemotePlayback};
+}
+
+// The mouse moves onto the window: the cursor comes from where it rested to
+// the window's middle, and the window hears it enter. A bare enter under a
+// cursor that has not moved since the window showed is the window appearing
+// under it, which shows no bars.
+inline void MouseEnters(QWidget& window)
+{
+    QPoint target = window.mapToGlobal(window.rect().center());
+    if (target == QCursor::pos())
+        target += QPoint(1, 1);
+    QCursor::setPos(target);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
 }
 
 class StreamPlayWindowTest : public ::testing::Test

@@ -113,8 +113,7 @@ TEST_F(StreamPlayWindowGridTest, ThreeCamerasPlayAndTheOfflineOneSaysWhy)
         window->setMainViewMultiShow(true);
     m_windows[0]->SetPlayWindowSelected(true);
     // The mouse over the selected window brings its tool bar and close button.
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(m_windows[0], &enter);
+    stream_play_window_test::MouseEnters(*m_windows[0]);
     QApplication::processEvents();
 
     const QImage shot = m_grid.grab().toImage().convertToFormat(QImage::Format_RGB32);

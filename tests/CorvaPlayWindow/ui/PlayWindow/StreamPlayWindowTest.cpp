@@ -254,9 +254,9 @@ TEST_F(StreamPlayWindowOnAPageTest, AHiddenWindowShowsNoBarsForTheMouse)
 {
     CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
     const auto* close = Part<QPushButton>("m_pCloseBtn");
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(&window, &enter);
+    MouseEnters(window);
     ASSERT_TRUE(ToolBar()->isVisible() && close->isVisible()) << "the bars follow the mouse";
+    QEvent enter(QEvent::Enter);
 
     m_page.hide();
     EXPECT_FALSE(ToolBar()->isVisible() || close->isVisible());
@@ -275,8 +275,7 @@ TEST_F(StreamPlayWindowOnAPageTest, TheBarsBelongToTheirWindowAndStayOverItWhenT
     CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
     window.setMainViewMultiShow(true);
     ASSERT_TRUE(window.SetAlarmState(corvane::Alarm::AlarmType(3), true, QStringLiteral("Motion Detection")));
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(&window, &enter);
+    MouseEnters(window);
     const QWidget* close = Part<QPushButton>("m_pCloseBtn");
     const struct
     {
@@ -329,6 +328,47 @@ TEST_F(StreamPlayWindowOnAPageTest, AWindowLaidOutUnderARestingCursorShowsNoBars
         EXPECT_FALSE(ToolBar()->isVisible());
         EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
         window.setGeometry(0, 0, 320, 200);
+    }
+}
+
+// A restart shows the windows under wherever the cursor rests, and the
+// window system tells the window under it that the mouse entered: no bars
+// show until the mouse moves.
+TEST_F(StreamPlayWindowOnAPageTest, AWindowShownUnderARestingCursorShowsNoBarsUntilTheMouseMoves)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    const QPoint center = window.rect().center();
+    const struct
+    {
+        const char* name;
+        QPoint restingAt;  // in the window, as it lies before it is shown again
+        QPoint layoutMove;  // what the layout moves the window by once shown
+    } cases[] = {
+        {"resting over the window", center, QPoint()},
+        {"resting outside, the layout brings the window under it", center + QPoint(window.width(), 0),
+         QPoint(window.width(), 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.move(0, 0);
+        m_page.hide();
+        QCursor::setPos(window.mapToGlobal(c.restingAt));
+        m_page.show();
+        window.move(window.pos() + c.layoutMove);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&window, &enter);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window.rect().contains(window.mapFromGlobal(QCursor::pos())));
+        EXPECT_FALSE(ToolBar()->isVisible());
+        EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
+
+        const QPoint moved = QCursor::pos() + QPoint(2, 1);
+        QCursor::setPos(moved);
+        QMouseEvent move(QEvent::MouseMove, window.mapFromGlobal(moved), moved, Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        EXPECT_TRUE(ToolBar()->isVisible()) << "the mouse moved over the window";
+        EXPECT_TRUE(Part<QPushButton>("m_pCloseBtn")->isVisible());
     }
 }
 
