@@ -271,6 +271,17 @@ int CAlarmPreviewDlg::FindAlarmPosition(const QModelIndexList& listIndexs, unsig
     return found == listIndexs.cend() ? -1 : int(found - listIndexs.cbegin());
 }
 
+// Rows the model drops at its limit move every alarm after them up the
+// list, so a position kept from before would skip alarms. The page is found
+// by the alarm window 0 shows (else the alarm on show): its position, or
+// that of the first alarm after it when it is gone.
+void CAlarmPreviewDlg::FollowPageStart(const QModelIndexList& listIndexs)
+{
+    const unsigned int anchor = m_arrWndAlarm[0] != kNone ? m_arrWndAlarm[0] : m_uCurAlarmIndex;
+    m_iPageStart = int(std::count_if(listIndexs.cbegin(), listIndexs.cend(),
+                                     [anchor](const QModelIndex& mi) { return RowAlarmIndex(mi) < anchor; }));
+}
+
 bool CAlarmPreviewDlg::IsShowCurChecked() const
 {
     return m_pUi->m_pCheckBoxShowCur->checkState() == Qt::Checked;
@@ -332,6 +343,7 @@ void CAlarmPreviewDlg::OnUpdateState(uint uAlarmIndex)
         return;
     }
     GetSplitNum();
+    FollowPageStart(listIndexs);
     UpdatePageButtons(listIndexs.size());
 }
 
@@ -350,6 +362,7 @@ void CAlarmPreviewDlg::UpdateState()
     const bool unchecked = IsShowCurUnchecked();
     if (unchecked && m_iWndCount == kWndNum) {
         // Four windows show whole pages; a new current alarm only moves the buttons.
+        FollowPageStart(listIndexs);
         UpdatePageButtons(listIndexs.size());
         return;
     }
@@ -472,6 +485,7 @@ void CAlarmPreviewDlg::OnUpdateAlarmIndex(uint uAlarmID)
 void CAlarmPreviewDlg::OnPreBtnClicked()
 {
     GetSplitNum();
+    FollowPageStart(ValidPreviewIndexs());
     m_iPageStart = std::max(0, m_iPageStart - m_iWndCount);
     ShowPlayWnd(false);
 }
@@ -479,7 +493,9 @@ void CAlarmPreviewDlg::OnPreBtnClicked()
 void CAlarmPreviewDlg::OnNextBtnClicked()
 {
     GetSplitNum();
-    if (m_iPageStart + m_iWndCount >= ValidPreviewIndexs().size())
+    const QModelIndexList listIndexs = ValidPreviewIndexs();
+    FollowPageStart(listIndexs);
+    if (m_iPageStart + m_iWndCount >= listIndexs.size())
         return;
     m_iPageStart += m_iWndCount;
     ShowPlayWnd(false);
