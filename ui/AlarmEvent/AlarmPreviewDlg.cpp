@@ -386,7 +386,8 @@ void CAlarmPreviewDlg::UpdateState()
 
 // An alarm that cannot be previewed, such as one without a linked camera,
 // still shows its own information and pictures, and no window goes on with
-// the video of the alarm shown before.
+// the video of the alarm shown before. Without a camera the operator is told
+// why the video stays dark (a camera in no group is linked to no alarm).
 void CAlarmPreviewDlg::ShowAlarmWithoutVideo()
 {
     const QModelIndexList rows = m_pAlarmModel->match(m_pAlarmModel->index(0, AlarmColumnPreview), AlarmRoleIndex,
@@ -395,6 +396,8 @@ void CAlarmPreviewDlg::ShowAlarmWithoutVideo()
         return;
     const QModelIndex& miAlarm = rows.first();
     ClearWnd(m_iSelWnd);
+    if (AlarmCameras(miAlarm).isEmpty())
+        ShowNotice(tr("The alarm has no linked camera: there is no video to show."), this);
     FillPreviewInfo(miAlarm);
     ShowAlarmPictures(miAlarm, RowUInt(miAlarm, AlarmRoleLinkCamera));
     emit SignalUpdateCurAlarmFocus(miAlarm);

@@ -473,6 +473,33 @@ TEST_F(AlarmPreviewDlgTest, PreviousAndNextStepOneAlarmWhileTheOldestRowsAreDrop
     }
 }
 
+// An alarm row opened without a camera to preview shows its information;
+// its video stays dark, and the operator is told why when no camera is
+// linked to the alarm at all (its camera is in no group).
+TEST_F(AlarmPreviewDlgTest, AnAlarmWithoutALinkedCameraSaysWhyItShowsNoVideo)
+{
+    const QString noCamera = "The alarm has no linked camera: there is no video to show.";
+    AlarmRow linked;
+    linked.index = 1;
+    linked.linkCamera = Cam("Door");
+    linked.previewable = false;
+    linked.typeText = "Target Capture Alarm";
+    AddRow(linked);
+    Preview(1);
+    EXPECT_EQ(Text("m_pTypeLable"), "Target Capture Alarm");
+    EXPECT_FALSE(VisibleNotices().contains(noCamera)) << "its camera is known";
+
+    AlarmRow alone = linked;
+    alone.index = 2;
+    alone.linkCamera = 0;
+    AddRow(alone);
+    Preview(2);
+    EXPECT_EQ(Text("m_pTypeLable"), "Target Capture Alarm");
+    EXPECT_TRUE(VisibleNotices().contains(noCamera)) << VisibleNotices().join("|").toStdString();
+    for (CStreamPlayWindow* window : Windows())
+        EXPECT_EQ(LiveCamera(window), kNone);
+}
+
 TEST_F(AlarmPreviewDlgTest, CheckingTheBoxClearsTheWindowsAndUncheckingKeepsTheSelectedWindowsAlarm)
 {
     AddAlarms(3, {Cam("Door"), Cam("Desk"), Cam("Yard")});
