@@ -70,7 +70,9 @@ const char* const kMadeUpNames[] = {"Chen Jie", "Li Na", "Omar Haddad", "Sofia R
 constexpr std::int32_t kNativePlaces[] = {110101, 310104, 440305, 320102, 510107, 330106};
 constexpr std::uint8_t kFaceListMatched = 2;
 constexpr std::uint8_t kFaceListStranger = 1;
-constexpr std::int64_t kSceneTimeMs = 0;
+// A face alarm reports one of the faces of the last few slots before the
+// device's clock, so that its picture carries the time of the alarm.
+constexpr std::uint64_t kRecentFaceSlots = 4;
 
 using Record = NVX_VCA_FACESNAP_MATCH_ALARM;
 
@@ -139,8 +141,21 @@ AlarmReport CaptureReport(Record& record, const simsite::DeviceInfo& device, int
                             Bytes(simsite::JpegOf(simsite::FaceCloseUpFrame(face))));
     const std::string camera = device.name + " " + std::to_string(channelNo);
     AddBlock<std::uint32_t>(report, offsetof(Record, dwScenePicLen), offsetof(Record, pScenePic),
-                            Bytes(simsite::JpegOf(simsite::CaptureSceneFrame({face}, camera, kSceneTimeMs))));
+                            Bytes(simsite::JpegOf(simsite::CaptureSceneFrame({face}, camera, simsite::CSite::Instance()->Media().NowMs()))));
     return report;
+}
+
+// The face the channel's picture search holds in one of the last slots
+// ended before the device's clock, the seed choosing which.
+std::optional<simsite::SitePicture> RecentFace(const simsite::CSite& site, const simsite::DeviceInfo& device,
+                                               int channelNo, std::uint64_t seed)
+{
+    const std::optional<std::int64_t> current =
+        simsite::SlotHolding(site, device.guid, channelNo, simsite::PictureKind::Face, site.Media().NowMs() / 1000);
+    if (!current)
+        return std::nullopt;
+    const auto back = static_cast<std::int64_t>(1 + seed % kRecentFaceSlots);
+    return simsite::PictureAt(site, device.guid, channelNo, simsite::PictureKind::Face, *current - back);
 }
 
 }  // namespace
@@ -216,11 +231,8 @@ std::optional<AlarmReport> MakeSeededFaceComparisonUrlReport(const simsite::Devi
     std::optional<Record> record = MatchRecord(channelNo, NVX_FACE_MATCH_PIC_URL);
     if (!record)
         return std::nullopt;
-    // Slots of the last years of the slowest channels.
-    constexpr std::uint64_t kFaceSlots = 1u << 20;
     const simsite::CSite& site = *simsite::CSite::Instance();
-    const std::optional<simsite::SitePicture> face = simsite::PictureAt(
-        site, device.guid, channelNo, simsite::PictureKind::Face, static_cast<std::int64_t>(seed % kFaceSlots));
+    const std::optional<simsite::SitePicture> face = RecentFace(site, device, channelNo, seed);
     if (!face)
         return std::nullopt;
     const std::string sceneUrl =

@@ -10,6 +10,7 @@
 
 #include "Linkbay/SeededDraw.h"
 #include "SimulatedSite/PictureSearchSite.h"
+#include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "SiteFrames/PictureSearchPicture.h"
 #include "SiteFrames/PictureServer.h"
@@ -256,7 +257,8 @@ std::optional<AlarmReport> MakeSeededHumanSnapReport(const simsite::DeviceInfo& 
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
     const QByteArray scene =
-        simsite::JpegOf(simsite::CaptureSceneFrame(capture.pictures, CameraNameOf(device, channelNo), 0));
+        simsite::JpegOf(simsite::CaptureSceneFrame(capture.pictures, CameraNameOf(device, channelNo),
+                                                   simsite::CSite::Instance()->Media().NowMs()));
     const std::string message = MultipartMessage(Json::writeString(writer, root), scene);
     return AlarmReport{kCommandMimeJson,
                        std::vector<char>(message.begin(), message.end()),

@@ -559,8 +559,11 @@ std::vector<TargetRect> TargetsOfPicture(const std::vector<std::uint8_t>& bytes)
     return targets;
 }
 
-std::optional<SitePicture> PictureAt(const CSite& site, const std::string& device, int channel, PictureKind kind,
-                                     std::int64_t slot)
+namespace picture_seeds {
+
+// The rates of the channel when it answers searches of kind.
+std::optional<PictureSearchRates> SearchRatesOf(const CSite& site, const std::string& device, int channel,
+                                                PictureKind kind)
 {
     const std::optional<DeviceInfo> info = site.FindDeviceByGUID(device);
     if (!info || QvixChannelOf(*info, channel) < 0)
@@ -568,7 +571,27 @@ std::optional<SitePicture> PictureAt(const CSite& site, const std::string& devic
     const PictureSearchRates rates = PictureSearchRatesOf(*info, channel);
     if (rates.PerHour(kind) <= 0)
         return std::nullopt;
-    return picture_seeds::MakePicture(device, channel, kind, slot, rates);
+    return rates;
+}
+
+}  // namespace picture_seeds
+
+std::optional<SitePicture> PictureAt(const CSite& site, const std::string& device, int channel, PictureKind kind,
+                                     std::int64_t slot)
+{
+    const std::optional<PictureSearchRates> rates = picture_seeds::SearchRatesOf(site, device, channel, kind);
+    if (!rates)
+        return std::nullopt;
+    return picture_seeds::MakePicture(device, channel, kind, slot, *rates);
+}
+
+std::optional<std::int64_t> SlotHolding(const CSite& site, const std::string& device, int channel, PictureKind kind,
+                                        std::int64_t deviceSeconds)
+{
+    const std::optional<PictureSearchRates> rates = picture_seeds::SearchRatesOf(site, device, channel, kind);
+    if (!rates)
+        return std::nullopt;
+    return deviceSeconds / picture_seeds::SlotSeconds(rates->PerHour(kind));
 }
 
 std::uint64_t CountPictures(const CSite& site, const std::string& device, const PictureQuery& query)

@@ -189,6 +189,10 @@ std::vector<TargetRect> TargetsOfPicture(const std::vector<std::uint8_t>& bytes)
 // has that search.
 std::optional<SitePicture> PictureAt(const CSite& site, const std::string& device, int channel, PictureKind kind,
                                      std::int64_t slot);
+// The slot of kind on the channel whose span holds the device second, when
+// the channel has that search.
+std::optional<std::int64_t> SlotHolding(const CSite& site, const std::string& device, int channel, PictureKind kind,
+                                        std::int64_t deviceSeconds);
 
 // The matches of the query on the device in time order (then channel
 // order), counted and fetched; a query of a channel or kind the device does

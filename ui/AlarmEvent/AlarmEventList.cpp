@@ -2,6 +2,7 @@
 // category filter, sorting, the read mark, the clickable cells of an alarm
 // row, remarks and clearing.
 #include <algorithm>
+#include <iterator>
 
 #include <QBrush>
 #include <QCursor>
@@ -56,6 +57,19 @@ constexpr int kEventTextColumn = 1;
 // The widest time a time column shows, and the room a cell keeps beside its text.
 const char kWidestTime[] = "0000-00-00 00:00:00";
 constexpr int kCellPadding = 12;
+
+// The alarms whose record is a face comparison: a matched face and a
+// stranger. Other intelligent alarms, such as a target capture, carry a
+// record with no comparison in it.
+constexpr int kFaceComparisonAlarmTypes[] = {100103, 100506};
+
+bool IsFaceComparisonRow(const QModelIndex& cell)
+{
+    const int type = cell.data(AlarmRoleAlarmType).toInt();
+    return cell.data(AlarmRoleIntelInfo).isValid() &&
+           std::find(std::begin(kFaceComparisonAlarmTypes), std::end(kFaceComparisonAlarmTypes), type) !=
+               std::end(kFaceComparisonAlarmTypes);
+}
 
 // The CID codes that begin a help call.
 const char kHelpCallBegin[] = "1129";
@@ -368,8 +382,8 @@ void CAlarmEvent::RightMouseResponse(const QPoint& pos)
     m_pListMenu->popup(QCursor::pos());
 }
 
-// The alarm row under the point when it carries an intelligent-analysis
-// record, as its column-5 item; invalid otherwise.
+// The alarm row under the point when it is a face comparison, as its
+// column-5 item; invalid otherwise.
 QPersistentModelIndex CAlarmEvent::FaceContrastRowAt(const QPoint& pos) const
 {
     const QModelIndex shown = m_pUi->m_pAlarmView->indexAt(pos);
@@ -377,7 +391,7 @@ QPersistentModelIndex CAlarmEvent::FaceContrastRowAt(const QPoint& pos) const
         return {};
     const QModelIndex row = m_pAlarmProxy->mapToSource(shown);
     const QModelIndex cell = m_pAlarmModel->index(row.row(), AlarmColumnPreview);
-    return cell.data(AlarmRoleIntelInfo).isValid() ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+    return IsFaceComparisonRow(cell) ? QPersistentModelIndex(cell) : QPersistentModelIndex();
 }
 
 void CAlarmEvent::OnFaceContrastInfo()

@@ -271,6 +271,17 @@ int CAlarmPreviewDlg::FindAlarmPosition(const QModelIndexList& listIndexs, unsig
     return found == listIndexs.cend() ? -1 : int(found - listIndexs.cbegin());
 }
 
+// Rows the model drops at its limit move every alarm after them up the
+// list, so a position kept from before would skip alarms. The page is found
+// by the alarm window 0 shows (else the alarm on show): its position, or
+// that of the first alarm after it when it is gone.
+void CAlarmPreviewDlg::FollowPageStart(const QModelIndexList& listIndexs)
+{
+    const unsigned int anchor = m_arrWndAlarm[0] != kNone ? m_arrWndAlarm[0] : m_uCurAlarmIndex;
+    m_iPageStart = int(std::count_if(listIndexs.cbegin(), listIndexs.cend(),
+                                     [anchor](const QModelIndex& mi) { return RowAlarmIndex(mi) < anchor; }));
+}
+
 bool CAlarmPreviewDlg::IsShowCurChecked() const
 {
     return m_pUi->m_pCheckBoxShowCur->checkState() == Qt::Checked;
@@ -332,6 +343,7 @@ void CAlarmPreviewDlg::OnUpdateState(uint uAlarmIndex)
         return;
     }
     GetSplitNum();
+    FollowPageStart(listIndexs);
     UpdatePageButtons(listIndexs.size());
 }
 
@@ -350,6 +362,7 @@ void CAlarmPreviewDlg::UpdateState()
     const bool unchecked = IsShowCurUnchecked();
     if (unchecked && m_iWndCount == kWndNum) {
         // Four windows show whole pages; a new current alarm only moves the buttons.
+        FollowPageStart(listIndexs);
         UpdatePageButtons(listIndexs.size());
         return;
     }
@@ -373,7 +386,8 @@ void CAlarmPreviewDlg::UpdateState()
 
 // An alarm that cannot be previewed, such as one without a linked camera,
 // still shows its own information and pictures, and no window goes on with
-// the video of the alarm shown before.
+// the video of the alarm shown before. Without a camera the operator is told
+// why the video stays dark (a camera in no group is linked to no alarm).
 void CAlarmPreviewDlg::ShowAlarmWithoutVideo()
 {
     const QModelIndexList rows = m_pAlarmModel->match(m_pAlarmModel->index(0, AlarmColumnPreview), AlarmRoleIndex,
@@ -382,6 +396,8 @@ void CAlarmPreviewDlg::ShowAlarmWithoutVideo()
         return;
     const QModelIndex& miAlarm = rows.first();
     ClearWnd(m_iSelWnd);
+    if (AlarmCameras(miAlarm).isEmpty())
+        ShowNotice(tr("The alarm has no linked camera: there is no video to show."), this);
     FillPreviewInfo(miAlarm);
     ShowAlarmPictures(miAlarm, RowUInt(miAlarm, AlarmRoleLinkCamera));
     emit SignalUpdateCurAlarmFocus(miAlarm);
@@ -472,6 +488,7 @@ void CAlarmPreviewDlg::OnUpdateAlarmIndex(uint uAlarmID)
 void CAlarmPreviewDlg::OnPreBtnClicked()
 {
     GetSplitNum();
+    FollowPageStart(ValidPreviewIndexs());
     m_iPageStart = std::max(0, m_iPageStart - m_iWndCount);
     ShowPlayWnd(false);
 }
@@ -479,7 +496,9 @@ void CAlarmPreviewDlg::OnPreBtnClicked()
 void CAlarmPreviewDlg::OnNextBtnClicked()
 {
     GetSplitNum();
-    if (m_iPageStart + m_iWndCount >= ValidPreviewIndexs().size())
+    const QModelIndexList listIndexs = ValidPreviewIndexs();
+    FollowPageStart(listIndexs);
+    if (m_iPageStart + m_iWndCount >= listIndexs.size())
         return;
     m_iPageStart += m_iWndCount;
     ShowPlayWnd(false);

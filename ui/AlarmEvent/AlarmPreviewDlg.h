@@ -165,6 +165,8 @@ private:
     QModelIndexList ValidPreviewIndexs() const;
     // The position of the alarm in the list, -1 when absent.
     static int FindAlarmPosition(const QModelIndexList& listIndexs, unsigned int uAlarmIndex);
+    // Finds the page start again in the list as it is now.
+    void FollowPageStart(const QModelIndexList& listIndexs);
     void ShowAlarmWithoutVideo();
     void FillPreviewInfo(const QModelIndex& miAlarm);
     void ClearPreviewInfo();

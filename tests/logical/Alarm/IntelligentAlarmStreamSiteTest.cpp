@@ -236,6 +236,8 @@ protected:
         AlarmSiteTest::SetUp();
         Site().Reset();
         ASSERT_TRUE(simsite::CSiteFile::Load(Site(), SourcePath("resources/DemoSite.json").toStdString()));
+        // The devices' clock is the test's: each report shows a face of its own hour.
+        Site().Media().SetClock([this] { return std::int64_t(m_now.load()) * 1000; });
         // Its reports are taken one by one here.
         m_vecStreams = Site().GetIntelligentAlarmStreams();
         Site().SetIntelligentAlarmStreams({});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -37,6 +38,8 @@ using Record = NVX_VCA_FACESNAP_MATCH_ALARM;
 constexpr int kLoginID = 26;
 constexpr int kFaceCommand = 0x2902;
 constexpr int kMimeCommand = 0x4993;
+// 2026-12-18 09:30:00 UTC.
+constexpr std::int64_t kDeviceNowMs = 1797586200000;
 
 simsite::DeviceInfo Recorder()
 {
@@ -94,6 +97,8 @@ protected:
     void SetUp() override
     {
         simsite::CSite::Instance()->Reset();
+        // The device's clock stands still: a report's pictures carry its time.
+        simsite::CSite::Instance()->Media().SetClock([] { return kDeviceNowMs; });
         ASSERT_TRUE(simsite::CSite::Instance()->AddDevice(kLoginID, Recorder()));
         ASSERT_TRUE(lbx::RegisterAlarmCallBack(&CReportRecorder::CallBack, &m_recorder));
     }
@@ -180,7 +185,7 @@ TEST_F(IntelligentAlarmStreamTest, ACaptureDrawsEveryTargetInsideItsOutline)
         const MimeParts parts = Parts(*report);
         EXPECT_EQ(parts.json["channel"].asInt(), 3);
         ASSERT_EQ(parts.scene.size(), QSize(640, 360));
-        const QImage empty = simsite::CaptureSceneFrame({}, "Cam 3", 0);
+        const QImage empty = simsite::CaptureSceneFrame({}, "Cam 3", kDeviceNowMs);
         ASSERT_TRUE(parts.json["Target"].isArray());
         ASSERT_FALSE(parts.json["Target"].empty());
         for (const Json::Value& target : parts.json["Target"]) {
@@ -236,6 +241,93 @@ TEST_F(IntelligentAlarmStreamTest, FaceComparisonsVaryTheirPersonAndStrangersHav
     EXPECT_EQ(record.dwLibraryPicLen, 0u);
     EXPECT_GT(record.dwSnapPicLen, 0u);
     EXPECT_GT(record.dwScenePicLen, 0u);
+}
+
+// How far apart two pictures of one size are, as the mean difference of
+// their colour components.
+double MeanColourDifference(const QImage& one, const QImage& other)
+{
+    double sum = 0.0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return sum / (one.width() * one.height());
+}
+
+QImage SceneOf(const AlarmReport& report)
+{
+    for (const lbx::sim::ReportBlock& block : report.blocks) {
+        if (block.pointerOffset == offsetof(Record, pScenePic)) {
+            QImage scene;
+            scene.loadFromData(reinterpret_cast<const uchar*>(block.bytes.data()), static_cast<int>(block.bytes.size()),
+                               "JPG");
+            return scene;
+        }
+    }
+    return QImage();
+}
+
+TEST_F(IntelligentAlarmStreamTest, ACapturedSceneIsTakenAtTheDevicesTimeNotAtTheEpoch)
+{
+    const simsite::DeviceInfo device = Recorder();
+    const struct
+    {
+        const char* kind;
+        QImage scene;
+        std::string camera;
+    } cases[] = {
+        {"target capture", Parts(*lbx::sim::MakeSeededHumanSnapReport(device, 3, 4)).scene, "Cam 3"},
+        {"face comparison", SceneOf(*lbx::sim::MakeSeededFaceComparisonReport(device, 2, 4)),
+         "Intelligent Recorder 2"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.scene.size(), QSize(640, 360)) << c.kind;
+        const double toNow = MeanColourDifference(c.scene, simsite::CaptureSceneFrame({}, c.camera, kDeviceNowMs));
+        const double toEpoch = MeanColourDifference(c.scene, simsite::CaptureSceneFrame({}, c.camera, 0));
+        EXPECT_LT(toNow * 2, toEpoch) << c.kind << ": the backdrop and the stamp are those of the device's time";
+    }
+}
+
+TEST_F(IntelligentAlarmStreamTest, AFaceReportedByUrlIsOneOfTheLastFacesBeforeTheDevicesTime)
+{
+    constexpr int kChannel = 2;
+    simsite::CSite& site = *simsite::CSite::Instance();
+    ASSERT_TRUE(site.ChangeDevice([](const simsite::DeviceInfo& d) { return d.guid == "REC-INTEL"; },
+                                  [](simsite::DeviceInfo& d) {
+                                      simsite::PictureSearchRates rates;
+                                      rates.face = 120;
+                                      rates.libraryPersons = 3;
+                                      d.capabilities["PictureSearch:2"] = simsite::PictureSearchDocument(rates);
+                                  }));
+    const std::optional<simsite::DeviceInfo> device = site.FindDeviceByGUID("REC-INTEL");
+    ASSERT_TRUE(device);
+    const std::optional<std::int64_t> current =
+        simsite::SlotHolding(site, "REC-INTEL", kChannel, simsite::PictureKind::Face, kDeviceNowMs / 1000);
+    ASSERT_TRUE(current) << "the channel keeps faces";
+    std::set<std::int64_t> faceSlots;
+    for (std::uint64_t seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto report = lbx::sim::MakeSeededFaceComparisonUrlReport(*device, kChannel, seed);
+        ASSERT_TRUE(report);
+        const std::string urls = BytesOf(*report);
+        std::optional<std::int64_t> named;
+        for (std::int64_t slot = *current - 8; slot <= *current + 1; ++slot) {
+            if (urls.find("/" + simsite::ScenePictureName(simsite::PictureKind::Face, slot) + ".jpg") !=
+                std::string::npos)
+                named = slot;
+        }
+        ASSERT_TRUE(named) << "a face of the last faceSlots: " << urls;
+        EXPECT_LT(*named, *current) << "its slot has ended";
+        const std::optional<simsite::SitePicture> face =
+            simsite::PictureAt(site, "REC-INTEL", kChannel, simsite::PictureKind::Face, *named);
+        ASSERT_TRUE(face);
+        EXPECT_LE(face->time, kDeviceNowMs / 1000);
+        faceSlots.insert(*named);
+    }
+    EXPECT_GT(faceSlots.size(), 1u) << "the seed varies the face";
 }
 
 TEST_F(IntelligentAlarmStreamTest, TheRunnerRunsTheSitesStreamsWhileTheSiteHasThem)

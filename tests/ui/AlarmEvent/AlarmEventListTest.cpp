@@ -585,35 +585,56 @@ TEST_F(AlarmEventListTest, TheRightClickMenuClears)
     EXPECT_EQ(Panel().findChildren<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
-// A row carrying an intelligent-analysis record offers its face comparison,
-// which opens the comparison dialog filled from that row.
-TEST_F(AlarmEventListTest, AFaceComparisonRowOpensItsComparisonInfo)
+// A face comparison row, matched or a stranger, offers its comparison,
+// which opens the comparison dialog filled from that row; another
+// intelligent alarm's record, such as a target capture's, holds no
+// comparison and the row does not offer one.
+TEST_F(AlarmEventListTest, OnlyAFaceComparisonRowOpensItsComparisonInfo)
 {
+    const struct
+    {
+        const char* name;
+        int type;
+        bool offered;
+    } cases[] = {
+        {"face picture comparison", 100103, true},
+        {"stranger", 100506, true},
+        {"target capture", 100104, false},
+        {"face capture", 100101, false},
+    };
     ShowExpanded();
-    Raise(kIntelligent, 7);
-    corvane::IntelAlarmInfoStruct record;
-    record.bValid = true;
-    record.strSimilarity = "85";
-    record.strName = "Jordan Reyes";
-    record.strLibraryName = "Staff";
-    Model().item(0, Corvane::AlarmColumnPreview)->setData(QVariant::fromValue(record), Corvane::AlarmRoleIntelInfo);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, View().visualRect(Cell(0, 1)).center());
-    QCoreApplication::sendEvent(View().viewport(), &request);
-    auto* menu = Panel().findChild<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(menu, nullptr);
-    QAction* face = menu->actions().value(0);
-    ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->text(), "Face Comparison Info");
-    EXPECT_TRUE(face->isVisible());
-    face->trigger();
-    menu->hide();
-    auto* dialog = Panel().findChild<Corvane::CFaceContrastDlg*>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->findChild<QLabel*>("m_pLableSimilarity")->text(), "Similarity:85%");
-    EXPECT_EQ(dialog->findChild<QLabel*>("m_pLabelName")->text(), "Name:Jordan Reyes");
-    dialog->GetConfirmBtn()->click();
-    EXPECT_FALSE(dialog->isVisible());
+    unsigned int alarmID = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Raise(c.type, ++alarmID);
+        corvane::IntelAlarmInfoStruct record;
+        record.bValid = true;
+        record.strSimilarity = "85";
+        record.strName = "Jordan Reyes";
+        record.strLibraryName = "Staff";
+        Model().item(0, Corvane::AlarmColumnPreview)->setData(QVariant::fromValue(record), Corvane::AlarmRoleIntelInfo);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, View().visualRect(Cell(0, 1)).center());
+        QCoreApplication::sendEvent(View().viewport(), &request);
+        auto* menu = Panel().findChild<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(menu, nullptr);
+        QAction* face = menu->actions().value(0);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(), "Face Comparison Info");
+        EXPECT_EQ(face->isVisible(), c.offered);
+        if (!c.offered) {
+            menu->hide();
+            continue;
+        }
+        face->trigger();
+        menu->hide();
+        auto* dialog = Panel().findChild<Corvane::CFaceContrastDlg*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel*>("m_pLableSimilarity")->text(), "Similarity:85%");
+        EXPECT_EQ(dialog->findChild<QLabel*>("m_pLabelName")->text(), "Name:Jordan Reyes");
+        dialog->GetConfirmBtn()->click();
+        EXPECT_FALSE(dialog->isVisible());
+    }
 }
 
 }  // namespace alarm_event_list_test

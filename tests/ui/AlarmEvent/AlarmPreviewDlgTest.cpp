@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -423,6 +424,80 @@ TEST_F(AlarmPreviewDlgTest, NextOnTheLastPageDoesNothingAndPreviousOnTheFirstSho
     QTest::mouseClick(Button("m_pNextBtn"), Qt::LeftButton);
     ASSERT_EQ(Searches().size(), 1u);
     EXPECT_EQ(Searches()[0][0], ChannelGUID(Cam("Desk"))) << "alarm 2";
+}
+
+// The alarm the dialog shows, by its time: alarm i is at kT0 + i minutes.
+unsigned int ShownAlarmOf(const QString& timeText)
+{
+    const qint64 seconds = QDateTime::fromString(timeText, "yyyy-MM-dd hh:mm:ss").toSecsSinceEpoch();
+    return unsigned((seconds - kT0) / 60);
+}
+
+// With alarms arriving all the time the list is full, and each new alarm
+// drops the oldest row: Previous and Next still step to the alarm next to
+// the one on show.
+TEST_F(AlarmPreviewDlgTest, PreviousAndNextStepOneAlarmWhileTheOldestRowsAreDropped)
+{
+    AddAlarms(8, {Cam("Door"), Cam("Desk"), Cam("Yard")});
+    Preview(8);
+    const auto dropOldest = [this](int count) { m_model->removeRows(m_model->rowCount() - count, count); };
+    const auto addAlarm = [this](unsigned int index) {
+        AlarmRow row;
+        row.index = index;
+        row.time = kT0 + index * 60;
+        row.alarmID = 100 + index;
+        row.linkCamera = Cam("Door");
+        AddRow(row);
+    };
+    const struct
+    {
+        const char* step;
+        std::function<void()> meanwhile;
+        const char* button;
+        unsigned int shows;
+    } steps[] = {
+        {"previous", [] {}, "m_pPreBtn", 7},
+        {"previous after two rows went", [&] { dropOldest(2); }, "m_pPreBtn", 6},
+        {"previous after a new alarm and a row gone", [&] { addAlarm(9); dropOldest(1); }, "m_pPreBtn", 5},
+        {"next after a row went", [&] { dropOldest(1); }, "m_pNextBtn", 6},
+        {"next after two new alarms and a row gone", [&] { addAlarm(10); addAlarm(11); dropOldest(1); },
+         "m_pNextBtn", 7},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.meanwhile();
+        ASSERT_TRUE(Enabled(s.button));
+        QTest::mouseClick(Button(s.button), Qt::LeftButton);
+        Settle(0);
+        EXPECT_EQ(ShownAlarmOf(Text("m_EditAlarmTime")), s.shows);
+    }
+}
+
+// An alarm row opened without a camera to preview shows its information;
+// its video stays dark, and the operator is told why when no camera is
+// linked to the alarm at all (its camera is in no group).
+TEST_F(AlarmPreviewDlgTest, AnAlarmWithoutALinkedCameraSaysWhyItShowsNoVideo)
+{
+    const QString noCamera = "The alarm has no linked camera: there is no video to show.";
+    AlarmRow linked;
+    linked.index = 1;
+    linked.linkCamera = Cam("Door");
+    linked.previewable = false;
+    linked.typeText = "Target Capture Alarm";
+    AddRow(linked);
+    Preview(1);
+    EXPECT_EQ(Text("m_pTypeLable"), "Target Capture Alarm");
+    EXPECT_FALSE(VisibleNotices().contains(noCamera)) << "its camera is known";
+
+    AlarmRow alone = linked;
+    alone.index = 2;
+    alone.linkCamera = 0;
+    AddRow(alone);
+    Preview(2);
+    EXPECT_EQ(Text("m_pTypeLable"), "Target Capture Alarm");
+    EXPECT_TRUE(VisibleNotices().contains(noCamera)) << VisibleNotices().join("|").toStdString();
+    for (CStreamPlayWindow* window : Windows())
+        EXPECT_EQ(LiveCamera(window), kNone);
 }
 
 TEST_F(AlarmPreviewDlgTest, CheckingTheBoxClearsTheWindowsAndUncheckingKeepsTheSelectedWindowsAlarm)

@@ -3,7 +3,8 @@
 // are in AlarmHumanSnapDlgStrips.cpp.
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapDlg.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -133,8 +134,29 @@ void CAlarmHumanSnapDlg::InitPlayWindows()
     layout->setSpacing(5);
     m_pUi->framePreview->setLayout(layout);
     m_pUi->framePreview->setFocus();
+    InitNoCameraHint();
     m_pSelectedWindow = m_vecPlayWindows.first();
     m_pSelectedWindow->SetPlayWindowSelected(true);
+}
+
+// The windows stay dark until the operator picks a camera: the title row
+// says so beside "Live View", taking no height from the windows.
+void CAlarmHumanSnapDlg::InitNoCameraHint()
+{
+    m_pNoCameraHint = new QLabel(tr("Double-click a camera in the Camera tab to watch it."), m_pUi->widgetPreview);
+    m_pNoCameraHint->setObjectName(QStringLiteral("m_pNoCameraHint"));
+    m_pNoCameraHint->setMargin(5);
+    m_pNoCameraHint->setFixedHeight(m_pUi->label->maximumHeight());
+    m_pNoCameraHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QVBoxLayout* column = m_pUi->verticalLayout_5;
+    const int at = column->indexOf(m_pUi->label);
+    column->removeWidget(m_pUi->label);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(0);
+    titleRow->addWidget(m_pUi->label);
+    titleRow->addWidget(m_pNoCameraHint, 1);
+    column->insertLayout(at, titleRow);
 }
 
 void CAlarmHumanSnapDlg::InitPtz()
@@ -179,6 +201,7 @@ void CAlarmHumanSnapDlg::SetPreviewCameraTitle()
             names << CorvaGUIToolkit::ConvertToUnicode(camera->GetCameraName());
     }
     m_pUi->label->setText(names.isEmpty() ? tr("Live View") : tr("Live View") + ":" + names.join(","));
+    m_pNoCameraHint->setVisible(names.isEmpty());
 }
 
 int CAlarmHumanSnapDlg::IndexOfWindow(const QObject* window) const
@@ -202,6 +225,7 @@ void CAlarmHumanSnapDlg::OnCameraItemDClicked(QModelIndex miIndex)
     const corvane::ICamera* shown = AlarmWindowLiveCamera(m_pSelectedWindow);
     if (shown && shown->GetCameraID() == cameraID) {
         m_pSelectedWindow->StopLiveView();
+        SetPreviewCameraTitle();
         return;
     }
     m_nWindowCameras[IndexOfWindow(m_pSelectedWindow) == 0 ? 0 : 1] = int(cameraID);

@@ -24,6 +24,7 @@ class CCameraStateWindow;
 class CPTZControlWnd;
 class CPlayWindowsPtzMgr;
 class CStreamPlayWindow;
+class QLabel;
 class QScrollBar;
 class QTimer;
 class Ui_AlarmHumanSnapDlg;
@@ -108,6 +109,7 @@ private:
     void InitStyle();
     void InitCameraTree();
     void InitPlayWindows();
+    void InitNoCameraHint();
     void InitPtz();
     void InitStrips();
     void ShowPicture(const QueuedPicture& queued);
@@ -116,6 +118,8 @@ private:
 
     std::unique_ptr<Ui_AlarmHumanSnapDlg> m_pUi;
     QVector<CStreamPlayWindow*> m_vecPlayWindows;
+    // Under the title while no window shows a camera: how to start one.
+    QLabel* m_pNoCameraHint = nullptr;
     CAlarmLiveViewBasePlugin* m_pLiveViewPlugin = nullptr;
     CAlarmLiveViewPlaybackBasePlugin* m_pPlaybackPlugin = nullptr;
     CStreamPlayWindow* m_pSelectedWindow = nullptr;

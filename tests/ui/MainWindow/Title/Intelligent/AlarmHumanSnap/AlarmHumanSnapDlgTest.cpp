@@ -155,6 +155,28 @@ TEST_F(AlarmHumanSnapDlgTest, TheMatchTabShowsOneAmpersandAndTheTitleNamesTheVie
     EXPECT_EQ(Snap().findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Live View"));
 }
 
+// The two windows stay dark until the operator picks a camera; while no
+// window shows one, a hint under the title says how.
+TEST_F(AlarmHumanSnapDlgTest, TheDarkWindowsSayHowToStartACameraUntilOneIsShown)
+{
+    Snap().show();
+    auto* hint = Snap().findChild<QLabel*>(QStringLiteral("m_pNoCameraHint"));
+    ASSERT_NE(hint, nullptr);
+    const auto title = [this] { return Snap().findChild<QLabel*>(QStringLiteral("label"))->text(); };
+    EXPECT_TRUE(hint->isVisible()) << "a fresh page shows no camera";
+    EXPECT_EQ(hint->text(), "Double-click a camera in the Camera tab to watch it.");
+    EXPECT_EQ(hint->y(), Snap().findChild<QLabel*>(QStringLiteral("label"))->y()) << "beside the title";
+    Watch(0, "Roof");
+    EXPECT_FALSE(hint->isVisible());
+    Watch(0, "Roof");
+    EXPECT_EQ(title(), QStringLiteral("Live View")) << "a second double-click stopped the view";
+    EXPECT_TRUE(hint->isVisible());
+    Watch(1, "Lift");
+    EXPECT_FALSE(hint->isVisible());
+    Snap().ClosePreview();
+    EXPECT_TRUE(hint->isVisible());
+}
+
 TEST_F(AlarmHumanSnapDlgTest, OnlyTargetCapturePulsesBecomeRecords)
 {
     Corvane::CHumanSnapAlarmModel model(nullptr);
