@@ -18,7 +18,7 @@ QWidget* MakeTriageView()
                            QCoreApplication::translate("AccessControlApp", "Alarm"),
                            QCoreApplication::translate("AccessControlApp", "Zone / Input No."),
                            QCoreApplication::translate("AccessControlApp", "Reported")}},
-                         AlarmHostAlarmRows());
+                         AlarmHostAlarmRows);
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "ClientPluginListFixture.h"
+#include "NuvexSDK/AlarmHostControl.h"
+#include "NuvexSDK/HelpCallStation.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "logical/PublicInterface/DeviceCategory.h"
@@ -201,6 +204,57 @@ TEST_F(AccessControlAppPluginsTest, TheMonitorShowsEachDoorsState)
     table = ui->GetMainWidget()->GetOperatorView()->findChild<QTableWidget*>("m_pDoorTable");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(Column(*table, 3).value(0), "Open");
+}
+
+// The door a call window opens is the help-call point's electric lock; the
+// monitor lists it with the doors and shows what the devices report each
+// time it is shown, and keeps reading while it stays on screen.
+TEST_F(AccessControlAppPluginsTest, TheMonitorFollowsTheDoorsAndTheHelpCallPointsLock)
+{
+    DeviceInfo callPoint;
+    callPoint.guid = "guid-Call";
+    callPoint.name = "Lobby Call Point";
+    callPoint.category = corvane::Device::EncodeDevice;
+    callPoint.deviceType = NVX_HELP_CALL_STATION_TYPE;
+    callPoint.loginID = 149;
+    callPoint.capabilities["AlarmForHelpIntercomStatus"] =
+        "<AlarmForHelpIntercomStatus><StatusList>1</StatusList></AlarmForHelpIntercomStatus>";
+    DeviceInfo lockless = callPoint;
+    lockless.guid = "guid-Lockless";
+    lockless.name = "Garage Call Point";
+    lockless.loginID = 150;
+    lockless.address = "192.0.2.50";
+    lockless.helpCallControls.electricLock = false;
+    ASSERT_TRUE(Site()->AddDevice(callPoint));
+    ASSERT_TRUE(Site()->AddDevice(lockless));
+    corvane::IAbstractAppUI* ui = Load("DoorwatchAppPlugin.so", "DoorwatchPlugin");
+    ASSERT_NE(ui, nullptr);
+    QWidget* view = ui->GetMainWidget()->GetOperatorView();
+    auto* table = view->findChild<QTableWidget*>("m_pDoorTable");
+    auto* refresh = view->findChild<QTimer*>("m_pRefreshTimer");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(refresh, nullptr);
+    view->show();
+    EXPECT_TRUE(refresh->isActive()) << "read again while shown";
+    EXPECT_EQ(Column(*table, 0), (QStringList{"Gate", "Gate", "Lobby", "Lobby Call Point"}))
+        << "a point without a lock has no door";
+    EXPECT_EQ(Column(*table, 2), (QStringList{"Front", "Back", "Hall", "Electric Lock"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Closed", "Offline", "Closed", "Closed"}));
+
+    view->hide();
+    EXPECT_FALSE(refresh->isActive()) << "nothing read while hidden";
+    ASSERT_TRUE(NVX_AlarmHostAssistantControl(callPoint.loginID, NVX_ASSISTANT_ELECTRIC_LOCK, 0, 1))
+        << "the call window's Open Elec";
+    ASSERT_EQ(Site()->AccessHosts().SetDoorState("guid-Lobby", 1, simsite::DoorState::Open), simsite::HostAnswer::Done);
+    view->show();
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Closed", "Offline", "Open", "Open"}));
+
+    // Rows that did not change keep the operator's selection.
+    table->selectRow(1);
+    view->hide();
+    view->show();
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(table->selectionModel()->selectedRows().front().row(), 1);
 }
 
 // The start readies every page; a page the operator opens later reads the
