@@ -1,11 +1,16 @@
 // The access-control, door-status and real-time alarm plug-in modules as the
 // client loads them: their main pages list the site's access-control hosts
-// and the alarms of its alarm hosts, and the access-control page lets a
+// and the alarms its alarm hosts report, and the access-control page lets a
 // wizard embed it, choose its views and ask it for the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <thread>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QPluginLoader>
 #include <QPushButton>
@@ -18,7 +23,11 @@
 #include "NuvexSDK/HelpCallStation.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
+#include "logical/Alarm/BaseAlarm.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/IAlarmCenter.h"
+#include "logical/PublicInterface/IAlarmListener.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
 #include "support/BuildPaths.h"
 #include "support/Screenshot.h"
@@ -273,19 +282,76 @@ TEST_F(AccessControlAppPluginsTest, APageReadiedAtStartReadsTheSiteWhenFirstOpen
         << "the view is built once";
 }
 
-// The real-time alarm page over the demo site: its two alarm hosts, one of
-// which raises alarms; the recorders' alarms are not the page's.
+// An alarm as the alarm center hands it on: of a device of a category, on
+// an object with a name and number, with or without a pulse.
+class CReportedAlarm : public corvane::CBaseAlarm
+{
+public:
+    CReportedAlarm(int type, const std::string& device, corvane::Device::DeviceCategory category, std::time_t time,
+                   std::string objectName, std::uint32_t objectNo)
+        : CBaseAlarm(corvane::Alarm::AlarmType(type), "guid-" + device, device, category, "MarbDevicePlugin", time),
+          m_strObjectName(std::move(objectName)), m_nObjectNo(objectNo)
+    {
+    }
+
+    ObjectType GetObjectType() const override { return ObjectAlarmInput; }
+    std::uint32_t GetObjectID() const override { return m_nObjectNo; }
+    std::string GetObjectGUID() const override { return std::string(); }
+    std::string GetObjectName() const override { return m_strObjectName; }
+    const corvane::IAlarmPulse* GetLastAlarmPulse() const override { return m_pulse ? &*m_pulse : nullptr; }
+
+    struct CPulse : corvane::IAlarmPulse
+    {
+        explicit CPulse(std::time_t time) : time(time) {}
+        int GetPulseKind() const override { return 0; }
+        std::time_t GetTriggerTime() const override { return time; }
+        std::uint32_t GetPulseNo() const override { return 1; }
+        std::time_t time;
+    };
+    std::optional<CPulse> m_pulse;
+
+private:
+    std::string m_strObjectName;
+    std::uint32_t m_nObjectNo;
+};
+
+// The center the client hands the plug-ins: it keeps who listens.
+class CListenedCenter : public corvane::IAlarmCenter
+{
+public:
+    bool RegisterListener(corvane::IAlarmListener* listener) override
+    {
+        listeners.push_back(listener);
+        return listener != nullptr;
+    }
+    bool UnregisterListener(corvane::IAlarmListener* listener) override
+    {
+        const auto found = std::find(listeners.begin(), listeners.end(), listener);
+        if (found == listeners.end())
+            return false;
+        listeners.erase(found);
+        return true;
+    }
+    std::vector<corvane::IAlarmListener*> listeners;
+};
+
+std::time_t At(int hour, int minute, int second)
+{
+    return QDateTime(QDate(2026, 12, 29), QTime(hour, minute, second)).toSecsSinceEpoch();
+}
+
+// The real-time alarm page: what the alarm center tells the plug-in of the
+// alarm hosts' reports, told on the center's own thread.
 class TriageAppPluginTest : public AccessControlAppPluginsTest
 {
 protected:
-    void SetUp() override
-    {
-        Site()->Reset();
-        ASSERT_TRUE(simsite::CSiteFile::Load(*Site(), corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
-    }
-
     QTableWidget* AlarmTable()
     {
+        m_loader.setFileName(corvane::test::DevicePluginDir() + QStringLiteral("/TriageAppPlugin.so"));
+        m_pPlugin = dynamic_cast<corvane::IClientAppPluginAPI*>(m_loader.instance());
+        if (!m_pPlugin)
+            return nullptr;
+        m_pPlugin->SetAlarmCenter(&m_center);
         corvane::IAbstractAppUI* ui = Load("TriageAppPlugin.so", "TriagePlugin");
         if (!ui)
             return nullptr;
@@ -294,47 +360,87 @@ protected:
         EXPECT_EQ(view->objectName(), "CTriageView");
         return view->findChild<QTableWidget*>("m_pAlarmTable");
     }
+
+    // The center tells every listener of the alarm on a thread of its own;
+    // the page shows it once the GUI thread runs.
+    void Tell(const CReportedAlarm& alarm, bool begin)
+    {
+        std::thread center([this, &alarm, begin] {
+            for (corvane::IAlarmListener* listener : m_center.listeners) {
+                if (begin)
+                    listener->BeginAlarm(&alarm);
+                if (alarm.m_pulse)
+                    listener->AlarmPulseCallBack(&alarm);
+            }
+        });
+        center.join();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    CListenedCenter m_center;
 };
 
-TEST_F(TriageAppPluginTest, ThePageListsEachAlarmHostsCurrentAlarms)
+TEST_F(TriageAppPluginTest, ThePageListsEachAlarmHostsAlarmsAsTheyArriveNewestFirst)
 {
     QTableWidget* table = AlarmTable();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Column(*table, 0), QStringList(QVector<QString>(6, "Office Alarm Host").toList())) << "the warehouse host raises none";
-    EXPECT_EQ(Column(*table, 1), (QStringList{"Contact ID Alarm", "Sensor Alarm", "Switch Alarm", "External Device Alarm",
-                                              "AlarmHost Exception Alarm", "Alarm Data Upload"}));
-    EXPECT_EQ(Column(*table, 2), (QStringList{"3", "1", "2", "40", "3", "7"}));
-    EXPECT_EQ(Column(*table, 3),
-              (QStringList{"Every 35 s", "Every 65 s", "Every 70 s", "Every 85 s", "Every 75 s", "Every 60 s"}));
+    ASSERT_EQ(m_center.listeners.size(), 1u) << "the page listens from Initialize";
+    table->window()->show();
+    EXPECT_EQ(table->rowCount(), 0);
+
+    CReportedAlarm zone(1600, "Office Alarm Host", corvane::Device::AlarmHost, At(9, 15, 2), "Front Office", 3);
+    Tell(zone, true);
+    CReportedAlarm unnamed(1900, "Warehouse Alarm Host", corvane::Device::AlarmHost, At(9, 15, 40), "", 7);
+    Tell(unnamed, true);
+    // A repeat of the first: its pulse is a report of its own.
+    zone.m_pulse.emplace(At(9, 16, 10));
+    Tell(zone, false);
+
+    EXPECT_EQ(Column(*table, 0), (QStringList{"2026-12-29 09:16:10", "2026-12-29 09:15:40", "2026-12-29 09:15:02"}));
+    EXPECT_EQ(Column(*table, 1), (QStringList{"Office Alarm Host", "Warehouse Alarm Host", "Office Alarm Host"}));
+    EXPECT_EQ(Column(*table, 2), (QStringList{"CID Alarm", "Alarm Data Upload", "CID Alarm"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Front Office", "7", "Front Office"})) << "the number of an unnamed zone";
     table->window()->resize(900, 360);
     corvane::test::Screenshot("realtime-alarm-page", table->window());
+
+    m_pPlugin->Finalize();
+    EXPECT_TRUE(m_center.listeners.empty()) << "nothing listens past Finalize";
+    m_pPlugin = nullptr;
 }
 
 TEST_F(TriageAppPluginTest, ThePageIsEmptyWhileNoAlarmHostRaisesAnAlarm)
 {
-    const struct
-    {
-        const char* what;
-        std::vector<simsite::AlarmScheduleEntry> schedule;
-    } cases[] = {
-        {"no alarm at all", {}},
-        {"only a recorder's alarm", {{"motion", "Car Park Recorder", 1, 30}}},
-        {"an alarm of a host the client does not hold", {{"sensor", "Spare Alarm Host", 1, 30}}},
-    };
-    DeviceInfo spare;
-    spare.name = "Spare Alarm Host";
-    spare.category = corvane::Device::AlarmHost;
-    spare.added = false;
-    ASSERT_TRUE(Site()->AddDevice(spare));
-    for (const auto& c : cases) {
-        Site()->SetAlarmSchedule(c.schedule);
-        QTableWidget* table = AlarmTable();
-        ASSERT_NE(table, nullptr) << c.what;
-        EXPECT_EQ(table->rowCount(), 0) << c.what;
-        EXPECT_EQ(table->columnCount(), 4) << c.what << ": the headers stay";
-        m_pPlugin->Finalize();
-        m_pPlugin = nullptr;
+    QTableWidget* table = AlarmTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 0) << "nothing arrived";
+    EXPECT_EQ(table->columnCount(), 4) << "the headers stay";
+    CReportedAlarm recorder(0, "Car Park Recorder", corvane::Device::EncodeDevice, At(10, 0, 0), "Gate", 1);
+    Tell(recorder, true);
+    CReportedAlarm controller(1600, "Main Entrance Controller", corvane::Device::AccessControlDevice, At(10, 0, 1),
+                              "Front Door", 1);
+    Tell(controller, true);
+    EXPECT_EQ(table->rowCount(), 0) << "other devices' alarms are not the page's";
+    // A pulse-carrying alarm is reported by its pulse, not once more by its begin.
+    CReportedAlarm pulsed(1600, "Office Alarm Host", corvane::Device::AlarmHost, At(10, 0, 2), "Lobby", 2);
+    pulsed.m_pulse.emplace(At(10, 0, 3));
+    Tell(pulsed, true);
+    EXPECT_EQ(Column(*table, 0), QStringList{"2026-12-29 10:00:03"});
+}
+
+// A host that reports all day keeps the page to its newest rows.
+TEST_F(TriageAppPluginTest, ThePageKeepsTheNewestAlarmsOnly)
+{
+    QTableWidget* table = AlarmTable();
+    ASSERT_NE(table, nullptr);
+    CReportedAlarm zone(1600, "Office Alarm Host", corvane::Device::AlarmHost, At(8, 0, 0), "Lobby", 2);
+    zone.m_pulse.emplace(At(8, 0, 0));
+    for (int report = 0; report < 501; ++report) {
+        zone.m_pulse->time = At(8, 0, 0) + report;
+        Tell(zone, false);
     }
+    EXPECT_EQ(table->rowCount(), 500);
+    EXPECT_EQ(table->item(0, 0)->text(), "2026-12-29 08:08:20") << "the newest first";
+    EXPECT_EQ(table->item(499, 0)->text(), "2026-12-29 08:00:01") << "the oldest went";
 }
 
 // The door-access wizard in the client as it starts over its plug-in list:
