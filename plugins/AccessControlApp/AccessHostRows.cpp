@@ -158,7 +158,9 @@ void FillTable(QTableWidget& table, const QStringList& headers, const Rows& rows
             table.setItem(row, column, item);
         }
     }
-    // Every column as wide as its texts, so that no name is cut.
+    // Every column as wide as its texts, so that no name is cut; the last
+    // one stretches again after (sizing it to its texts ends the stretch).
+    table.horizontalHeader()->setStretchLastSection(false);
     table.resizeColumnsToContents();
     table.horizontalHeader()->setStretchLastSection(true);
     table.verticalHeader()->hide();

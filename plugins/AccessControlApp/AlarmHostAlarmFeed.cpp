@@ -7,9 +7,29 @@
 #include "logical/PublicInterface/IAlarm.h"
 #include "logical/PublicInterface/IAlarmCenter.h"
 #include "logical/PublicInterface/IAlarmPulse.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 #include "ui/LocalLog/AlarmTypeText.h"
 
 namespace AccessControlApp {
+namespace {
+
+// What the alarm numbers when it names nothing.
+constexpr std::uint32_t kNoNumber = 0xFFFFFFFF;
+
+// The zone or input: its name, else the zone a host's report carries, else
+// its number; "-" for an alarm of the whole host.
+QString ObjectText(const corvane::IAlarm& alarm)
+{
+    const std::string name = alarm.GetObjectName();
+    if (!name.empty())
+        return QString::fromStdString(name);
+    const auto* report = dynamic_cast<const corvane::IDeviceInfoAlarmDetails*>(alarm.GetAlarmDetails());
+    const std::uint32_t number =
+        report && report->GetRegionNo() != kNoNumber ? report->GetRegionNo() : alarm.GetObjectID();
+    return number == kNoNumber ? QStringLiteral("-") : QString::number(number);
+}
+
+}  // namespace
 
 CAlarmHostAlarmFeed::~CAlarmHostAlarmFeed()
 {
@@ -54,10 +74,8 @@ void CAlarmHostAlarmFeed::Report(const corvane::IAlarm& alarm, std::time_t time)
     QString type = AlarmTypeToText(alarm.GetAlarmType());
     if (type.isNull())
         type = QCoreApplication::translate("AccessControlApp", "Alarm %1").arg(static_cast<int>(alarm.GetAlarmType()));
-    const std::string objectName = alarm.GetObjectName();
     QStringList row{QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                    QString::fromStdString(alarm.GetDeviceName()), type,
-                    objectName.empty() ? QString::number(alarm.GetObjectID()) : QString::fromStdString(objectName)};
+                    QString::fromStdString(alarm.GetDeviceName()), type, ObjectText(alarm)};
     QMetaObject::invokeMethod(
         this, [this, session = m_nSession.load(), row = std::move(row)]() mutable { Add(session, std::move(row)); },
         Qt::QueuedConnection);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPluginLoader>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "logical/PublicInterface/IAlarmListener.h"
 #include "logical/PublicInterface/IAlarmPulse.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 #include "support/BuildPaths.h"
 #include "support/Screenshot.h"
 #include "ui/MainWindow/IAbstractAppUI.h"
@@ -299,6 +301,7 @@ public:
     std::string GetObjectGUID() const override { return std::string(); }
     std::string GetObjectName() const override { return m_strObjectName; }
     const corvane::IAlarmPulse* GetLastAlarmPulse() const override { return m_pulse ? &*m_pulse : nullptr; }
+    const corvane::IAlarmDetails* GetAlarmDetails() const override { return m_report ? &*m_report : nullptr; }
 
     struct CPulse : corvane::IAlarmPulse
     {
@@ -309,6 +312,24 @@ public:
         std::time_t time;
     };
     std::optional<CPulse> m_pulse;
+
+    // A host's own report of an event: the zone it names.
+    struct CReport : corvane::IDeviceInfoAlarmDetails
+    {
+        explicit CReport(std::uint32_t zone) : zone(zone) {}
+        int GetDetailsKind() const override { return DeviceInfoDetails; }
+        std::string GetDetails() const override { return {}; }
+        std::uint32_t GetRegionNo() const override { return zone; }
+        std::string GetAbsRegionGUID() const override { return {}; }
+        std::string GetChannelGUID() const override { return {}; }
+        std::string GetCIDCode() const override { return "1103"; }
+        std::uint32_t GetSubSysNo() const override { return 1; }
+        std::uint32_t GetUserType() const override { return 0; }
+        std::string GetUserName() const override { return {}; }
+        std::uint32_t GetKeyUserNo() const override { return 0; }
+        std::uint32_t zone;
+    };
+    std::optional<CReport> m_report;
 
 private:
     std::string m_strObjectName;
@@ -385,22 +406,37 @@ TEST_F(TriageAppPluginTest, ThePageListsEachAlarmHostsAlarmsAsTheyArriveNewestFi
     QTableWidget* table = AlarmTable();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(m_center.listeners.size(), 1u) << "the page listens from Initialize";
+    table->window()->resize(900, 360);
     table->window()->show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(table->rowCount(), 0);
 
     CReportedAlarm zone(1600, "Office Alarm Host", corvane::Device::AlarmHost, At(9, 15, 2), "Front Office", 3);
     Tell(zone, true);
     CReportedAlarm unnamed(1900, "Warehouse Alarm Host", corvane::Device::AlarmHost, At(9, 15, 40), "", 7);
     Tell(unnamed, true);
+    constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    CReportedAlarm contactId(1600, "Warehouse Alarm Host", corvane::Device::AlarmHost, At(9, 15, 50), "", kNone);
+    contactId.m_report.emplace(3);
+    Tell(contactId, true);
+    CReportedAlarm wholeHost(1500, "Office Alarm Host", corvane::Device::AlarmHost, At(9, 16, 0), "", kNone);
+    Tell(wholeHost, true);
     // A repeat of the first: its pulse is a report of its own.
     zone.m_pulse.emplace(At(9, 16, 10));
     Tell(zone, false);
 
-    EXPECT_EQ(Column(*table, 0), (QStringList{"2026-12-29 09:16:10", "2026-12-29 09:15:40", "2026-12-29 09:15:02"}));
-    EXPECT_EQ(Column(*table, 1), (QStringList{"Office Alarm Host", "Warehouse Alarm Host", "Office Alarm Host"}));
-    EXPECT_EQ(Column(*table, 2), (QStringList{"CID Alarm", "Alarm Data Upload", "CID Alarm"}));
-    EXPECT_EQ(Column(*table, 3), (QStringList{"Front Office", "7", "Front Office"})) << "the number of an unnamed zone";
-    table->window()->resize(900, 360);
+    EXPECT_EQ(Column(*table, 0), (QStringList{"2026-12-29 09:16:10", "2026-12-29 09:16:00", "2026-12-29 09:15:50",
+                                              "2026-12-29 09:15:40", "2026-12-29 09:15:02"}));
+    EXPECT_EQ(Column(*table, 1), (QStringList{"Office Alarm Host", "Office Alarm Host", "Warehouse Alarm Host",
+                                              "Warehouse Alarm Host", "Office Alarm Host"}));
+    EXPECT_EQ(Column(*table, 2),
+              (QStringList{"CID Alarm", "AlarmHost Exception Alarm", "CID Alarm", "Alarm Data Upload", "CID Alarm"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Front Office", "-", "3", "7", "Front Office"}))
+        << "a zone's name, else the zone the report names, else the input's number; nothing for the whole host";
+    QCoreApplication::processEvents();
+    const QHeaderView* header = table->horizontalHeader();
+    EXPECT_EQ(header->sectionViewportPosition(3) + header->sectionSize(3), table->viewport()->width())
+        << "rows that came while shown leave the last column stretched to the edge";
     corvane::test::Screenshot("realtime-alarm-page", table->window());
 
     m_pPlugin->Finalize();
