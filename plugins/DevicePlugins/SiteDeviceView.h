@@ -69,6 +69,9 @@ public:
     void SetDeviceLogTools(corvane::IDeviceLogTools* tools) override { m_pLogTools = tools; }
     // "Device Settings" opens them for the one online maker device selected.
     void SetDeviceSettingsTools(corvane::IDeviceSettingsTools* tools) override;
+    // What the client handed the page, for another page of the plug-in.
+    corvane::IDeviceLogTools* GetDeviceLogTools() const { return m_pLogTools; }
+    corvane::IDeviceSettingsTools* GetDeviceSettingsTools() const { return m_pSettingsTools; }
     // The menu of the device in that table row: "Log Search" and "Open Log
     // File" for a PC-based recorder edition device while the client offers
     // its log tools; null for any other row. The caller runs and deletes it.

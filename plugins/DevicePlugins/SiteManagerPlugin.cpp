@@ -192,6 +192,11 @@ std::unique_ptr<CSiteDeviceView> CSiteManagerPlugin::MakeView(std::vector<int> c
     auto view = std::make_unique<CSiteDeviceView>(*simsite::CSite::Instance(), FamilyOf(m_nManagerType), m_strSiteFile,
                                                   std::move(categories));
     view->SetSystemManager(m_pSystemManager);
+    // The client hands its tools to the plug-in's page only.
+    if (m_pView) {
+        view->SetDeviceLogTools(m_pView->GetDeviceLogTools());
+        view->SetDeviceSettingsTools(m_pView->GetDeviceSettingsTools());
+    }
     return view;
 }
 

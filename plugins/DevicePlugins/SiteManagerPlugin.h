@@ -55,7 +55,8 @@ public:
 
 private:
     bool Journal(const char* call, std::vector<std::string> arguments = {}) const;
-    // A page of the manager's devices of the categories (all for none).
+    // A page of the manager's devices of the categories (all for none),
+    // with the tools the client gave the plug-in's own page.
     std::unique_ptr<CSiteDeviceView> MakeView(std::vector<int> categories) const;
     static std::vector<std::string> Handed(const void* interface);
 

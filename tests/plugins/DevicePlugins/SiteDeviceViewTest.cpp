@@ -13,6 +13,7 @@
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SiteCapture.h"
 #include "DevicePlugins/SiteDeviceView.h"
+#include "DevicePlugins/SiteManagerPlugin.h"
 #include "DevicePlugins/SkyletManager.h"
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "NuvexSDK/NuvexSDK.h"
@@ -22,6 +23,7 @@
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IDeviceLogTools.h"
 #include "logical/PublicInterface/IDeviceSettingsTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
@@ -487,6 +489,42 @@ TEST_F(SiteDeviceViewTest, APageOfStorageServersListsAndAddsStorageServersOnly)
     EXPECT_EQ(Names(), QStringList{QStringLiteral("Spare Server")});
     EXPECT_FALSE(AddedInFile("SRV-1"));
     EXPECT_TRUE(AddedInFile("REC-1")) << "the recorder is no business of this page";
+}
+
+// The pages the maker-device manager hands out are the plug-in's own kind
+// of page, with the tools the client gave the plug-in's page.
+TEST_F(SiteDeviceViewTest, ThePluginsManagerHandsOutPagesOfItsDevicesWithTheClientsTools)
+{
+    struct CTools : corvane::IDeviceSettingsTools
+    {
+        void OpenDeviceSettings(int loginHandle, const std::string& deviceGUID, QWidget*) override
+        {
+            opened.emplace_back(loginHandle, deviceGUID);
+        }
+        std::vector<std::pair<int, std::string>> opened;
+    } tools;
+    DevicePlugins::CSiteManagerPlugin plugin(corvane::DeviceManager::MarbDevice, std::string());
+    plugin.SetSystemManager(&m_system);
+    ASSERT_TRUE(plugin.Initialize());
+    auto* manager = dynamic_cast<corvane::IAbstractMarbDeviceManager*>(plugin.GetDeviceManager());
+    ASSERT_NE(manager, nullptr);
+    plugin.GetDeviceView()->SetDeviceSettingsTools(&tools);
+    const std::unique_ptr<corvane::IDeviceView> page = manager->CreateDeviceView({corvane::Device::EncodeDevice});
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page.get(), plugin.GetDeviceView()) << "a page of its own";
+    QWidget* widget = page->GetViewWidget();
+    widget->show();
+    auto* table = widget->findChild<QTableView*>(QStringLiteral("m_pDeviceTable"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, CSiteDeviceView::kNameColumn).data().toString(), "Lobby Recorder");
+    table->selectRow(0);
+    auto* settings = widget->findChild<QPushButton*>(QStringLiteral("m_pSettingsBtn"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isEnabled()) << "the settings button is no dead button";
+    settings->click();
+    EXPECT_EQ(tools.opened, (std::vector<std::pair<int, std::string>>{{1, "REC-1"}}));
+    plugin.Finalize();
 }
 
 TEST_F(SiteDeviceViewTest, TheSelectedDeviceGUIDNeedsExactlyOneRow)
