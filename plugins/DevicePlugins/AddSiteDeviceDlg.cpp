@@ -42,8 +42,8 @@ void CAddSiteDeviceDlg::ShowDevice(const CSiteDeviceBook::Login& device)
     m_strFailure = tr("Modifying the device failed: %1");
     m_pAddressEdit->setText(QString::fromStdString(device.address));
     m_pPortEdit->setText(QString::number(device.port));
-    m_pAddressEdit->setReadOnly(true);
-    m_pPortEdit->setReadOnly(true);
+    m_pAddressEdit->setEnabled(false);
+    m_pPortEdit->setEnabled(false);
     m_pUserEdit->setText(QString::fromStdString(device.userName));
     m_pPasswordEdit->setFocus();
 }

@@ -182,7 +182,7 @@ protected:
     }
 
     // Clicks the button and fills the dialog it opens as AddThroughDialog
-    // does; a field the dialog keeps read-only is left as it stands, and
+    // does; a field the dialog keeps fixed (disabled) is left as it stands, and
     // what the fields showed when the dialog opened goes into shown.
     void ChangeThroughDialog(const char* button, const Login& login, QString* refusal = nullptr,
                              QStringList* shown = nullptr)
@@ -194,8 +194,8 @@ protected:
                      auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name));
                      ASSERT_NE(edit, nullptr) << name;
                      if (shown)
-                         *shown << edit->text() + (edit->isReadOnly() ? QStringLiteral(" (fixed)") : QString());
-                     if (edit->isReadOnly())
+                         *shown << edit->text() + (edit->isEnabled() ? QString() : QStringLiteral(" (fixed)"));
+                     if (!edit->isEnabled())
                          return;
                      edit->clear();
                      QTest::keyClicks(edit, text);
