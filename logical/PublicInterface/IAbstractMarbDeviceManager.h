@@ -2,6 +2,7 @@
 
 #include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IBaseAbstractDeviceManager.h"
+#include "logical/PublicInterface/IDeviceView.h"
 
 #include <memory>
 #include <string>
@@ -156,6 +157,12 @@ public:
     // Whether the totals of the statistics are maxima of the manager's own
     // rather than the client's defaults. The default has none of its own.
     virtual bool IsDeviceCountLimited() { return false; }
+
+    // A device page of the manager's devices of those categories only
+    // (Device::DeviceCategory values), new on each call and the caller's,
+    // used on the GUI thread; null when the manager has no page. The
+    // default has none.
+    virtual std::unique_ptr<IDeviceView> CreateDeviceView(const std::vector<int>& /*categories*/) { return nullptr; }
 };
 
 }  // namespace corvane

@@ -6,6 +6,8 @@
 
 #include "Dataloom/DeviceNodeParam.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "logical/PublicInterface/IDeviceView.h"
 
 namespace Dataloom {
 
@@ -38,11 +40,29 @@ private:
     CIMarbDeviceManagerModel* m_pModel = nullptr;
 };
 
+// The manager's own device page of the categories: its actions and states
+// are the plug-in's.
+class CManagerPageView : public IDeviceManageView
+{
+public:
+    explicit CManagerPageView(std::unique_ptr<corvane::IDeviceView> page) : m_pPage(std::move(page)) {}
+
+    QWidget* GetWidget() override { return m_pPage->GetViewWidget(); }
+    void StartView() override { m_pPage->UpdateView(); }
+
+private:
+    std::unique_ptr<corvane::IDeviceView> m_pPage;
+};
+
 }  // namespace
 
 IDeviceManageView* CMarbDevicePluginAPI::CreateDeviceView(const std::vector<int>& categories, int)
 {
-    m_views.push_back(std::make_unique<CDeviceListView>(m_pManager, categories));
+    std::unique_ptr<corvane::IDeviceView> page = m_pManager ? m_pManager->CreateDeviceView(categories) : nullptr;
+    if (page)
+        m_views.push_back(std::make_unique<CManagerPageView>(std::move(page)));
+    else
+        m_views.push_back(std::make_unique<CDeviceListView>(m_pManager, categories));
     return m_views.back().get();
 }
 

@@ -22,8 +22,9 @@ public:
 };
 
 // The maker-device plug-in's API for views of its devices: one view per
-// CreateDeviceView, listing the devices of the categories asked for, taken
-// back by ReleaseDeviceView. GUI thread.
+// CreateDeviceView of the devices of the categories asked for (the
+// manager's own device page, or a plain list when it has none), taken back
+// by ReleaseDeviceView. GUI thread.
 class CMarbDevicePluginAPI
 {
 public:

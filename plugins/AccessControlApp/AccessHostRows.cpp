@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 
@@ -13,6 +14,8 @@ namespace AccessControlApp {
 namespace {
 
 using simsite::DeviceInfo;
+
+constexpr std::size_t kHelpCallLockByte = 5;
 
 QString AccessRowsText(const std::string& text)
 {
@@ -93,12 +96,37 @@ Rows AccessDoorRows()
     return rows;
 }
 
+namespace {
+
+// The help-call points whose call window opens their door: its electric lock.
+bool HasHelpCallLock(const DeviceInfo& device)
+{
+    return device.capabilities.count("AlarmForHelpIntercomStatus") > 0 && device.helpCallControls.electricLock;
+}
+
+// The lock is one of the point's outputs: open while its byte is set.
+QString HelpCallLockText(const DeviceInfo& point)
+{
+    const std::optional<std::vector<std::uint8_t>> outputs =
+        simsite::CSite::Instance()->Config().Read(point, simsite::kStationOutputsBlock, -1);
+    if (point.loginID < 0 || !outputs || outputs->size() <= kHelpCallLockByte)
+        return QCoreApplication::translate("AccessControlApp", "Offline");
+    return (*outputs)[kHelpCallLockByte] ? QCoreApplication::translate("AccessControlApp", "Open")
+                                         : QCoreApplication::translate("AccessControlApp", "Closed");
+}
+
+}  // namespace
+
 Rows DoorStateRows()
 {
     Rows rows;
     ForEachDoor([&rows](const DeviceInfo& host, const simsite::ElementInfo& door) {
         rows.append({AccessRowsText(host.name), QString::number(door.number), AccessRowsText(door.name),
                      DoorStateText(host, door)});
+    });
+    ForEachDevice(HasHelpCallLock, [&rows](const DeviceInfo& point) {
+        rows.append({AccessRowsText(point.name), QStringLiteral("1"),
+                     QCoreApplication::translate("AccessControlApp", "Electric Lock"), HelpCallLockText(point)});
     });
     return rows;
 }
@@ -130,7 +158,9 @@ void FillTable(QTableWidget& table, const QStringList& headers, const Rows& rows
             table.setItem(row, column, item);
         }
     }
-    // Every column as wide as its texts, so that no name is cut.
+    // Every column as wide as its texts, so that no name is cut; the last
+    // one stretches again after (sizing it to its texts ends the stretch).
+    table.horizontalHeader()->setStretchLastSection(false);
     table.resizeColumnsToContents();
     table.horizontalHeader()->setStretchLastSection(true);
     table.verticalHeader()->hide();

@@ -15,7 +15,9 @@ using Rows = QVector<QStringList>;
 Rows AccessHostRows();
 // One row per door of the access-control hosts: host, door number, door name.
 Rows AccessDoorRows();
-// The same doors with the state their host reports (closed until switched).
+// The same doors with the state their host reports (closed until switched),
+// then the electric lock of each help-call point: point, 1, "Electric Lock",
+// its state.
 Rows DoorStateRows();
 // Indoor, outdoor and master stations: name, address.
 Rows IntercomStationRows();

@@ -7,17 +7,18 @@
 namespace AccessControlApp {
 namespace {
 
-// Every door of the site's access-control hosts with the state its host reports.
+// Every door of the access-control hosts and the lock of every help-call
+// point, with the state the device reports.
 QWidget* MakeDoorwatchView()
 {
     return MakeTableView({QStringLiteral("CDoorwatchView"),
                           QCoreApplication::translate("AccessControlApp", "Door Status"),
                           QStringLiteral("m_pDoorTable"),
-                          {QCoreApplication::translate("AccessControlApp", "Access Control Host"),
+                          {QCoreApplication::translate("AccessControlApp", "Device"),
                            QCoreApplication::translate("AccessControlApp", "Door No."),
                            QCoreApplication::translate("AccessControlApp", "Door"),
                            QCoreApplication::translate("AccessControlApp", "Status")}},
-                         DoorStateRows());
+                         DoorStateRows);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int kLargestPort = 65535;
 }  // namespace
 
 CAddSiteDeviceDlg::CAddSiteDeviceDlg(AddFunction add, QWidget* parent)
-    : CBaseDialogWithBottom(parent), m_add(std::move(add))
+    : CBaseDialogWithBottom(parent), m_add(std::move(add)), m_strFailure(tr("Adding the device failed: %1"))
 {
     setObjectName(QStringLiteral("CAddSiteDeviceDlg"));
     SetTitle(tr("Add Device"));
@@ -34,6 +34,18 @@ CAddSiteDeviceDlg::CAddSiteDeviceDlg(AddFunction add, QWidget* parent)
     m_pPasswordEdit = AddField("m_pPasswordEdit", tr("Password"));
     m_pPasswordEdit->setEchoMode(QLineEdit::Password);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnConfirmBtnClicked()));
+}
+
+void CAddSiteDeviceDlg::ShowDevice(const CSiteDeviceBook::Login& device)
+{
+    SetTitle(tr("Modify Device"));
+    m_strFailure = tr("Modifying the device failed: %1");
+    m_pAddressEdit->setText(QString::fromStdString(device.address));
+    m_pPortEdit->setText(QString::number(device.port));
+    m_pAddressEdit->setEnabled(false);
+    m_pPortEdit->setEnabled(false);
+    m_pUserEdit->setText(QString::fromStdString(device.userName));
+    m_pPasswordEdit->setFocus();
 }
 
 QLineEdit* CAddSiteDeviceDlg::AddField(const char* objectName, const QString& label)
@@ -68,8 +80,7 @@ void CAddSiteDeviceDlg::OnConfirmBtnClicked()
         return;
     }
     m_pPasswordEdit->clear();
-    CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Add Device"), tr("Adding the device failed: %1").arg(error),
-                                                  this);
+    CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(GetTitle(), m_strFailure.arg(error), this);
     m_pPasswordEdit->setFocus();
 }
 

@@ -338,6 +338,11 @@ bool CMarbDeviceManager::IsDeviceCountLimited()
     return m_core.Call("IsDeviceCountLimited", {});
 }
 
+std::unique_ptr<corvane::IDeviceView> CMarbDeviceManager::CreateDeviceView(const std::vector<int>& categories)
+{
+    return m_makeView ? m_makeView(categories) : nullptr;
+}
+
 void CMarbDeviceManager::RegisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer)
 {
     m_notices.RegisterManagerObserver(observer);

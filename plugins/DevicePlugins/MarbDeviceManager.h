@@ -7,6 +7,8 @@
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +36,9 @@ public:
     // The most encoding devices and storage servers the plug-in manages.
     static constexpr std::uint32_t kMaxEncodeDevices = 256;
     static constexpr std::uint32_t kMaxStorageServers = 16;
+
+    // Makes the device pages CreateDeviceView hands out.
+    using ViewMaker = std::function<std::unique_ptr<corvane::IDeviceView>(const std::vector<int>& categories)>;
 
     explicit CMarbDeviceManager(simsite::CSite& site = *simsite::CSite::Instance(), std::string pluginID = kPluginID);
     // Lets the notices already posted run: they refer to the manager.
@@ -115,6 +120,11 @@ public:
     // The totals above are the plug-in's own: true, unless scripted to fail
     // as "<plug-in ID>.IsDeviceCountLimited".
     bool IsDeviceCountLimited() override;
+    // A page the maker set by SetViewMaker makes; null without one.
+    std::unique_ptr<corvane::IDeviceView> CreateDeviceView(const std::vector<int>& categories) override;
+    // The plug-in gives its own page maker, so every page of its devices is
+    // the one page of the plug-in.
+    void SetViewMaker(ViewMaker maker) { m_makeView = std::move(maker); }
 
     // A device added to or deleted from the manager, and a device's own
     // notice, as the plug-in would tell them: each reaches the observers on
@@ -142,6 +152,7 @@ private:
         std::shared_ptr<const std::vector<corvane::AbstractChannelStruct>> records;
     };
     CMarbDeviceNotices m_notices;
+    ViewMaker m_makeView;
     std::mutex m_channelRecordsMutex;
     std::unordered_map<int, ChannelRecords> m_channelRecords;
 };

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -26,8 +27,9 @@ QString BookText(const char* text)
 
 }  // namespace
 
-CSiteDeviceBook::CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile)
-    : m_site(site), m_family(family), m_strSiteFile(std::move(siteFile))
+CSiteDeviceBook::CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
+                                 std::vector<int> categories)
+    : m_site(site), m_family(family), m_strSiteFile(std::move(siteFile)), m_vecCategories(std::move(categories))
 {
 }
 
@@ -37,15 +39,26 @@ CSiteDeviceBook::~CSiteDeviceBook()
         login.join();
 }
 
+bool CSiteDeviceBook::Holds(const simsite::DeviceInfo& device) const
+{
+    return device.family == m_family &&
+           (m_vecCategories.empty() ||
+            std::find(m_vecCategories.begin(), m_vecCategories.end(), device.category) != m_vecCategories.end());
+}
+
 std::vector<simsite::DeviceInfo> CSiteDeviceBook::Devices() const
 {
-    return m_site.GetAddedDevices(m_family);
+    std::vector<simsite::DeviceInfo> devices = m_site.GetAddedDevices(m_family);
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [this](const simsite::DeviceInfo& device) { return !Holds(device); }),
+                  devices.end());
+    return devices;
 }
 
 std::optional<simsite::DeviceInfo> CSiteDeviceBook::Find(int deviceID) const
 {
     std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByID(m_family, deviceID);
-    if (device && !device->added)
+    if (device && (!device->added || !Holds(*device)))
         device.reset();
     return device;
 }
@@ -60,7 +73,7 @@ bool CSiteDeviceBook::Add(const Login& login, QString& error)
     if (loginID < 0)
         return false;
     std::optional<simsite::DeviceInfo> device = m_site.FindDevice(loginID);
-    if (!device || device->family != m_family)
+    if (!device || !Holds(*device))
         error = BookText("The device at this address is not of this kind.");
     else if (device->added)
         error = BookText("The device is added already.");
@@ -138,6 +151,21 @@ void CSiteDeviceBook::LogInAdded(const std::function<void()>& answered)
             answered();
         });
     }
+}
+
+bool CSiteDeviceBook::Modify(int deviceID, const Login& login, QString& error)
+{
+    const std::optional<simsite::DeviceInfo> device = Find(deviceID);
+    if (!device) {
+        error = BookText("The device does not exist.");
+        return false;
+    }
+    const Login again{device->address, device->port, login.userName, login.password};
+    if (LogIn(again, device->loginID >= 0, error) < 0)
+        return false;
+    FOUNDRY_LOG_INFO(kBookLogger, "Device \"%s\" logged in again as \"%s\".", device->name.c_str(),
+                     login.userName.c_str());
+    return true;
 }
 
 bool CSiteDeviceBook::Delete(int deviceID, QString& error)

@@ -19,15 +19,17 @@ class CSite;
 namespace DevicePlugins {
 
 // The devices of one family that the client's device manager holds, and the
-// operator's adding and deleting of them. An add logs in at the device's
-// address through the device SDK; a delete logs the client out. Each change
+// operator's adding, modifying and deleting of them; a book given device
+// categories holds the devices of those categories only. An add or a modify
+// logs in at the device's address through the device SDK; a delete logs the
+// client out. Each change
 // is written to the site file the devices were read from, when there is one,
 // so that the next start finds the same devices; a change the file refuses
 // is not made. The password is handed to the SDK only: never logged or kept.
 //
 // A login runs on a thread of its own and is waited for up to the login
 // bound: a device that does not answer by then is refused, and its login,
-// should it come through later, is ended. Add and Delete may run on any
+// should it come through later, is ended. Add, Modify and Delete may run on any
 // thread, one at a time; the destructor waits for the logins still running.
 class CSiteDeviceBook
 {
@@ -41,7 +43,9 @@ public:
     };
 
     // siteFile may be empty: the changes then last as long as the process.
-    CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile);
+    // No categories: every device of the family.
+    CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
+                    std::vector<int> categories = {});
     ~CSiteDeviceBook();
     CSiteDeviceBook(const CSiteDeviceBook&) = delete;
     CSiteDeviceBook& operator=(const CSiteDeviceBook&) = delete;
@@ -55,6 +59,10 @@ public:
     // True once the device at the address is added; else false with the
     // reason (the SDK's text for a refused login) and nothing changed.
     bool Add(const Login& login, QString& error);
+    // Logs the added device in again with the login's user name and
+    // password (its address and port stay): true once it is logged in with
+    // them; else false with the reason, and a login the device had stays.
+    bool Modify(int deviceID, const Login& login, QString& error);
     // True once the device is no longer added; else false with the reason.
     bool Delete(int deviceID, QString& error);
     // Logs in, each on a thread of its own, the added devices with an address
@@ -67,10 +75,12 @@ private:
     // The login ID, or -1 with the reason.
     int LogIn(const Login& login, bool keepLogin, QString& error);
     bool Persist(simsite::DeviceInfo device, bool added) const;
+    bool Holds(const simsite::DeviceInfo& device) const;
 
     simsite::CSite& m_site;
     const simsite::DeviceFamily m_family;
     const std::string m_strSiteFile;
+    const std::vector<int> m_vecCategories;
     std::chrono::milliseconds m_loginBound{10000};
     std::vector<std::thread> m_vecLogins;
 };

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -84,8 +85,9 @@ QList<QStandardItem*> DeviceRow(const simsite::DeviceInfo& device)
 
 }  // namespace
 
-CSiteDeviceView::CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile)
-    : m_book(site, family, std::move(siteFile)), m_family(family)
+CSiteDeviceView::CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
+                                 std::vector<int> categories)
+    : m_book(site, family, std::move(siteFile), std::move(categories)), m_family(family)
 {
 }
 
@@ -168,6 +170,8 @@ void CSiteDeviceView::BuildPage()
     m_pPage->setObjectName(QStringLiteral("CSiteDeviceView"));
     auto* addBtn = new QPushButton(tr("Add"), m_pPage);
     addBtn->setObjectName(QStringLiteral("m_pAddBtn"));
+    m_pModifyBtn = new QPushButton(tr("Modify"), m_pPage);
+    m_pModifyBtn->setObjectName(QStringLiteral("m_pModifyBtn"));
     m_pDeleteBtn = new QPushButton(tr("Delete"), m_pPage);
     m_pDeleteBtn->setObjectName(QStringLiteral("m_pDeleteBtn"));
     m_pSettingsBtn = new QPushButton(tr("Device Settings"), m_pPage);
@@ -175,6 +179,7 @@ void CSiteDeviceView::BuildPage()
     m_pSettingsBtn->setVisible(m_family == simsite::DeviceFamily::Marb);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addBtn);
+    buttons->addWidget(m_pModifyBtn);
     buttons->addWidget(m_pDeleteBtn);
     buttons->addWidget(m_pSettingsBtn);
     buttons->addStretch();
@@ -193,6 +198,7 @@ void CSiteDeviceView::BuildPage()
     layout->addLayout(buttons);
     layout->addWidget(m_pTable);
     connect(addBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnAddBtnClicked);
+    connect(m_pModifyBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnModifyBtnClicked);
     connect(m_pDeleteBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnDeleteBtnClicked);
     connect(m_pSettingsBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnSettingsBtnClicked);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -251,17 +257,46 @@ QModelIndexList CSiteDeviceView::SelectedRows() const
     return m_pTable ? m_pTable->selectionModel()->selectedRows(kNameColumn) : QModelIndexList();
 }
 
+namespace {
+
+// The book's change runs under the client's wait animation: a login may take long.
+CAddSiteDeviceDlg::AddFunction Waited(QWidget* page,
+                                      std::function<bool(const CSiteDeviceBook::Login&, QString&)> change)
+{
+    return [page, change](const CSiteDeviceBook::Login& login, QString& error) {
+        bool done = false;
+        CorvaGUIToolkit::CWaitWatcher().Run(page, QLatin1String(kWaitAnimation), CSiteDeviceView::tr("Processing..."),
+                                            [&] { done = change(login, error); });
+        return done;
+    };
+}
+
+}  // namespace
+
 void CSiteDeviceView::OnAddBtnClicked()
 {
     if (!MayManage())
         return;
-    const auto add = [this](const CSiteDeviceBook::Login& login, QString& error) {
-        bool added = false;
-        CorvaGUIToolkit::CWaitWatcher().Run(m_pPage, QLatin1String(kWaitAnimation), tr("Processing..."),
-                                            [&] { added = m_book.Add(login, error); });
-        return added;
-    };
-    CAddSiteDeviceDlg dialog(add, m_pPage);
+    CAddSiteDeviceDlg dialog(Waited(m_pPage, [this](const CSiteDeviceBook::Login& login,
+                                                    QString& error) { return m_book.Add(login, error); }),
+                             m_pPage);
+    if (dialog.exec() == QDialog::Accepted)
+        UpdateView();
+}
+
+void CSiteDeviceView::OnModifyBtnClicked()
+{
+    const QModelIndexList selected = SelectedRows();
+    if (selected.size() != 1 || !MayManage())
+        return;
+    const std::optional<simsite::DeviceInfo> device = m_book.Find(selected.front().data(kDeviceIDRole).toInt());
+    if (!device)
+        return UpdateView();
+    const int id = device->id;
+    CAddSiteDeviceDlg dialog(Waited(m_pPage, [this, id](const CSiteDeviceBook::Login& login,
+                                                        QString& error) { return m_book.Modify(id, login, error); }),
+                             m_pPage);
+    dialog.ShowDevice({device->address, device->port, device->userName, std::string()});
     if (dialog.exec() == QDialog::Accepted)
         UpdateView();
 }
@@ -290,6 +325,7 @@ void CSiteDeviceView::OnDeleteBtnClicked()
 void CSiteDeviceView::OnSelectionChanged()
 {
     m_pDeleteBtn->setEnabled(m_pTable->selectionModel()->hasSelection());
+    m_pModifyBtn->setEnabled(SelectedRows().size() == 1);
     m_pSettingsBtn->setEnabled(m_pSettingsTools && SelectedOnlineDevice().has_value());
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPushButton;
 class QStandardItemModel;
@@ -25,9 +26,11 @@ class ISystemManager;
 namespace DevicePlugins {
 
 // The device page of a site plug-in: a table of the family's added devices
-// (name, address, port, type, online) with Add and Delete, and the plug-in's
-// node of the device-type tree. Add and Delete check the family's
-// device-management right when the operator acts. GUI thread only.
+// (name, address, port, type, online) with Add, Modify and Delete, and the
+// plug-in's node of the device-type tree. A page given device categories
+// lists and adds the devices of those categories only. Add, Modify and Delete
+// check the family's device-management right when the operator acts. GUI
+// thread only.
 class CSiteDeviceView final : public QObject, public corvane::IDeviceView
 {
     Q_OBJECT
@@ -44,7 +47,8 @@ public:
         kColumnCount
     };
 
-    CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile);
+    CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
+                    std::vector<int> categories = {});
     // Deletes the page unless its Qt parent did already.
     ~CSiteDeviceView() override;
 
@@ -65,6 +69,9 @@ public:
     void SetDeviceLogTools(corvane::IDeviceLogTools* tools) override { m_pLogTools = tools; }
     // "Device Settings" opens them for the one online maker device selected.
     void SetDeviceSettingsTools(corvane::IDeviceSettingsTools* tools) override;
+    // What the client handed the page, for another page of the plug-in.
+    corvane::IDeviceLogTools* GetDeviceLogTools() const { return m_pLogTools; }
+    corvane::IDeviceSettingsTools* GetDeviceSettingsTools() const { return m_pSettingsTools; }
     // The menu of the device in that table row: "Log Search" and "Open Log
     // File" for a PC-based recorder edition device while the client offers
     // its log tools; null for any other row. The caller runs and deletes it.
@@ -72,6 +79,7 @@ public:
 
 private slots:
     void OnAddBtnClicked();
+    void OnModifyBtnClicked();
     void OnDeleteBtnClicked();
     void OnSettingsBtnClicked();
     void OnSelectionChanged();
@@ -92,6 +100,7 @@ private:
     corvane::IDeviceSettingsTools* m_pSettingsTools = nullptr;
     QPointer<QWidget> m_pPage;
     QTableView* m_pTable = nullptr;
+    QPushButton* m_pModifyBtn = nullptr;
     QPushButton* m_pDeleteBtn = nullptr;
     QPushButton* m_pSettingsBtn = nullptr;
     QStandardItemModel* m_pDevices = nullptr;

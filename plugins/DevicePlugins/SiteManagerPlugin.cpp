@@ -156,6 +156,9 @@ bool CSiteManagerPlugin::Initialize()
     // The maker's devices are logged in by the client; the others log in on
     // their own terms (accounts, panels when first used).
     if (m_nManagerType == ManagerType::MarbDevice) {
+        static_cast<CMarbDeviceManager*>(m_pManager.get())->SetViewMaker([this](const std::vector<int>& categories) {
+            return MakeView(categories);
+        });
         GetDeviceView();
         m_pView->LogInAddedDevices();
     }
@@ -184,13 +187,23 @@ void CSiteManagerPlugin::OnLoaded()
                            CorvaGUIToolkit::GetTargetPath().toStdString());
 }
 
+std::unique_ptr<CSiteDeviceView> CSiteManagerPlugin::MakeView(std::vector<int> categories) const
+{
+    auto view = std::make_unique<CSiteDeviceView>(*simsite::CSite::Instance(), FamilyOf(m_nManagerType), m_strSiteFile,
+                                                  std::move(categories));
+    view->SetSystemManager(m_pSystemManager);
+    // The client hands its tools to the plug-in's page only.
+    if (m_pView) {
+        view->SetDeviceLogTools(m_pView->GetDeviceLogTools());
+        view->SetDeviceSettingsTools(m_pView->GetDeviceSettingsTools());
+    }
+    return view;
+}
+
 corvane::IDeviceView* CSiteManagerPlugin::GetDeviceView()
 {
-    if (!m_pView) {
-        m_pView =
-            std::make_unique<CSiteDeviceView>(*simsite::CSite::Instance(), FamilyOf(m_nManagerType), m_strSiteFile);
-        m_pView->SetSystemManager(m_pSystemManager);
-    }
+    if (!m_pView)
+        m_pView = MakeView({});
     return m_pView.get();
 }
 

@@ -20,7 +20,8 @@ class CSiteDeviceView;
 // from the site file (once per process, by whichever plug-in comes first) and
 // makes the device manager, and logs in again the maker's devices the site
 // file keeps as added; Finalize drops it. The device view is the page of
-// the manager's devices (CSiteDeviceView).
+// the manager's devices (CSiteDeviceView); the maker-device manager hands
+// out pages of the same kind restricted to device categories.
 class CSiteManagerPlugin : public corvane::IClientManagerPluginAPI
 {
 public:
@@ -54,6 +55,9 @@ public:
 
 private:
     bool Journal(const char* call, std::vector<std::string> arguments = {}) const;
+    // A page of the manager's devices of the categories (all for none),
+    // with the tools the client gave the plug-in's own page.
+    std::unique_ptr<CSiteDeviceView> MakeView(std::vector<int> categories) const;
     static std::vector<std::string> Handed(const void* interface);
 
     const int m_nManagerType;

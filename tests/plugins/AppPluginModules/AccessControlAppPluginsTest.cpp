@@ -1,22 +1,36 @@
 // The access-control, door-status and real-time alarm plug-in modules as the
 // client loads them: their main pages list the site's access-control hosts
-// and the alarms of its alarm hosts, and the access-control page lets a
+// and the alarms its alarm hosts report, and the access-control page lets a
 // wizard embed it, choose its views and ask it for the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <thread>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "ClientPluginListFixture.h"
+#include "NuvexSDK/AlarmHostControl.h"
+#include "NuvexSDK/HelpCallStation.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
+#include "logical/Alarm/BaseAlarm.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/IAlarmCenter.h"
+#include "logical/PublicInterface/IAlarmListener.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 #include "support/BuildPaths.h"
 #include "support/Screenshot.h"
 #include "ui/MainWindow/IAbstractAppUI.h"
@@ -203,6 +217,57 @@ TEST_F(AccessControlAppPluginsTest, TheMonitorShowsEachDoorsState)
     EXPECT_EQ(Column(*table, 3).value(0), "Open");
 }
 
+// The door a call window opens is the help-call point's electric lock; the
+// monitor lists it with the doors and shows what the devices report each
+// time it is shown, and keeps reading while it stays on screen.
+TEST_F(AccessControlAppPluginsTest, TheMonitorFollowsTheDoorsAndTheHelpCallPointsLock)
+{
+    DeviceInfo callPoint;
+    callPoint.guid = "guid-Call";
+    callPoint.name = "Lobby Call Point";
+    callPoint.category = corvane::Device::EncodeDevice;
+    callPoint.deviceType = NVX_HELP_CALL_STATION_TYPE;
+    callPoint.loginID = 149;
+    callPoint.capabilities["AlarmForHelpIntercomStatus"] =
+        "<AlarmForHelpIntercomStatus><StatusList>1</StatusList></AlarmForHelpIntercomStatus>";
+    DeviceInfo lockless = callPoint;
+    lockless.guid = "guid-Lockless";
+    lockless.name = "Garage Call Point";
+    lockless.loginID = 150;
+    lockless.address = "192.0.2.50";
+    lockless.helpCallControls.electricLock = false;
+    ASSERT_TRUE(Site()->AddDevice(callPoint));
+    ASSERT_TRUE(Site()->AddDevice(lockless));
+    corvane::IAbstractAppUI* ui = Load("DoorwatchAppPlugin.so", "DoorwatchPlugin");
+    ASSERT_NE(ui, nullptr);
+    QWidget* view = ui->GetMainWidget()->GetOperatorView();
+    auto* table = view->findChild<QTableWidget*>("m_pDoorTable");
+    auto* refresh = view->findChild<QTimer*>("m_pRefreshTimer");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(refresh, nullptr);
+    view->show();
+    EXPECT_TRUE(refresh->isActive()) << "read again while shown";
+    EXPECT_EQ(Column(*table, 0), (QStringList{"Gate", "Gate", "Lobby", "Lobby Call Point"}))
+        << "a point without a lock has no door";
+    EXPECT_EQ(Column(*table, 2), (QStringList{"Front", "Back", "Hall", "Electric Lock"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Closed", "Offline", "Closed", "Closed"}));
+
+    view->hide();
+    EXPECT_FALSE(refresh->isActive()) << "nothing read while hidden";
+    ASSERT_TRUE(NVX_AlarmHostAssistantControl(callPoint.loginID, NVX_ASSISTANT_ELECTRIC_LOCK, 0, 1))
+        << "the call window's Open Elec";
+    ASSERT_EQ(Site()->AccessHosts().SetDoorState("guid-Lobby", 1, simsite::DoorState::Open), simsite::HostAnswer::Done);
+    view->show();
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Closed", "Offline", "Open", "Open"}));
+
+    // Rows that did not change keep the operator's selection.
+    table->selectRow(1);
+    view->hide();
+    view->show();
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(table->selectionModel()->selectedRows().front().row(), 1);
+}
+
 // The start readies every page; a page the operator opens later reads the
 // site when it is opened, not when the start readied it.
 TEST_F(AccessControlAppPluginsTest, APageReadiedAtStartReadsTheSiteWhenFirstOpened)
@@ -219,19 +284,95 @@ TEST_F(AccessControlAppPluginsTest, APageReadiedAtStartReadsTheSiteWhenFirstOpen
         << "the view is built once";
 }
 
-// The real-time alarm page over the demo site: its two alarm hosts, one of
-// which raises alarms; the recorders' alarms are not the page's.
+// An alarm as the alarm center hands it on: of a device of a category, on
+// an object with a name and number, with or without a pulse.
+class CReportedAlarm : public corvane::CBaseAlarm
+{
+public:
+    CReportedAlarm(int type, const std::string& device, corvane::Device::DeviceCategory category, std::time_t time,
+                   std::string objectName, std::uint32_t objectNo)
+        : CBaseAlarm(corvane::Alarm::AlarmType(type), "guid-" + device, device, category, "MarbDevicePlugin", time),
+          m_strObjectName(std::move(objectName)), m_nObjectNo(objectNo)
+    {
+    }
+
+    ObjectType GetObjectType() const override { return ObjectAlarmInput; }
+    std::uint32_t GetObjectID() const override { return m_nObjectNo; }
+    std::string GetObjectGUID() const override { return std::string(); }
+    std::string GetObjectName() const override { return m_strObjectName; }
+    const corvane::IAlarmPulse* GetLastAlarmPulse() const override { return m_pulse ? &*m_pulse : nullptr; }
+    const corvane::IAlarmDetails* GetAlarmDetails() const override { return m_report ? &*m_report : nullptr; }
+
+    struct CPulse : corvane::IAlarmPulse
+    {
+        explicit CPulse(std::time_t time) : time(time) {}
+        int GetPulseKind() const override { return 0; }
+        std::time_t GetTriggerTime() const override { return time; }
+        std::uint32_t GetPulseNo() const override { return 1; }
+        std::time_t time;
+    };
+    std::optional<CPulse> m_pulse;
+
+    // A host's own report of an event: the zone it names.
+    struct CReport : corvane::IDeviceInfoAlarmDetails
+    {
+        explicit CReport(std::uint32_t zone) : zone(zone) {}
+        int GetDetailsKind() const override { return DeviceInfoDetails; }
+        std::string GetDetails() const override { return {}; }
+        std::uint32_t GetRegionNo() const override { return zone; }
+        std::string GetAbsRegionGUID() const override { return {}; }
+        std::string GetChannelGUID() const override { return {}; }
+        std::string GetCIDCode() const override { return "1103"; }
+        std::uint32_t GetSubSysNo() const override { return 1; }
+        std::uint32_t GetUserType() const override { return 0; }
+        std::string GetUserName() const override { return {}; }
+        std::uint32_t GetKeyUserNo() const override { return 0; }
+        std::uint32_t zone;
+    };
+    std::optional<CReport> m_report;
+
+private:
+    std::string m_strObjectName;
+    std::uint32_t m_nObjectNo;
+};
+
+// The center the client hands the plug-ins: it keeps who listens.
+class CListenedCenter : public corvane::IAlarmCenter
+{
+public:
+    bool RegisterListener(corvane::IAlarmListener* listener) override
+    {
+        listeners.push_back(listener);
+        return listener != nullptr;
+    }
+    bool UnregisterListener(corvane::IAlarmListener* listener) override
+    {
+        const auto found = std::find(listeners.begin(), listeners.end(), listener);
+        if (found == listeners.end())
+            return false;
+        listeners.erase(found);
+        return true;
+    }
+    std::vector<corvane::IAlarmListener*> listeners;
+};
+
+std::time_t At(int hour, int minute, int second)
+{
+    return QDateTime(QDate(2026, 12, 29), QTime(hour, minute, second)).toSecsSinceEpoch();
+}
+
+// The real-time alarm page: what the alarm center tells the plug-in of the
+// alarm hosts' reports, told on the center's own thread.
 class TriageAppPluginTest : public AccessControlAppPluginsTest
 {
 protected:
-    void SetUp() override
-    {
-        Site()->Reset();
-        ASSERT_TRUE(simsite::CSiteFile::Load(*Site(), corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
-    }
-
     QTableWidget* AlarmTable()
     {
+        m_loader.setFileName(corvane::test::DevicePluginDir() + QStringLiteral("/TriageAppPlugin.so"));
+        m_pPlugin = dynamic_cast<corvane::IClientAppPluginAPI*>(m_loader.instance());
+        if (!m_pPlugin)
+            return nullptr;
+        m_pPlugin->SetAlarmCenter(&m_center);
         corvane::IAbstractAppUI* ui = Load("TriageAppPlugin.so", "TriagePlugin");
         if (!ui)
             return nullptr;
@@ -240,47 +381,102 @@ protected:
         EXPECT_EQ(view->objectName(), "CTriageView");
         return view->findChild<QTableWidget*>("m_pAlarmTable");
     }
+
+    // The center tells every listener of the alarm on a thread of its own;
+    // the page shows it once the GUI thread runs.
+    void Tell(const CReportedAlarm& alarm, bool begin)
+    {
+        std::thread center([this, &alarm, begin] {
+            for (corvane::IAlarmListener* listener : m_center.listeners) {
+                if (begin)
+                    listener->BeginAlarm(&alarm);
+                if (alarm.m_pulse)
+                    listener->AlarmPulseCallBack(&alarm);
+            }
+        });
+        center.join();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    CListenedCenter m_center;
 };
 
-TEST_F(TriageAppPluginTest, ThePageListsEachAlarmHostsCurrentAlarms)
+TEST_F(TriageAppPluginTest, ThePageListsEachAlarmHostsAlarmsAsTheyArriveNewestFirst)
 {
     QTableWidget* table = AlarmTable();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Column(*table, 0), QStringList(QVector<QString>(6, "Office Alarm Host").toList())) << "the warehouse host raises none";
-    EXPECT_EQ(Column(*table, 1), (QStringList{"Contact ID Alarm", "Sensor Alarm", "Switch Alarm", "External Device Alarm",
-                                              "AlarmHost Exception Alarm", "Alarm Data Upload"}));
-    EXPECT_EQ(Column(*table, 2), (QStringList{"3", "1", "2", "40", "3", "7"}));
-    EXPECT_EQ(Column(*table, 3),
-              (QStringList{"Every 35 s", "Every 65 s", "Every 70 s", "Every 85 s", "Every 75 s", "Every 60 s"}));
+    ASSERT_EQ(m_center.listeners.size(), 1u) << "the page listens from Initialize";
     table->window()->resize(900, 360);
+    table->window()->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), 0);
+
+    CReportedAlarm zone(1600, "Office Alarm Host", corvane::Device::AlarmHost, At(9, 15, 2), "Front Office", 3);
+    Tell(zone, true);
+    CReportedAlarm unnamed(1900, "Warehouse Alarm Host", corvane::Device::AlarmHost, At(9, 15, 40), "", 7);
+    Tell(unnamed, true);
+    constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    CReportedAlarm contactId(1600, "Warehouse Alarm Host", corvane::Device::AlarmHost, At(9, 15, 50), "", kNone);
+    contactId.m_report.emplace(3);
+    Tell(contactId, true);
+    CReportedAlarm wholeHost(1500, "Office Alarm Host", corvane::Device::AlarmHost, At(9, 16, 0), "", kNone);
+    Tell(wholeHost, true);
+    // A repeat of the first: its pulse is a report of its own.
+    zone.m_pulse.emplace(At(9, 16, 10));
+    Tell(zone, false);
+
+    EXPECT_EQ(Column(*table, 0), (QStringList{"2026-12-29 09:16:10", "2026-12-29 09:16:00", "2026-12-29 09:15:50",
+                                              "2026-12-29 09:15:40", "2026-12-29 09:15:02"}));
+    EXPECT_EQ(Column(*table, 1), (QStringList{"Office Alarm Host", "Office Alarm Host", "Warehouse Alarm Host",
+                                              "Warehouse Alarm Host", "Office Alarm Host"}));
+    EXPECT_EQ(Column(*table, 2),
+              (QStringList{"CID Alarm", "AlarmHost Exception Alarm", "CID Alarm", "Alarm Data Upload", "CID Alarm"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Front Office", "-", "3", "7", "Front Office"}))
+        << "a zone's name, else the zone the report names, else the input's number; nothing for the whole host";
+    QCoreApplication::processEvents();
+    const QHeaderView* header = table->horizontalHeader();
+    EXPECT_EQ(header->sectionViewportPosition(3) + header->sectionSize(3), table->viewport()->width())
+        << "rows that came while shown leave the last column stretched to the edge";
     corvane::test::Screenshot("realtime-alarm-page", table->window());
+
+    m_pPlugin->Finalize();
+    EXPECT_TRUE(m_center.listeners.empty()) << "nothing listens past Finalize";
+    m_pPlugin = nullptr;
 }
 
 TEST_F(TriageAppPluginTest, ThePageIsEmptyWhileNoAlarmHostRaisesAnAlarm)
 {
-    const struct
-    {
-        const char* what;
-        std::vector<simsite::AlarmScheduleEntry> schedule;
-    } cases[] = {
-        {"no alarm at all", {}},
-        {"only a recorder's alarm", {{"motion", "Car Park Recorder", 1, 30}}},
-        {"an alarm of a host the client does not hold", {{"sensor", "Spare Alarm Host", 1, 30}}},
-    };
-    DeviceInfo spare;
-    spare.name = "Spare Alarm Host";
-    spare.category = corvane::Device::AlarmHost;
-    spare.added = false;
-    ASSERT_TRUE(Site()->AddDevice(spare));
-    for (const auto& c : cases) {
-        Site()->SetAlarmSchedule(c.schedule);
-        QTableWidget* table = AlarmTable();
-        ASSERT_NE(table, nullptr) << c.what;
-        EXPECT_EQ(table->rowCount(), 0) << c.what;
-        EXPECT_EQ(table->columnCount(), 4) << c.what << ": the headers stay";
-        m_pPlugin->Finalize();
-        m_pPlugin = nullptr;
+    QTableWidget* table = AlarmTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 0) << "nothing arrived";
+    EXPECT_EQ(table->columnCount(), 4) << "the headers stay";
+    CReportedAlarm recorder(0, "Car Park Recorder", corvane::Device::EncodeDevice, At(10, 0, 0), "Gate", 1);
+    Tell(recorder, true);
+    CReportedAlarm controller(1600, "Main Entrance Controller", corvane::Device::AccessControlDevice, At(10, 0, 1),
+                              "Front Door", 1);
+    Tell(controller, true);
+    EXPECT_EQ(table->rowCount(), 0) << "other devices' alarms are not the page's";
+    // A pulse-carrying alarm is reported by its pulse, not once more by its begin.
+    CReportedAlarm pulsed(1600, "Office Alarm Host", corvane::Device::AlarmHost, At(10, 0, 2), "Lobby", 2);
+    pulsed.m_pulse.emplace(At(10, 0, 3));
+    Tell(pulsed, true);
+    EXPECT_EQ(Column(*table, 0), QStringList{"2026-12-29 10:00:03"});
+}
+
+// A host that reports all day keeps the page to its newest rows.
+TEST_F(TriageAppPluginTest, ThePageKeepsTheNewestAlarmsOnly)
+{
+    QTableWidget* table = AlarmTable();
+    ASSERT_NE(table, nullptr);
+    CReportedAlarm zone(1600, "Office Alarm Host", corvane::Device::AlarmHost, At(8, 0, 0), "Lobby", 2);
+    zone.m_pulse.emplace(At(8, 0, 0));
+    for (int report = 0; report < 501; ++report) {
+        zone.m_pulse->time = At(8, 0, 0) + report;
+        Tell(zone, false);
     }
+    EXPECT_EQ(table->rowCount(), 500);
+    EXPECT_EQ(table->item(0, 0)->text(), "2026-12-29 08:08:20") << "the newest first";
+    EXPECT_EQ(table->item(499, 0)->text(), "2026-12-29 08:00:01") << "the oldest went";
 }
 
 // The door-access wizard in the client as it starts over its plug-in list:

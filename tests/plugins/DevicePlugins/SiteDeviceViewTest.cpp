@@ -13,6 +13,7 @@
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SiteCapture.h"
 #include "DevicePlugins/SiteDeviceView.h"
+#include "DevicePlugins/SiteManagerPlugin.h"
 #include "DevicePlugins/SkyletManager.h"
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "NuvexSDK/NuvexSDK.h"
@@ -20,7 +21,9 @@
 #include "SimulatedSite/SiteFile.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IDeviceLogTools.h"
 #include "logical/PublicInterface/IDeviceSettingsTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
@@ -175,12 +178,25 @@ protected:
     // box, when one comes, is read into refusal and closed.
     void AddThroughDialog(const Login& login, QString* refusal = nullptr)
     {
+        ChangeThroughDialog("m_pAddBtn", login, refusal);
+    }
+
+    // Clicks the button and fills the dialog it opens as AddThroughDialog
+    // does; a field the dialog keeps fixed (disabled) is left as it stands, and
+    // what the fields showed when the dialog opened goes into shown.
+    void ChangeThroughDialog(const char* button, const Login& login, QString* refusal = nullptr,
+                             QStringList* shown = nullptr)
+    {
         using CorvaGUIToolkit::CDialogScript;
         CDialogScript::Push(
             {QStringLiteral("CAddSiteDeviceDlg"), std::nullopt, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
-                 const auto type = [&dialog](const char* name, const QString& text) {
+                 const auto type = [&dialog, shown](const char* name, const QString& text) {
                      auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name));
                      ASSERT_NE(edit, nullptr) << name;
+                     if (shown)
+                         *shown << edit->text() + (edit->isEnabled() ? QString() : QStringLiteral(" (fixed)"));
+                     if (!edit->isEnabled())
+                         return;
                      edit->clear();
                      QTest::keyClicks(edit, text);
                  };
@@ -196,7 +212,7 @@ protected:
                  if (refusal)
                      *refusal = static_cast<CorvaGUIToolkit::CWarningDlg&>(box).GetText();
              }});
-        QTest::mouseClick(Button("m_pAddBtn"), Qt::LeftButton);
+        QTest::mouseClick(Button(button), Qt::LeftButton);
     }
 
     void SelectRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -390,6 +406,125 @@ TEST_F(SiteDeviceViewTest, WithoutTheDeviceManagementRightNothingOpensOrChanges)
             notices += notice->GetText().contains(QLatin1String("no permission")) ? 1 : 0;
     }
     EXPECT_EQ(notices, 2);
+}
+
+// An offline device is brought online by modifying its login: a wrong
+// account is refused with the device's reason and changes nothing.
+TEST_F(SiteDeviceViewTest, ModifyLogsTheSelectedDeviceInAgainWithTheAccountGiven)
+{
+    ASSERT_TRUE(NVX_Logout_V30(m_site->FindDeviceByGUID("REC-1")->loginID));
+    m_view->UpdateView();
+    ASSERT_EQ(Rows()->index(0, CSiteDeviceView::kOnlineColumn).data().toString(), QStringLiteral("Offline"));
+    EXPECT_FALSE(Button("m_pModifyBtn")->isEnabled()) << "nothing selected";
+    SelectRow(0);
+    ASSERT_TRUE(Button("m_pModifyBtn")->isEnabled());
+
+    QString refusal;
+    QStringList shown;
+    ChangeThroughDialog("m_pModifyBtn", {QString(), QString(), QStringLiteral("admin"), QStringLiteral("guess")},
+                        &refusal, &shown);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("192.0.2.10 (fixed)"), QStringLiteral("8000 (fixed)"),
+                                  QStringLiteral("admin"), QString()}))
+        << "the device stays where it is; its password is asked for again";
+    EXPECT_TRUE(refusal.contains(QLatin1String("Incorrect user name or password."))) << refusal.toStdString();
+    EXPECT_EQ(Rows()->index(0, CSiteDeviceView::kOnlineColumn).data().toString(), QStringLiteral("Offline"));
+
+    refusal.clear();
+    ChangeThroughDialog("m_pModifyBtn", {QString(), QString(), QStringLiteral("admin"), QStringLiteral("lobby-pass")},
+                        &refusal);
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_EQ(Rows()->index(0, CSiteDeviceView::kOnlineColumn).data().toString(), QStringLiteral("Online"));
+    EXPECT_GE(m_site->FindDeviceByGUID("REC-1")->loginID, 0);
+    EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"}) << "still the one device";
+    EXPECT_EQ(m_system.users.asked,
+              (std::vector<int>{corvane::Permission::DeviceManage, corvane::Permission::DeviceManage}));
+}
+
+// The page the record schedule embeds: the storage servers only, with the
+// same actions as the whole page.
+TEST_F(SiteDeviceViewTest, APageOfStorageServersListsAndAddsStorageServersOnly)
+{
+    constexpr const char* kServersText = R"({
+  "devices": [
+    { "guid": "REC-1", "name": "Lobby Recorder", "address": "192.0.2.10", "port": 8000, "loginID": 1,
+      "userName": "admin", "password": "lobby-pass", "model": "NVR-08" },
+    { "guid": "SRV-1", "name": "Archive Server", "category": 2, "address": "192.0.2.40", "port": 8000,
+      "loginID": 40, "userName": "admin", "password": "srv-pass", "model": "CVR-16" },
+    { "guid": "SRV-2", "name": "Spare Server", "category": 2, "address": "192.0.2.41", "port": 8000,
+      "added": false, "userName": "admin", "password": "spare-pass", "model": "CVR-8" },
+    { "guid": "NEW-1", "name": "Yard Camera", "address": "192.0.2.20", "port": 8000, "added": false,
+      "userName": "admin", "password": "yard-pass", "model": "IPC-2" }
+  ]
+})";
+    m_view.reset();
+    m_site->Reset();
+    std::ofstream(m_strSiteFile) << kServersText;
+    ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile));
+    m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb, m_strSiteFile,
+                                               std::vector<int>{corvane::Device::StorageServer});
+    m_view->SetSystemManager(&m_system);
+    Page()->show();
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("Archive Server")});
+    EXPECT_EQ(Rows()->index(0, CSiteDeviceView::kOnlineColumn).data().toString(), QStringLiteral("Online"));
+
+    QString refusal;
+    AddThroughDialog(
+        {QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"), QStringLiteral("yard-pass")},
+        &refusal);
+    EXPECT_TRUE(refusal.contains(QLatin1String("not of this kind"))) << refusal.toStdString();
+    EXPECT_FALSE(AddedInFile("NEW-1"));
+    EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID, -1) << "no login left behind";
+
+    refusal.clear();
+    AddThroughDialog(
+        {QStringLiteral("192.0.2.41"), QStringLiteral("8000"), QStringLiteral("admin"), QStringLiteral("spare-pass")},
+        &refusal);
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("Archive Server"), QStringLiteral("Spare Server")}));
+    EXPECT_TRUE(AddedInFile("SRV-2"));
+
+    SelectRow(0);
+    CorvaGUIToolkit::CDialogScript::Push(1, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+    QTest::mouseClick(Button("m_pDeleteBtn"), Qt::LeftButton);
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("Spare Server")});
+    EXPECT_FALSE(AddedInFile("SRV-1"));
+    EXPECT_TRUE(AddedInFile("REC-1")) << "the recorder is no business of this page";
+}
+
+// The pages the maker-device manager hands out are the plug-in's own kind
+// of page, with the tools the client gave the plug-in's page.
+TEST_F(SiteDeviceViewTest, ThePluginsManagerHandsOutPagesOfItsDevicesWithTheClientsTools)
+{
+    struct CTools : corvane::IDeviceSettingsTools
+    {
+        void OpenDeviceSettings(int loginHandle, const std::string& deviceGUID, QWidget*) override
+        {
+            opened.emplace_back(loginHandle, deviceGUID);
+        }
+        std::vector<std::pair<int, std::string>> opened;
+    } tools;
+    DevicePlugins::CSiteManagerPlugin plugin(corvane::DeviceManager::MarbDevice, std::string());
+    plugin.SetSystemManager(&m_system);
+    ASSERT_TRUE(plugin.Initialize());
+    auto* manager = dynamic_cast<corvane::IAbstractMarbDeviceManager*>(plugin.GetDeviceManager());
+    ASSERT_NE(manager, nullptr);
+    plugin.GetDeviceView()->SetDeviceSettingsTools(&tools);
+    const std::unique_ptr<corvane::IDeviceView> page = manager->CreateDeviceView({corvane::Device::EncodeDevice});
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page.get(), plugin.GetDeviceView()) << "a page of its own";
+    QWidget* widget = page->GetViewWidget();
+    widget->show();
+    auto* table = widget->findChild<QTableView*>(QStringLiteral("m_pDeviceTable"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, CSiteDeviceView::kNameColumn).data().toString(), "Lobby Recorder");
+    table->selectRow(0);
+    auto* settings = widget->findChild<QPushButton*>(QStringLiteral("m_pSettingsBtn"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isEnabled()) << "the settings button is no dead button";
+    settings->click();
+    EXPECT_EQ(tools.opened, (std::vector<std::pair<int, std::string>>{{1, "REC-1"}}));
+    plugin.Finalize();
 }
 
 TEST_F(SiteDeviceViewTest, TheSelectedDeviceGUIDNeedsExactlyOneRow)

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
@@ -49,7 +50,6 @@
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "Dataloom/MarbDevicePluginAPI.h"
-#include <QTreeView>
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
@@ -833,8 +833,9 @@ TEST_F(RecordSchedulePageTest, AtTheFirstStartSizeEveryButtonIsInViewWhateverThe
     corvane::test::Screenshot(QStringLiteral("record-schedule-first-start-size"), m_pPage.get());
 }
 
-// "Storage Server Management" embeds the device manager's view of the
-// storage servers, a fresh one per opening, handed back when it closes.
+// "Storage Server Management" embeds the device manager's own device page
+// restricted to the storage servers (their state, Add, Modify, Delete), a
+// fresh one per opening, handed back when it closes.
 TEST_F(RecordSchedulePageTest, StorageServerManagementShowsTheServersInAViewOfItsOwn)
 {
     ASSERT_TRUE(Site().AddDevice(73, StorageServer("SRV-9", "Archive Server", 202)));
@@ -843,20 +844,24 @@ TEST_F(RecordSchedulePageTest, StorageServerManagementShowsTheServersInAViewOfIt
     ASSERT_NE(api, nullptr);
     Pick("Till_Store Recorder");
     ASSERT_TRUE(Find<QPushButton>("m_pBtnNVRMgr")->isEnabledTo(m_pPage.get()));
-    int rows = -1;
+    QStringList names;
     for (int opening = 0; opening < 2; ++opening) {
         CDialogScript::Push({QStringLiteral("Corvane::CDeviceManagementDialog"), QDialog::Rejected,
-                             [&rows, api](CorvaGUIToolkit::CBaseDialog& shown) {
+                             [&names, api](CorvaGUIToolkit::CBaseDialog& shown) {
                                  EXPECT_EQ(api->OpenViews(), 1);
-                                 auto* view = shown.findChild<QTreeView*>(QStringLiteral("m_pDeviceListView"));
-                                 ASSERT_NE(view, nullptr);
-                                 rows = view->model()->rowCount();
+                                 auto* table = shown.findChild<QTableView*>(QStringLiteral("m_pDeviceTable"));
+                                 ASSERT_NE(table, nullptr) << "the device manager's page";
+                                 names.clear();
+                                 for (int row = 0; row < table->model()->rowCount(); ++row)
+                                     names << table->model()->index(row, 0).data().toString();
+                                 for (const char* button : {"m_pAddBtn", "m_pModifyBtn", "m_pDeleteBtn"})
+                                     EXPECT_NE(shown.findChild<QPushButton*>(QLatin1String(button)), nullptr) << button;
                                  corvane::test::Screenshot(QStringLiteral("storage-server-management"), &shown);
                              }});
         Find<QPushButton>("m_pBtnNVRMgr")->click();
         EXPECT_EQ(api->OpenViews(), 0) << "the view is handed back";
     }
-    EXPECT_EQ(rows, 1) << "the storage servers only";
+    EXPECT_EQ(names, QStringList{QStringLiteral("Archive Server")}) << "the storage servers only";
 }
 
 // A storage server "Archive Server" (SRV-9) that records Till.
