@@ -2,9 +2,75 @@
 
 #include "ChartDirector/BaseChart.h"
 
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+
+#include <algorithm>
+
+namespace {
+
+// The room Qt Charts keeps free on either side of a category label.
+constexpr qreal kLabelPadding = 4;
+// Upright labels shrink down to this size before they are cut.
+constexpr qreal kSmallestLabelPoints = 6;
+
+// The width the label's text item takes at the angle, measured as Qt Charts
+// measures it before it cuts a label to its slot.
+qreal LabelWidth(const QFont& font, const QString& label, qreal angle)
+{
+    QGraphicsTextItem item;
+    item.setFont(font);
+    item.setPlainText(label);
+    QTransform turn;
+    turn.rotate(angle);
+    return turn.mapRect(item.boundingRect()).width();
+}
+
+bool LabelsFit(const QStringList& labels, const QFont& font, qreal angle, qreal slot)
+{
+    return std::all_of(labels.begin(), labels.end(),
+                       [&](const QString& label) { return LabelWidth(font, label, angle) <= slot; });
+}
+
+// Level where the labels fit side by side, else upright in the largest type
+// that fits the slot.
+void FitCategoryLabels(QtCharts::QBarCategoryAxis& axis, qreal slot)
+{
+    const QStringList labels = axis.categories();
+    if (LabelsFit(labels, axis.labelsFont(), 0, slot))
+        return;
+    QFont font = axis.labelsFont();
+    while (!LabelsFit(labels, font, -90, slot) && font.pointSizeF() > kSmallestLabelPoints)
+        font.setPointSizeF(std::max(kSmallestLabelPoints, font.pointSizeF() - 0.5));
+    axis.setLabelsFont(font);
+    axis.setLabelsAngle(-90);
+}
+
+// Every label where they all fit level side by side, else every second,
+// third, ... label, counted back from the last, so that a day's hours read
+// "02:00", "04:00" ... "24:00".
+void ThinPointLabels(QtCharts::QCategoryAxis& axis, qreal plotWidth)
+{
+    const QStringList labels = axis.categoriesLabels();
+    int step = 1;
+    for (; step < labels.size(); ++step) {
+        const int shown = (labels.size() + step - 1) / step;
+        // The axis keeps one more slot than it has labels, for its start.
+        if (LabelsFit(labels, axis.labelsFont(), 0, plotWidth / (shown + 1) - 2 * kLabelPadding))
+            break;
+    }
+    for (int i = 0; i < labels.size(); ++i) {
+        if ((labels.size() - 1 - i) % step != 0)
+            axis.remove(labels[i]);
+    }
+}
+
+}  // namespace
 
 QChartViewer::QChartViewer(QWidget* parent) : QtCharts::QChartView(new QtCharts::QChart, parent)
 {
@@ -35,6 +101,23 @@ void QChartViewer::updateDisplay()
     QtCharts::QChartView::setChart(m_pChart ? m_pChart->render() : new QtCharts::QChart);
     delete previous;
     m_bNeedUpdate = false;
+    FitXLabels();
+}
+
+// The plot's width is known only once the scene is laid out at the viewer's
+// size: the labels are measured in their slots of the level layout.
+void QChartViewer::FitXLabels()
+{
+    QtCharts::QChart* scene = chart();
+    for (QtCharts::QAbstractAxis* axis : scene->axes(Qt::Horizontal)) {
+        scene->layout()->activate();
+        const qreal plotWidth = scene->plotArea().width();
+        if (auto* categories = qobject_cast<QtCharts::QBarCategoryAxis*>(axis); categories && categories->count())
+            FitCategoryLabels(*categories, plotWidth / categories->count() - 2 * kLabelPadding);
+        else if (auto* points = qobject_cast<QtCharts::QCategoryAxis*>(axis); points && points->count())
+            ThinPointLabels(*points, plotWidth);
+        scene->layout()->activate();
+    }
 }
 
 void QChartViewer::removeDynamicLayer(const char* eventName)
@@ -57,6 +140,14 @@ void QChartViewer::setViewPortLeft(double left)
 double QChartViewer::viewPortLeft() const
 {
     return m_dViewPortLeft;
+}
+
+// The chart is drawn anew for the new size, its labels fitted to it.
+void QChartViewer::resizeEvent(QResizeEvent* event)
+{
+    if (m_pChart)
+        updateDisplay();
+    QtCharts::QChartView::resizeEvent(event);
 }
 
 void QChartViewer::mouseReleaseEvent(QMouseEvent* event)

@@ -33,11 +33,17 @@ signals:
     void mouseWheel(QWheelEvent* event);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // X labels too wide to stand level side by side in the plot turn upright
+    // (categories of bars) or are thinned out (points of curves), so that
+    // each label shown keeps its whole text.
+    void FitXLabels();
+
     BaseChart* m_pChart = nullptr;
     bool m_bNeedUpdate = false;
     double m_dViewPortLeft = 0;
