@@ -255,6 +255,8 @@ void CPeopleCountingDlg::InitUiParam()
         chart->SetYAxisTitle(tr("People Entered"));
         chart->SetYAxisScale(0, 100);
     }
+    // No series is named before the first search: no colour stands without its title.
+    ShowLegendEntries(0);
 }
 
 // The bar chart first, as the page configures them.
@@ -682,11 +684,20 @@ void CPeopleCountingDlg::ShowChartTitle(const QList<QString>& titles)
         m_pUi->m_pLabelTitleThree->setText(titles[2]);
         m_pUi->m_pLabelTitleFour->setText(titles[3]);
     }
-    m_pUi->m_pLabelColorTwo->setVisible(n >= 2);
-    m_pUi->m_pLabelTitleTwo->setVisible(n >= 2);
+    ShowLegendEntries(n);
+}
+
+// Colour and title One show once there is a series, Two from two series on,
+// Three and Four with four.
+void CPeopleCountingDlg::ShowLegendEntries(int series)
+{
+    m_pUi->m_pLabelColorOne->setVisible(series >= 1);
+    m_pUi->m_pLabelTitleOne->setVisible(series >= 1);
+    m_pUi->m_pLabelColorTwo->setVisible(series >= 2);
+    m_pUi->m_pLabelTitleTwo->setVisible(series >= 2);
     for (QLabel* label :
          {m_pUi->m_pLabelColorThree, m_pUi->m_pLabelTitleThree, m_pUi->m_pLabelColorFour, m_pUi->m_pLabelTitleFour})
-        label->setVisible(n >= 4);
+        label->setVisible(series >= 4);
 }
 
 QStringList CPeopleCountingDlg::RowLabels(PeopleCountingModelType type) const

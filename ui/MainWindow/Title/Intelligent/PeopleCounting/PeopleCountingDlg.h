@@ -97,6 +97,7 @@ private:
     bool BuildSeries(const QVector<PeopleCountingResultStruct>& results, PeopleCountingModelType type, int slotCount,
                      SeriesList& series, QList<QString>& titles);
     QStringList RowLabels(PeopleCountingModelType type) const;
+    void ShowLegendEntries(int series);
 
     Ui_PeopleCountingUi* m_pUi = nullptr;
     CPeopleCountingCameraModel* m_pCameraModel = nullptr;

@@ -13,6 +13,7 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "SimulatedSite/Site.h"
+#include "support/ClientLook.h"
 #include "support/FileSizeLimit.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportPageFixture.h"
@@ -232,6 +233,37 @@ TEST_F(PeopleCountingDlgTest, BothMeasuresOfOneCameraAreTwoSeriesWithTheirTitles
     EXPECT_EQ(Column(1)[0], QStringLiteral("0")) << "the table keeps the zeros";
     ASSERT_EQ(Bars().m_vecBarItems.size(), 2u);
     EXPECT_DOUBLE_EQ(Bars().m_vecBarItems[0].m_vecValues[0], 0.1) << "the bars show a sliver";
+}
+
+// Before a search no colour of the legend stands without a title; after it
+// each shown colour has its series' title beside it, whole, and long titles
+// leave the page within the first-start window.
+TEST_F(PeopleCountingDlgTest, EachColourOfTheLegendStandsBesideItsSeriesTitle)
+{
+    const corvane::test::ClientLook look;
+    m_page->resize(1024, 660);
+    Settle();
+    const char* const colours[] = {"m_pLabelColorOne", "m_pLabelColorTwo", "m_pLabelColorThree", "m_pLabelColorFour"};
+    const char* const titles[] = {"m_pLabelTitleOne", "m_pLabelTitleTwo", "m_pLabelTitleThree", "m_pLabelTitleFour"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(Shown(colours[k])) << colours[k] << " before any search";
+
+    Choose("m_pComboStatisticsType", kBoth);
+    SetDate({2026, 3, 9});
+    CheckCamera("Lobby Recorder", "Door");
+    const PeopleCountingResultStruct result = Result(CameraID(kDoor), {2026, 3, 9}, {Record(2026, 3, 9, 8, 40, 10)});
+    m_page->ShowBarCurveChart({result}, OneCameraTwoPeriods);
+    Settle();
+    ASSERT_EQ(Headers().size(), 5) << "two periods, both measures";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(titles[k]);
+        EXPECT_TRUE(Shown(colours[k]));
+        EXPECT_TRUE(Shown(titles[k]));
+        EXPECT_EQ(Title(titles[k]), Headers()[k + 1]);
+        const auto* title = Find<QLabel>(titles[k]);
+        EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "the whole title, wrapped";
+    }
+    EXPECT_LE(m_page->minimumSizeHint().width(), 1024);
 }
 
 // Groups add up their cameras' results slot by slot; a camera, group or
