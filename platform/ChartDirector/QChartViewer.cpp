@@ -5,6 +5,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QCategoryAxis>
@@ -14,9 +15,11 @@
 
 namespace {
 
-// The room Qt Charts keeps free on either side of a category label.
+// The room Qt Charts keeps free on either side of a category label, and the
+// margin of the text items it measures and draws labels with.
 constexpr qreal kLabelPadding = 4;
-// Upright labels shrink down to this size before they are cut.
+constexpr qreal kLabelTextMargin = 0.5;
+// Upright labels and axis titles shrink down to this size before they are cut.
 constexpr qreal kSmallestLabelPoints = 6;
 
 // The width the label's text item takes at the angle, measured as Qt Charts
@@ -24,6 +27,7 @@ constexpr qreal kSmallestLabelPoints = 6;
 qreal LabelWidth(const QFont& font, const QString& label, qreal angle)
 {
     QGraphicsTextItem item;
+    item.document()->setDocumentMargin(kLabelTextMargin);
     item.setFont(font);
     item.setPlainText(label);
     QTransform turn;
@@ -37,6 +41,16 @@ bool LabelsFit(const QStringList& labels, const QFont& font, qreal angle, qreal 
                        [&](const QString& label) { return LabelWidth(font, label, angle) <= slot; });
 }
 
+// The font, a half point smaller at a time down to the smallest label size,
+// until fits takes it.
+template <class Fits>
+QFont ShrunkUntil(QFont font, Fits fits)
+{
+    while (!fits(font) && font.pointSizeF() > kSmallestLabelPoints)
+        font.setPointSizeF(std::max(kSmallestLabelPoints, font.pointSizeF() - 0.5));
+    return font;
+}
+
 // Level where the labels fit side by side, else upright in the largest type
 // that fits the slot.
 void FitCategoryLabels(QtCharts::QBarCategoryAxis& axis, qreal slot)
@@ -44,10 +58,8 @@ void FitCategoryLabels(QtCharts::QBarCategoryAxis& axis, qreal slot)
     const QStringList labels = axis.categories();
     if (LabelsFit(labels, axis.labelsFont(), 0, slot))
         return;
-    QFont font = axis.labelsFont();
-    while (!LabelsFit(labels, font, -90, slot) && font.pointSizeF() > kSmallestLabelPoints)
-        font.setPointSizeF(std::max(kSmallestLabelPoints, font.pointSizeF() - 0.5));
-    axis.setLabelsFont(font);
+    axis.setLabelsFont(
+        ShrunkUntil(axis.labelsFont(), [&](const QFont& font) { return LabelsFit(labels, font, -90, slot); }));
     axis.setLabelsAngle(-90);
 }
 
@@ -102,6 +114,7 @@ void QChartViewer::updateDisplay()
     delete previous;
     m_bNeedUpdate = false;
     FitXLabels();
+    FitYTitles();
 }
 
 // The plot's width is known only once the scene is laid out at the viewer's
@@ -116,6 +129,22 @@ void QChartViewer::FitXLabels()
             FitCategoryLabels(*categories, plotWidth / categories->count() - 2 * kLabelPadding);
         else if (auto* points = qobject_cast<QtCharts::QCategoryAxis*>(axis); points && points->count())
             ThinPointLabels(*points, plotWidth);
+        scene->layout()->activate();
+    }
+}
+
+// A vertical axis title longer than the plot is high takes a smaller type
+// rather than being cut.
+void QChartViewer::FitYTitles()
+{
+    QtCharts::QChart* scene = chart();
+    for (QtCharts::QAbstractAxis* axis : scene->axes(Qt::Vertical)) {
+        if (axis->titleText().isEmpty())
+            continue;
+        scene->layout()->activate();
+        const qreal room = scene->plotArea().height();
+        axis->setTitleFont(ShrunkUntil(
+            axis->titleFont(), [&](const QFont& font) { return LabelWidth(font, axis->titleText(), 0) <= room; }));
         scene->layout()->activate();
     }
 }

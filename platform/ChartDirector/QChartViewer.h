@@ -43,6 +43,7 @@ private:
     // (categories of bars) or are thinned out (points of curves), so that
     // each label shown keeps its whole text.
     void FitXLabels();
+    void FitYTitles();
 
     BaseChart* m_pChart = nullptr;
     bool m_bNeedUpdate = false;

@@ -14,6 +14,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 namespace qchartviewer_test {
 
@@ -107,6 +108,31 @@ TEST(QChartViewerTest, XLabelsThatDoNotFitLevelTurnUprightOrThinOutAndStayWhole)
     EXPECT_GT(LabelStep(DayLabels(false), ShownChartLabels(viewer, DayLabels(false))), 1)
         << "narrowed under the drawn chart";
     EXPECT_EQ(corvane::test::CutChartTexts(viewer), "");
+}
+
+// A Y-axis title longer than a low plot is high shows whole in a smaller
+// type; where the plot is high enough it keeps the type it was given.
+TEST(QChartViewerTest, AYTitleLongerThanThePlotIsHighShowsWholeInASmallerType)
+{
+    XYChart chart;
+    chart.setXLabels({"01:00", "02:00"});
+    chart.setAxisTitles("hour", "People Entered&Exited");
+    chart.addSeries({XYChart::SeriesKind::Bar, "", {1, 2}, 0x00ff00});
+    QChartViewer high;
+    high.resize(600, 600);
+    high.setChart(&chart);
+    QChartViewer low;
+    low.resize(600, 300);
+    low.setChart(&chart);
+    for (const QChartViewer* viewer : {&high, &low}) {
+        EXPECT_EQ(corvane::test::CutChartTexts(*viewer), "");
+        EXPECT_TRUE(corvane::test::ShownChartTexts(*viewer).contains("People Entered&Exited"));
+    }
+    const auto titleSize = [](const QChartViewer& viewer) {
+        return viewer.chart()->axes(Qt::Vertical).value(0)->titleFont().pointSizeF();
+    };
+    EXPECT_EQ(titleSize(high), QtCharts::QValueAxis().titleFont().pointSizeF());
+    EXPECT_LT(titleSize(low), titleSize(high));
 }
 
 TEST(QChartViewerTest, ShowsTheGivenChartAndAnEmptyAreaForNone)

@@ -300,22 +300,17 @@ TEST_F(HeatMapWidgetTest, TheChartGetsOneSummedCurveInTheChosenUnit)
 }
 
 // In the client's look, at the first-start window size and at 1440 x 900,
-// no text of the day's chart is cut: its hour labels show whole, every third
-// hour up to "24:00" where the page is narrow, every other one where it is wide.
+// no text of the day's chart is cut: its hour labels show whole, at least
+// every other hour up to "24:00".
 TEST_F(HeatMapWidgetTest, TheDaysHourLabelsShowWholeAtEveryOfferedWindowSize)
 {
     const corvane::test::ClientLook look;
     QStringList hours;
     for (int hour = 1; hour <= 24; ++hour)
         hours << QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
-    struct Case
-    {
-        QSize page;
-        int largestStep;
-    };
-    for (const Case& c : {Case{{1024, 660}, 3}, Case{{1440, 792}, 2}}) {
-        SCOPED_TRACE(c.page.width());
-        m_pPage->resize(c.page);
+    for (const QSize& page : {QSize(1024, 660), QSize(1440, 792)}) {
+        SCOPED_TRACE(page.width());
+        m_pPage->resize(page);
         m_pPage->ShowLineChart({{1, Data({{9, 100}})}});
         Settle();
         const auto* viewer = m_pPage->findChild<QChartViewer*>();
@@ -323,8 +318,7 @@ TEST_F(HeatMapWidgetTest, TheDaysHourLabelsShowWholeAtEveryOfferedWindowSize)
         EXPECT_EQ(corvane::test::CutChartTexts(*viewer), "");
         const QStringList shown = corvane::test::ShownChartLabels(*viewer, hours);
         const int step = corvane::test::LabelStep(hours, shown);
-        EXPECT_GE(step, 1) << shown.join(' ').toStdString();
-        EXPECT_LE(step, c.largestStep) << shown.join(' ').toStdString();
+        EXPECT_TRUE(step == 1 || step == 2) << shown.join(' ').toStdString();
     }
 }
 
