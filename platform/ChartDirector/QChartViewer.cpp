@@ -89,6 +89,14 @@ QChartViewer::QChartViewer(QWidget* parent) : QtCharts::QChartView(new QtCharts:
     setMouseTracking(true);
 }
 
+// A graphics view would ask for the size of its scene, which is the size the
+// viewer had when it last drew: after a larger window the page's layout would
+// keep that room for it and squeeze its neighbours.
+QSize QChartViewer::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
 BaseChart* QChartViewer::getChart() const
 {
     return m_pChart;

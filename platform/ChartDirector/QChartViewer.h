@@ -13,6 +13,10 @@ class QChartViewer : public QtCharts::QChartView
 public:
     explicit QChartViewer(QWidget* parent = nullptr);
 
+    // No more room than its least: the layout it sits in decides its size,
+    // not the size of the chart it drew last.
+    QSize sizeHint() const override;
+
     BaseChart* getChart() const;
     // None shows an empty chart area.
     void setChart(BaseChart* chart);

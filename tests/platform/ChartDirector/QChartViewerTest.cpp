@@ -135,6 +135,20 @@ TEST(QChartViewerTest, AYTitleLongerThanThePlotIsHighShowsWholeInASmallerType)
     EXPECT_LT(titleSize(low), titleSize(high));
 }
 
+// A viewer that drew its chart large asks a layout for no more room than
+// before, so that a window made smaller again gives its neighbours their room.
+TEST(QChartViewerTest, TheSizeAskedForDoesNotFollowTheChartDrawnLast)
+{
+    QChartViewer viewer;
+    const QSize fresh = viewer.sizeHint();
+    XYChart chart = DayChart(XYChart::SeriesKind::Bar, false);
+    viewer.resize(1400, 800);
+    viewer.setChart(&chart);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(viewer.sizeHint(), fresh);
+}
+
 TEST(QChartViewerTest, ShowsTheGivenChartAndAnEmptyAreaForNone)
 {
     QChartViewer viewer;
