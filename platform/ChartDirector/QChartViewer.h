@@ -13,6 +13,10 @@ class QChartViewer : public QtCharts::QChartView
 public:
     explicit QChartViewer(QWidget* parent = nullptr);
 
+    // No more room than its least: the layout it sits in decides its size,
+    // not the size of the chart it drew last.
+    QSize sizeHint() const override;
+
     BaseChart* getChart() const;
     // None shows an empty chart area.
     void setChart(BaseChart* chart);
@@ -33,11 +37,18 @@ signals:
     void mouseWheel(QWheelEvent* event);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // X labels too wide to stand level side by side in the plot turn upright
+    // (categories of bars) or are thinned out (points of curves), so that
+    // each label shown keeps its whole text.
+    void FitXLabels();
+    void FitYTitles();
+
     BaseChart* m_pChart = nullptr;
     bool m_bNeedUpdate = false;
     double m_dViewPortLeft = 0;

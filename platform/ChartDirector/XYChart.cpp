@@ -3,6 +3,7 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -14,8 +15,6 @@
 namespace {
 
 // Up to this many X labels are written in the full type size.
-// The characters of all X labels that still stand level side by side.
-constexpr int kMostLevelLabelChars = 160;
 constexpr int kFullSizeLabels = 12;
 
 }  // namespace
@@ -53,13 +52,34 @@ const std::vector<XYChart::Series>& XYChart::series() const
     return m_series;
 }
 
+// Bars need one category per group of bars. Curves alone run over a value
+// axis whose labels stand on their points, so that the viewer may leave out
+// every other label where the plot is narrow.
+QtCharts::QAbstractAxis* XYChart::makeXAxis() const
+{
+    using namespace QtCharts;
+    const bool bars =
+        std::any_of(m_series.begin(), m_series.end(), [](const Series& one) { return one.kind == SeriesKind::Bar; });
+    if (bars) {
+        auto* categories = new QBarCategoryAxis;
+        categories->append(m_xLabels);
+        return categories;
+    }
+    auto* points = new QCategoryAxis;
+    points->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    points->setStartValue(-0.5);
+    for (int i = 0; i < m_xLabels.size(); ++i)
+        points->append(m_xLabels[i], i);
+    points->setRange(-0.5, m_xLabels.size() - 0.5);
+    return points;
+}
+
 // Bars share one bar series so that each X label shows its group side by side.
 QtCharts::QChart* XYChart::render() const
 {
     using namespace QtCharts;
     QChart* chart = BaseChart::render();
-    auto* xAxis = new QBarCategoryAxis;
-    xAxis->append(m_xLabels);
+    QAbstractAxis* xAxis = makeXAxis();
     xAxis->setTitleText(m_xTitle);
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(m_yTitle);
@@ -69,12 +89,6 @@ QtCharts::QChart* XYChart::render() const
         font.setPointSizeF(font.pointSizeF() * 0.75);
         xAxis->setLabelsFont(font);
     }
-    // Labels too long to stand side by side, such as hour ranges, slant.
-    int longest = 0;
-    for (const QString& label : m_xLabels)
-        longest = std::max(longest, static_cast<int>(label.size()));
-    if (longest * m_xLabels.size() > kMostLevelLabelChars)
-        xAxis->setLabelsAngle(-90);
     if (m_hasYRange) {
         yAxis->setRange(m_yLow, m_yHigh);
     } else {

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace QtCharts {
+class QAbstractAxis;
+}
+
 // An X-Y chart of curves and groups of bars over one list of X labels.
 class XYChart : public BaseChart
 {
@@ -33,6 +37,8 @@ public:
     QtCharts::QChart* render() const override;
 
 private:
+    QtCharts::QAbstractAxis* makeXAxis() const;
+
     QStringList m_xLabels;
     std::vector<Series> m_series;
     QString m_xTitle;

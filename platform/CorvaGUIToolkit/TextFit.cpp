@@ -60,6 +60,12 @@ int WidenToItems(QAbstractItemView& view)
     return WidenTo(view, view.sizeHintForColumn(0) + 2 * view.frameWidth() + scrollBar);
 }
 
+int WidenToLayout(QWidget& panel)
+{
+    panel.ensurePolished();
+    return WidenTo(panel, panel.minimumSizeHint().width());
+}
+
 QString WrapText(const QFont& font, const QString& text, int width)
 {
     QStringList lines;

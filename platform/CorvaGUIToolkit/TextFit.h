@@ -19,6 +19,10 @@ int WidenToSizeHint(QWidget& widget);
 // The same for a list of pages: wide enough to show its widest item whole
 // (with the vertical scroll bar where the list can show one).
 int WidenToItems(QAbstractItemView& view);
+// The same for a panel: wide enough for the least its layout needs in the
+// look it is polished with, so that no caption, editor or button in it is
+// squeezed below its own minimum.
+int WidenToLayout(QWidget& panel);
 
 // The text broken into lines of at most width pixels in the font, where the
 // language allows a break (inside a word only when the word alone is wider).

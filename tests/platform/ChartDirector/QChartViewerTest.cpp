@@ -1,6 +1,7 @@
 #include "ChartDirector/QChartViewer.h"
 
 #include "ChartDirector/XYChart.h"
+#include "support/ChartTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 namespace qchartviewer_test {
 
@@ -30,31 +32,121 @@ XYChart TwoLinesAndBars()
     return chart;
 }
 
-// A day of hour ranges slants its labels so that each stays whole; a day of
-// hours stands level.
-TEST(QChartViewerTest, LabelsTooLongToStandSideBySideSlant)
+// "01:00" to "24:00", or "00:00-01:00" to "23:00-24:00".
+QStringList DayLabels(bool ranges)
 {
+    QStringList labels;
+    for (int hour = 0; hour < 24; ++hour) {
+        const QString end = QStringLiteral("%1:00").arg(hour + 1, 2, 10, QLatin1Char('0'));
+        labels << (ranges ? QStringLiteral("%1:00-").arg(hour, 2, 10, QLatin1Char('0')) + end : end);
+    }
+    return labels;
+}
+
+qreal XLabelsAngle(const QChartViewer& viewer)
+{
+    const QtCharts::QAbstractAxis* xAxis = viewer.chart()->axes(Qt::Horizontal).value(0);
+    return xAxis ? xAxis->labelsAngle() : qQNaN();
+}
+
+XYChart DayChart(XYChart::SeriesKind kind, bool ranges)
+{
+    XYChart chart;
+    chart.setXLabels(DayLabels(ranges));
+    chart.addSeries({kind, "in", std::vector<double>(24, 1.0), 0x00ff00});
+    return chart;
+}
+
+// A day's labels stand level where the plot holds them side by side. Where it
+// does not, the labels of bars turn upright and every label of a curve past
+// the last few is left out at a steady step; either way no label is cut, and
+// the same holds when the viewer narrows under a drawn chart.
+TEST(QChartViewerTest, XLabelsThatDoNotFitLevelTurnUprightOrThinOutAndStayWhole)
+{
+    using corvane::test::LabelStep;
+    using corvane::test::ShownChartLabels;
+    using Kind = XYChart::SeriesKind;
     struct Case
     {
-        const char* format;
+        const char* what;
+        Kind kind;
+        bool ranges;
+        int width;
         qreal angle;
+        bool thinned;
     };
-    for (const Case& c : {Case{"%1:00", 0}, Case{"%1:00-%2:00", -90}}) {
-        SCOPED_TRACE(c.format);
-        QStringList labels;
-        for (int hour = 0; hour < 24; ++hour)
-            labels << QString::fromLatin1(c.format)
-                          .arg(hour, 2, 10, QLatin1Char('0'))
-                          .arg(hour + 1, 2, 10, QLatin1Char('0'));
-        XYChart chart;
-        chart.setXLabels(labels);
-        chart.addSeries({XYChart::SeriesKind::Bar, "in", std::vector<double>(24, 1.0), 0x00ff00});
+    const Case cases[] = {
+        {"curve, wide", Kind::Line, false, 1600, 0, false},
+        {"curve, narrow", Kind::Line, false, 700, 0, true},
+        {"bars, wide", Kind::Bar, false, 1600, 0, false},
+        {"bars, narrow", Kind::Bar, false, 700, -90, false},
+        {"bars of hour ranges", Kind::Bar, true, 1000, -90, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XYChart chart = DayChart(c.kind, c.ranges);
         QChartViewer viewer;
+        viewer.resize(c.width, 420);
         viewer.setChart(&chart);
-        auto* xAxis = qobject_cast<QtCharts::QBarCategoryAxis*>(viewer.chart()->axes(Qt::Horizontal).value(0));
-        ASSERT_NE(xAxis, nullptr);
-        EXPECT_EQ(xAxis->labelsAngle(), c.angle);
+        EXPECT_EQ(XLabelsAngle(viewer), c.angle);
+        EXPECT_EQ(corvane::test::CutChartTexts(viewer), "");
+        const int step = LabelStep(DayLabels(c.ranges), ShownChartLabels(viewer, DayLabels(c.ranges)));
+        if (c.thinned)
+            EXPECT_GT(step, 1) << ShownChartLabels(viewer, DayLabels(c.ranges)).join(' ').toStdString();
+        else
+            EXPECT_EQ(step, 1) << "every label shown";
     }
+
+    XYChart chart = DayChart(Kind::Line, false);
+    QChartViewer viewer;
+    viewer.resize(1600, 420);
+    viewer.setChart(&chart);
+    ASSERT_EQ(LabelStep(DayLabels(false), ShownChartLabels(viewer, DayLabels(false))), 1);
+    viewer.resize(700, 420);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_GT(LabelStep(DayLabels(false), ShownChartLabels(viewer, DayLabels(false))), 1)
+        << "narrowed under the drawn chart";
+    EXPECT_EQ(corvane::test::CutChartTexts(viewer), "");
+}
+
+// A Y-axis title longer than a low plot is high shows whole in a smaller
+// type; where the plot is high enough it keeps the type it was given.
+TEST(QChartViewerTest, AYTitleLongerThanThePlotIsHighShowsWholeInASmallerType)
+{
+    XYChart chart;
+    chart.setXLabels({"01:00", "02:00"});
+    chart.setAxisTitles("hour", "People Entered&Exited");
+    chart.addSeries({XYChart::SeriesKind::Bar, "", {1, 2}, 0x00ff00});
+    QChartViewer high;
+    high.resize(600, 600);
+    high.setChart(&chart);
+    QChartViewer low;
+    low.resize(600, 300);
+    low.setChart(&chart);
+    for (const QChartViewer* viewer : {&high, &low}) {
+        EXPECT_EQ(corvane::test::CutChartTexts(*viewer), "");
+        EXPECT_TRUE(corvane::test::ShownChartTexts(*viewer).contains("People Entered&Exited"));
+    }
+    const auto titleSize = [](const QChartViewer& viewer) {
+        return viewer.chart()->axes(Qt::Vertical).value(0)->titleFont().pointSizeF();
+    };
+    EXPECT_EQ(titleSize(high), QtCharts::QValueAxis().titleFont().pointSizeF());
+    EXPECT_LT(titleSize(low), titleSize(high));
+}
+
+// A viewer that drew its chart large asks a layout for no more room than
+// before, so that a window made smaller again gives its neighbours their room.
+TEST(QChartViewerTest, TheSizeAskedForDoesNotFollowTheChartDrawnLast)
+{
+    QChartViewer viewer;
+    const QSize fresh = viewer.sizeHint();
+    XYChart chart = DayChart(XYChart::SeriesKind::Bar, false);
+    viewer.resize(1400, 800);
+    viewer.setChart(&chart);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(viewer.sizeHint(), fresh);
 }
 
 TEST(QChartViewerTest, ShowsTheGivenChartAndAnEmptyAreaForNone)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +92,27 @@ TEST(TextFitTest, AButtonGrowsToWhatItsStyleNeedsForItsText)
     EXPECT_EQ(grown, button.width() - 20);
     EXPECT_EQ(button.maximumWidth(), button.width()) << "still fixed";
     EXPECT_EQ(button.height(), 20) << "only the width changes";
+}
+
+// A panel fixed too narrow for two captions side by side grows until its
+// layout gives each caption its whole text, stays fixed, and is left alone
+// once wide enough.
+TEST(TextFitTest, APanelGrowsToWhatItsLayoutNeedsForEveryChild)
+{
+    QWidget panel;
+    auto* row = new QHBoxLayout(&panel);
+    auto* first = new QLabel("Queuing-Up Time", &panel);
+    auto* second = new QLabel("Queue Status", &panel);
+    row->addWidget(first);
+    row->addWidget(second);
+    panel.setFixedWidth(40);
+    const int grown = CorvaGUIToolkit::WidenToLayout(panel);
+    EXPECT_EQ(panel.width(), 40 + grown);
+    EXPECT_EQ(panel.maximumWidth(), panel.width()) << "still fixed";
+    panel.show();
+    EXPECT_GE(first->width(), first->sizeHint().width());
+    EXPECT_GE(second->width(), second->sizeHint().width());
+    EXPECT_EQ(CorvaGUIToolkit::WidenToLayout(panel), 0) << "a second call leaves it alone";
 }
 
 TEST(TextFitTest, WrappedLinesFitTheWidthAndKeepEveryWord)

@@ -70,6 +70,8 @@ void Ui_WaitInLineChartWidget::retranslateUi(QWidget* widget)
 CWaitInLineChartWidget::CWaitInLineChartWidget(QWidget* parent) : QWidget(parent)
 {
     m_ui.setupUi(this);
+    // Nothing is drawn yet: no colour stands without the title of its series.
+    SetTitle({});
 }
 
 CWaitInLineChartWidget::~CWaitInLineChartWidget() = default;

@@ -19,6 +19,7 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/TimeEdit.h"
 #include "CorvaGUIToolkit/YearMonthDayEdit.h"
 #include "Dataloom/NodeKind.h"
@@ -97,7 +98,7 @@ void Ui_CFaceCheckInDlg::setupUi(QWidget* page)
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    auto* left = Named(new QWidget(page), "widget");
+    auto* left = widget = Named(new QWidget(page), "widget");
     left->setFixedWidth(220);
     left->setMinimumHeight(100);
     left->setStyleSheet(QString::fromLatin1(kPanelStyle).arg(QStringLiteral("widget")));
@@ -219,6 +220,10 @@ void CFaceCheckInDlg::InitUI()
     m_ui.m_pPicResultFrame->SetPageSize(kPageSize);
     m_ui.m_pPicResultFrame->SetColumnCount(kColumns);
     m_ui.m_pPbtExportAll->setEnabled(false);
+    // The form's widths are the least the panel and the button take: the
+    // dates, the result-count caption and "Export All" show whole.
+    CorvaGUIToolkit::WidenToLayout(*m_ui.widget);
+    CorvaGUIToolkit::WidenToSizeHint(*m_ui.m_pPbtExportAll);
     ResetPager();
 }
 

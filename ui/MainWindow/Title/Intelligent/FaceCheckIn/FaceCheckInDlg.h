@@ -38,6 +38,7 @@ class CPageController;
 // The widgets of the face check-in page.
 struct Ui_CFaceCheckInDlg
 {
+    QWidget* widget = nullptr;
     CorvaGUIToolkit::CLocationViewWidget* m_pLocationViewWidget = nullptr;
     CCheckBoxHeatMapGroupView* m_pCameraTreeView = nullptr;
     QLabel* m_plabelFaceLib = nullptr;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "libFoundry/Log.h"
 #include "ui/CorvaApplication/ClientPropertyMgr.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
@@ -32,6 +34,10 @@ namespace Corvane {
 namespace people_counting_page {
 
 constexpr char kLogTag[] = "PeopleCountingDlg";
+// The whole series title of a legend label, whose text is the title wrapped.
+constexpr char kLegendTitleProperty[] = "strText";
+// The legend's height in the form.
+constexpr int kLegendHeight = 50;
 
 using Series = QVector<double>;
 using SeriesList = QVector<Series>;
@@ -255,6 +261,10 @@ void CPeopleCountingDlg::InitUiParam()
         chart->SetYAxisTitle(tr("People Entered"));
         chart->SetYAxisScale(0, 100);
     }
+    // No series is named before the first search: no colour stands without its title.
+    ShowLegendEntries(0);
+    for (QLabel* title : LegendTitles())
+        title->installEventFilter(this);
 }
 
 // The bar chart first, as the page configures them.
@@ -674,19 +684,69 @@ void CPeopleCountingDlg::ShowChartTitle(const QList<QString>& titles)
     const int n = titles.size();
     if (n == 0 || n > 4)
         return;
-    m_pUi->m_pLabelTitleOne->setText(titles[0]);
+    SetLegendTitle(*m_pUi->m_pLabelTitleOne, titles[0]);
     if (n == 2)
-        m_pUi->m_pLabelTitleTwo->setText(titles[1]);
+        SetLegendTitle(*m_pUi->m_pLabelTitleTwo, titles[1]);
     if (n == 4) {
-        m_pUi->m_pLabelTitleTwo->setText(titles[1]);
-        m_pUi->m_pLabelTitleThree->setText(titles[2]);
-        m_pUi->m_pLabelTitleFour->setText(titles[3]);
+        SetLegendTitle(*m_pUi->m_pLabelTitleTwo, titles[1]);
+        SetLegendTitle(*m_pUi->m_pLabelTitleThree, titles[2]);
+        SetLegendTitle(*m_pUi->m_pLabelTitleFour, titles[3]);
     }
-    m_pUi->m_pLabelColorTwo->setVisible(n >= 2);
-    m_pUi->m_pLabelTitleTwo->setVisible(n >= 2);
+    ShowLegendEntries(n);
+}
+
+QList<QLabel*> CPeopleCountingDlg::LegendTitles() const
+{
+    return {m_pUi->m_pLabelTitleOne, m_pUi->m_pLabelTitleTwo, m_pUi->m_pLabelTitleThree, m_pUi->m_pLabelTitleFour};
+}
+
+// A title takes the width its legend column gives it and wraps there, so
+// that a long camera name neither is cut nor widens the page past the window.
+// (A word-wrapping label would make the page ask its scroll area for the
+// height it prefers at each width.)
+void CPeopleCountingDlg::SetLegendTitle(QLabel& label, const QString& title)
+{
+    label.setProperty(kLegendTitleProperty, title);
+    label.setText(title);
+    WrapLegendTitleLater(label);
+}
+
+// Widths come in the middle of a layout pass, which would drop the change of
+// height that the wrapped text asks for: the title is wrapped once the pass
+// is over, to the width the label has then. The legend keeps the form's
+// height as its least and grows to the lines its titles take.
+void CPeopleCountingDlg::WrapLegendTitleLater(QLabel& label)
+{
+    QMetaObject::invokeMethod(
+        &label,
+        [&label] {
+            const QString title = label.property(kLegendTitleProperty).toString();
+            label.setText(CorvaGUIToolkit::WrapText(label.font(), title, label.contentsRect().width()));
+            QWidget* legend = label.parentWidget();
+            legend->setMinimumHeight(std::max(kLegendHeight, legend->layout()->minimumSize().height()));
+        },
+        Qt::QueuedConnection);
+}
+
+bool CPeopleCountingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (event->type() == QEvent::Resize && label && LegendTitles().contains(label))
+        WrapLegendTitleLater(*label);
+    return QFrame::eventFilter(watched, event);
+}
+
+// Colour and title One show once there is a series, Two from two series on,
+// Three and Four with four.
+void CPeopleCountingDlg::ShowLegendEntries(int series)
+{
+    m_pUi->m_pLabelColorOne->setVisible(series >= 1);
+    m_pUi->m_pLabelTitleOne->setVisible(series >= 1);
+    m_pUi->m_pLabelColorTwo->setVisible(series >= 2);
+    m_pUi->m_pLabelTitleTwo->setVisible(series >= 2);
     for (QLabel* label :
          {m_pUi->m_pLabelColorThree, m_pUi->m_pLabelTitleThree, m_pUi->m_pLabelColorFour, m_pUi->m_pLabelTitleFour})
-        label->setVisible(n >= 4);
+        label->setVisible(series >= 4);
 }
 
 QStringList CPeopleCountingDlg::RowLabels(PeopleCountingModelType type) const

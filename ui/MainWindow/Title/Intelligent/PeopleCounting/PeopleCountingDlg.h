@@ -15,6 +15,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingModelType.h"
 
+class QLabel;
 class Ui_PeopleCountingUi;
 
 namespace corvane {
@@ -65,6 +66,9 @@ public:
     // Whether its searches ask for the smart analysis kind.
     bool HasSmartCapability() const { return m_bSmartCapability; }
 
+    // Wraps a legend title anew whenever its label's width changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void OnCountTypeChanged(int iIndex);
     void OnBtnSearch();
@@ -97,6 +101,10 @@ private:
     bool BuildSeries(const QVector<PeopleCountingResultStruct>& results, PeopleCountingModelType type, int slotCount,
                      SeriesList& series, QList<QString>& titles);
     QStringList RowLabels(PeopleCountingModelType type) const;
+    void ShowLegendEntries(int series);
+    QList<QLabel*> LegendTitles() const;
+    void SetLegendTitle(QLabel& label, const QString& title);
+    static void WrapLegendTitleLater(QLabel& label);
 
     Ui_PeopleCountingUi* m_pUi = nullptr;
     CPeopleCountingCameraModel* m_pCameraModel = nullptr;

@@ -24,6 +24,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/ScrollArea.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/YearMonthDayEdit.h"
@@ -46,8 +47,9 @@ constexpr unsigned int kMostRegions = 6;
 constexpr int kLongestPath = 219;
 const char* const kLoading = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
+// The padding keeps the two tab texts apart when the column is only as wide as they are.
 const char* const kTabStyle =
-    "QPushButton { color: rgb(102, 102, 102); background-color: rgb(214, 214, 214); border: none; }"
+    "QPushButton { color: rgb(102, 102, 102); background-color: rgb(214, 214, 214); border: none; padding: 0 8px; }"
     "QPushButton:checked { color: white; background-color: rgb(125, 39, 39); }";
 
 // The defaults and bounds of the level inputs of a statistics tab.
@@ -246,6 +248,9 @@ void Ui_WaitInLineDetectionDlg::setupUi(QFrame* page)
 CWaitInLineDetectionDlg::CWaitInLineDetectionDlg(QWidget* parent) : QFrame(parent)
 {
     m_ui.setupUi(this);
+    // The column's 260 pixels are its least width: both tabs keep their texts
+    // whole side by side in the client's font.
+    CorvaGUIToolkit::WidenToLayout(*m_ui.m_pBtnCountingType->parentWidget());
     m_pSearchMgr = new SearchWaitInLineMgr(this);
     m_pExport = new CExportWaitInLineExcel(this);
     m_pChartLayout = new QVBoxLayout(m_ui.scrollChartContents);

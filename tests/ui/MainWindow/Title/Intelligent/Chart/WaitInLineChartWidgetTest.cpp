@@ -45,7 +45,10 @@ TEST_F(WaitInLineChartWidgetTest, LevelColoursAgreeBetweenTheLegendAndTheChart)
 
 TEST_F(WaitInLineChartWidgetTest, TheLegendShowsTheFirstSixTitles)
 {
+    for (int entry = 0; entry < 6; ++entry)
+        EXPECT_FALSE(Form().colours[entry]->isVisible()) << entry << ": no colour without a title before a search";
     m_widget.SetTitle({"A", "B"});
+    EXPECT_TRUE(Form().colours[1]->isVisible());
     EXPECT_TRUE(Form().titles[1]->isVisible());
     EXPECT_FALSE(Form().titles[2]->isVisible());
     EXPECT_FALSE(Form().colours[5]->isVisible());

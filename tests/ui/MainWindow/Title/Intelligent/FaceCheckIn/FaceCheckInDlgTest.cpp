@@ -19,6 +19,8 @@
 #include "Dataloom/InformationMgr.h"
 #include "SiteFrames/PictureServer.h"
 #include "logical/RunningLoops.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -101,6 +103,23 @@ protected:
 
     std::unique_ptr<CFaceCheckInDlg> m_page;
 };
+
+// In the client's look at the first-start window size every caption, date,
+// time and button of the page shows whole, and the page fits the window.
+TEST_F(FaceCheckInDlgTest, EveryTextShowsWholeAtTheFirstStartSize)
+{
+    const corvane::test::ClientLook look;
+    CFaceCheckInDlg page;
+    page.resize(1024, 660);
+    page.show();
+    Settle();
+    EXPECT_EQ(corvane::test::CutTexts(page), "");
+    EXPECT_LE(page.minimumSizeHint().width(), 1024);
+    const auto* exportAll = page.findChild<QPushButton*>("m_pPbtExportAll");
+    ASSERT_NE(exportAll, nullptr);
+    EXPECT_EQ(exportAll->height(), 30);
+    EXPECT_LE(exportAll->geometry().right(), page.width()) << "\"Export All\" inside the page";
+}
 
 TEST_F(FaceCheckInDlgTest, APageShowsTheRecognisedPersonsWithTheirLibraryNameAndCount)
 {

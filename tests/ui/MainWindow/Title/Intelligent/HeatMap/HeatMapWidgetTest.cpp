@@ -21,10 +21,13 @@
 
 #include <memory>
 
+#include "ChartDirector/QChartViewer.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
+#include "support/ChartTexts.h"
+#include "support/ClientLook.h"
 #include "support/LogCapture.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
@@ -294,6 +297,29 @@ TEST_F(HeatMapWidgetTest, TheChartGetsOneSummedCurveInTheChosenUnit)
 
     m_pPage->ShowLineChart({});
     EXPECT_TRUE(Chart().m_vecLines.empty()) << "no data, no curve";
+}
+
+// In the client's look, at the first-start window size and at 1440 x 900,
+// no text of the day's chart is cut: its hour labels show whole, at least
+// every other hour up to "24:00".
+TEST_F(HeatMapWidgetTest, TheDaysHourLabelsShowWholeAtEveryOfferedWindowSize)
+{
+    const corvane::test::ClientLook look;
+    QStringList hours;
+    for (int hour = 1; hour <= 24; ++hour)
+        hours << QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+    for (const QSize& page : {QSize(1024, 660), QSize(1440, 792)}) {
+        SCOPED_TRACE(page.width());
+        m_pPage->resize(page);
+        m_pPage->ShowLineChart({{1, Data({{9, 100}})}});
+        Settle();
+        const auto* viewer = m_pPage->findChild<QChartViewer*>();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(corvane::test::CutChartTexts(*viewer), "");
+        const QStringList shown = corvane::test::ShownChartLabels(*viewer, hours);
+        const int step = corvane::test::LabelStep(hours, shown);
+        EXPECT_TRUE(step == 1 || step == 2) << shown.join(' ').toStdString();
+    }
 }
 
 TEST_F(HeatMapWidgetTest, TheHeatPictureAndLegendShowForOneCameraAndABadPictureLeavesItEmpty)

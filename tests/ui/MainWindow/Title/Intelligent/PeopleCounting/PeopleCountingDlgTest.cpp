@@ -8,11 +8,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "SimulatedSite/Site.h"
+#include "support/ClientLook.h"
 #include "support/FileSizeLimit.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportPageFixture.h"
@@ -101,7 +105,8 @@ protected:
         return static_cast<const Ravador::CMultiBarChartData&>(
             Find<CPeopleCountingMultiBarChart>("m_pPageBarChart")->ChartData());
     }
-    QString Title(const char* label) const { return Find<QLabel>(label)->text(); }
+    // A legend title as it reads: the lines it is wrapped into, joined.
+    QString Title(const char* label) const { return Find<QLabel>(label)->text().replace('\n', ' '); }
     bool Shown(const char* label) const { return Find<QLabel>(label)->isVisible(); }
     void Search()
     {
@@ -232,6 +237,50 @@ TEST_F(PeopleCountingDlgTest, BothMeasuresOfOneCameraAreTwoSeriesWithTheirTitles
     EXPECT_EQ(Column(1)[0], QStringLiteral("0")) << "the table keeps the zeros";
     ASSERT_EQ(Bars().m_vecBarItems.size(), 2u);
     EXPECT_DOUBLE_EQ(Bars().m_vecBarItems[0].m_vecValues[0], 0.1) << "the bars show a sliver";
+}
+
+// Before a search no colour of the legend stands without a title; after it
+// each shown colour has its series' title beside it, whole, wrapped to its
+// column, and in the window's page area the page needs no scroll bar at the
+// first-start size, also after a larger one.
+TEST_F(PeopleCountingDlgTest, EachColourOfTheLegendStandsBesideItsSeriesTitle)
+{
+    const corvane::test::ClientLook look;
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(m_page.get());
+    const auto release = qScopeGuard([&area] { area.takeWidget(); });
+    area.resize(1024, 660);
+    area.show();
+    Settle();
+    const char* const colours[] = {"m_pLabelColorOne", "m_pLabelColorTwo", "m_pLabelColorThree", "m_pLabelColorFour"};
+    const char* const titles[] = {"m_pLabelTitleOne", "m_pLabelTitleTwo", "m_pLabelTitleThree", "m_pLabelTitleFour"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(Shown(colours[k])) << colours[k] << " before any search";
+
+    Choose("m_pComboStatisticsType", kBoth);
+    SetDate({2026, 3, 9});
+    CheckCamera("Lobby Recorder", "Door");
+    const PeopleCountingResultStruct result = Result(CameraID(kDoor), {2026, 3, 9}, {Record(2026, 3, 9, 8, 40, 10)});
+    m_page->ShowBarCurveChart({result}, OneCameraTwoPeriods);
+    area.resize(1440, 792);
+    Settle();
+    area.resize(1024, 660);
+    Settle();
+    ASSERT_EQ(Headers().size(), 5) << "two periods, both measures";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(titles[k]);
+        EXPECT_TRUE(Shown(colours[k]));
+        EXPECT_TRUE(Shown(titles[k]));
+        const auto* title = Find<QLabel>(titles[k]);
+        EXPECT_EQ(Title(titles[k]), Headers()[k + 1]);
+        for (const QString& line : title->text().split('\n'))
+            EXPECT_LE(title->fontMetrics().horizontalAdvance(line), title->contentsRect().width())
+                << line.toStdString();
+        EXPECT_GE(title->height(), title->sizeHint().height()) << "every line shows";
+    }
+    EXPECT_EQ(area.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
 }
 
 // Groups add up their cameras' results slot by slot; a camera, group or

@@ -23,6 +23,8 @@
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "SimulatedSite/Site.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeldSiteCall.h"
 #include "support/Screenshot.h"
@@ -159,6 +161,25 @@ TEST_F(WaitInLineDetectionDlgTest, OpensOnQueuingUpTimeByRegionWithItsLevelDefau
 
     Choose("m_pComboReportType", 2);
     EXPECT_EQ(Find<QDateTimeEdit>("m_pDateTimeBeginOne")->displayFormat(), QStringLiteral("yyyy-MM"));
+}
+
+// In the client's look at the first-start window size the two tabs stand
+// side by side, neither covering the other, each holding its text whole.
+TEST_F(WaitInLineDetectionDlgTest, TheTabsHoldTheirTextsWholeSideBySide)
+{
+    const corvane::test::ClientLook look;
+    CWaitInLineDetectionDlg page(nullptr);
+    page.resize(1024, 660);
+    page.show();
+    Settle();
+    const auto* time = page.findChild<QPushButton*>("m_pBtnCountingType");
+    const auto* status = page.findChild<QPushButton*>("m_pBtnTimeType");
+    ASSERT_TRUE(time && status);
+    EXPECT_EQ(time->text(), "Queuing-Up Time");
+    EXPECT_EQ(status->text(), "Queue Status");
+    EXPECT_FALSE(time->geometry().intersects(status->geometry()));
+    EXPECT_LE(status->geometry().right(), status->parentWidget()->width()) << "inside its column";
+    EXPECT_EQ(corvane::test::CutTexts(*status->parentWidget()), "");
 }
 
 TEST_F(WaitInLineDetectionDlgTest, ARegionalSearchDrawsACurvePerRegionWithItsTitle)
