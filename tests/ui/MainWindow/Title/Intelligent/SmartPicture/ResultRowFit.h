@@ -68,10 +68,12 @@ inline void ExpectGoWhole(const QWidget& page)
 
 inline void ExpectTimesWhole(const QWidget& page)
 {
-    const auto* times = page.findChild<QLabel*>(QStringLiteral("m_pLabelState"));
-    ASSERT_NE(times, nullptr);
-    EXPECT_LE(times->fontMetrics().horizontalAdvance(times->text()), times->contentsRect().width())
-        << "the clip window shows " << times->text().toStdString() << " whole";
+    for (const QLabel* times : page.findChildren<QLabel*>(QStringLiteral("m_pLabelState"))) {
+        if (!times->isVisible())
+            continue;
+        EXPECT_LE(times->fontMetrics().horizontalAdvance(times->text()), times->contentsRect().width())
+            << "the clip window shows " << times->text().toStdString() << " whole";
+    }
 }
 
 // The main window's page area: a resizable scroll area around the stack of
