@@ -45,16 +45,8 @@ public:
             invalidate();
         }
     }
-    // One line holding every shown button.
-    QSize sizeHint() const override
-    {
-        QSize line;
-        for (const QLayoutItem* item : Shown()) {
-            line.rwidth() += (line.width() > 0 ? spacing() : 0) + item->sizeHint().width();
-            line.setHeight(qMax(line.height(), item->sizeHint().height()));
-        }
-        return line;
-    }
+    // The lines follow the width the column gets; they ask for no more.
+    QSize sizeHint() const override { return minimumSize(); }
     // The widest button, in as many lines as the last layout took.
     QSize minimumSize() const override
     {

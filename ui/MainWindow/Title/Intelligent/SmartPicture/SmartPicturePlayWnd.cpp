@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QPushButton>
+#include <QGridLayout>
 #include <QResizeEvent>
+#include <QSpacerItem>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/TextFit.h"
@@ -60,9 +62,14 @@ CSmartPicturePlayWnd::CSmartPicturePlayWnd(QWidget* parent)
     m_pUi->m_pBtnSpeed->ReSetToNomarlStatus();
     m_pUi->m_pLabelState->setText(QString::fromLatin1(kPlayWndZeroTime));
     // The two times do not hold the window wider than its page has room
-    // for: the label's type gets smaller instead (resizeEvent).
+    // for: the label's type gets smaller instead (resizeEvent). The window
+    // still asks for their width in the form's type, so that they show at
+    // that size where the page has room.
     m_pUi->m_pLabelState->setMinimumWidth(1);
     m_iTimePointSize = m_pUi->m_pLabelState->font().pointSize();
+    m_pUi->gridLayout->addItem(new QSpacerItem(m_pUi->m_pLabelState->sizeHint().width(), 0, QSizePolicy::Preferred,
+                                               QSizePolicy::Fixed),
+                               3, 0, 1, 2);
 
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CSmartPicturePlayWnd::OnTimeOut);

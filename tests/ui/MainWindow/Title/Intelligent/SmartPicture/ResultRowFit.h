@@ -76,6 +76,16 @@ inline void ExpectTimesWhole(const QWidget& page)
     }
 }
 
+// Where the page has room the clip window's times keep the page's type.
+inline void ExpectTimesInTheirOwnType(const QWidget& page)
+{
+    for (const QLabel* times : page.findChildren<QLabel*>(QStringLiteral("m_pLabelState"))) {
+        if (!times->isVisible())
+            continue;
+        EXPECT_EQ(times->font().pointSize(), page.font().pointSize()) << "the times keep their type size";
+    }
+}
+
 // The main window's page area: a resizable scroll area around the stack of
 // pages. The page goes back to its owner when the host goes.
 class CPageHost
@@ -151,6 +161,7 @@ inline void ExpectResultRowFitsBothSizes(QWidget& page, const std::vector<const 
         SCOPED_TRACE("1440 by 900");
         EXPECT_LT(ExpectRowFits(host, page, buttons, LargePageArea()).size(), buttons.size())
             << "the buttons share lines where there is room";
+        ExpectTimesInTheirOwnType(page);
         Screenshot(shot + QStringLiteral("-1440"), &host.Area());
     }
 }
