@@ -18,6 +18,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ResizeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/Public/PublicWidget/PageController.h"
 
@@ -178,7 +179,9 @@ void Ui_CFaceHighFrequencyDlg::setupUi(QWidget* page)
     page->setWindowTitle(QStringLiteral("CFaceHighFrequencyDlg"));
     page->resize(1138, 816);
     auto* pageGrid = new QGridLayout(page);
-    pageGrid->setContentsMargins(11, 11, 11, 11);
+    // The tab widget's frame is the page's edge: margins would only take
+    // the width its result column needs at the first-start size.
+    pageGrid->setContentsMargins(0, 0, 0, 0);
     pageGrid->setSpacing(6);
     tabWidget = HfpdNamed(new CorvaGUIToolkit::CTabWidget(page), "tabWidget");
     pageGrid->addWidget(tabWidget, 0, 0);
@@ -224,6 +227,7 @@ void Ui_CFaceHighFrequencyDlg::setupUi(QWidget* page)
     m_pExportBtnAlarm = HfpdHeaderButton(widget_2, "m_pExportBtnAlarm", "Export");
     search.headerRow->addWidget(m_pPbtExportCurrent);
     search.headerRow->addWidget(m_pExportBtnAlarm);
+    FitResultColumn(search.headerRow, search.grid);
     m_pPicResultFrame = search.grid;
     m_pFramePage = search.frame;
     m_pPageController = search.pager;
@@ -284,6 +288,7 @@ void Ui_CFaceHighFrequencyDlg::setupUi(QWidget* page)
     label_13 = task.header;
     m_pExportBtnConflict = HfpdHeaderButton(widget_7, "m_pExportBtnConflict", "Export");
     task.headerRow->addWidget(m_pExportBtnConflict);
+    FitResultColumn(task.headerRow, task.grid);
     m_pHumanConflictPicResult = task.grid;
     m_pFramePage_2 = task.frame;
     m_pPageController_2 = task.pager;

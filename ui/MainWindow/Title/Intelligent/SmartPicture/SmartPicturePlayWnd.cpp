@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 #include <QPushButton>
+#include <QGridLayout>
 #include <QResizeEvent>
+#include <QSpacerItem>
 #include <QTimer>
 
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
 #include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
 #include "Rewindcore/PlaybackFile.h"
@@ -21,6 +24,8 @@ namespace {
 
 constexpr char kPlayWndZeroTime[] = "0000-00-00 00:00:00/0000-00-00 00:00:00";
 constexpr int kPlayWndMaxButtonSize = 24;
+// The smallest type the time label takes to show both times whole.
+constexpr int kPlayWndLeastTimePointSize = 6;
 
 QString PlayWndTimeText(std::time_t time)
 {
@@ -56,6 +61,15 @@ CSmartPicturePlayWnd::CSmartPicturePlayWnd(QWidget* parent)
     m_pUi->m_pBtnVolumnCtrl->setToolTip(tr("Open Sound"));
     m_pUi->m_pBtnSpeed->ReSetToNomarlStatus();
     m_pUi->m_pLabelState->setText(QString::fromLatin1(kPlayWndZeroTime));
+    // The two times do not hold the window wider than its page has room
+    // for: the label's type gets smaller instead (resizeEvent). The window
+    // still asks for their width in the form's type, so that they show at
+    // that size where the page has room.
+    m_pUi->m_pLabelState->setMinimumWidth(1);
+    m_iTimePointSize = m_pUi->m_pLabelState->font().pointSize();
+    m_pUi->gridLayout->addItem(new QSpacerItem(m_pUi->m_pLabelState->sizeHint().width(), 0, QSizePolicy::Preferred,
+                                               QSizePolicy::Fixed),
+                               3, 0, 1, 2);
 
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CSmartPicturePlayWnd::OnTimeOut);
@@ -285,6 +299,8 @@ void CSmartPicturePlayWnd::resizeEvent(QResizeEvent* event)
     m_pBtnMax->setGeometry(m_pParent->width() - kPlayWndMaxButtonSize, geometry().top(), kPlayWndMaxButtonSize,
                            kPlayWndMaxButtonSize);
     m_pBtnMax->raise();
+    if (m_iTimePointSize > 0)
+        CorvaGUIToolkit::FitFontToWidth(*m_pUi->m_pLabelState, m_iTimePointSize, kPlayWndLeastTimePointSize);
     QFrame::resizeEvent(event);
 }
 

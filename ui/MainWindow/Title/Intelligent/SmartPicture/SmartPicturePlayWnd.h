@@ -86,4 +86,6 @@ private:
     QPushButton* m_pBtnMax = nullptr;
     QWidget* m_pParent = nullptr;
     int m_iRefreshInterval = 1000;
+    // The time label's type size as the form gives it.
+    int m_iTimePointSize = 0;
 };

@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/SortFilterModel.h"
 #include "libFoundry/Log.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ConditionColumn.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureResources.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
@@ -43,6 +44,7 @@ CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
 {
     InitSmartPictureResources();
     ui->setupUi(this);
+    FitResultColumn(ui->horizontalLayout_Buttons, ui->m_pFrame_PictureResult);
     InitControls();
     InitControlsWithType(type);
     FitConditionColumn(ui->widget, kSmartPictureConditionWidth);

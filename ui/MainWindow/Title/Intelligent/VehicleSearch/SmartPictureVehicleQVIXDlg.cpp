@@ -22,6 +22,7 @@
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ConditionColumn.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchCameraChoice.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
@@ -61,6 +62,7 @@ CSmartPictureVehicleQVIXDlg::CSmartPictureVehicleQVIXDlg(QWidget* parent)
     InitSmartPictureResources();
     InitVehicleSearchResources();
     ui->setupUi(this);
+    FitResultColumn(ui->horizontalLayout_Buttons, ui->m_pPicResultFrame);
     CVehicleDataPublic::Instance(this);
     CorvaGUIToolkit::CObjectSingleton<CDataTransPublic>::InstanceWith(this);
     InitCameraTree();

@@ -9,7 +9,9 @@
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "SimulatedSite/FrequentPersonSite.h"
 #include "logical/Entity/GroupManager.h"
+#include "support/ClientLook.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlgFixture.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultRowFit.h"
 
 namespace Corvane {
 namespace face_high_frequency_dlg_test {
@@ -55,6 +57,15 @@ TEST_F(FaceHighFrequencyDlgTest, ANewPageShowsAnEmptyRetrievalTab)
         EXPECT_FALSE(Enabled(button)) << button;
     EXPECT_EQ(Child<QDateTimeEdit>("m_pStartDateTime")->time(), QTime(0, 0, 0));
     EXPECT_EQ(Child<QDateTimeEdit>("m_pEndDateTime")->time(), QTime(23, 59, 59));
+}
+
+// In the client's look, the retrieval tab with the pager of 1000 pictures
+// fits the first-start window, its export buttons whole.
+TEST_F(FaceHighFrequencyDlgTest, TheRetrievalTabFitsTheFirstStartWindowWithItsButtonsWhole)
+{
+    const corvane::test::ClientLook look;
+    corvane::test::ExpectResultRowFitsBothSizes(Page(), {"m_pPbtExportCurrent", "m_pExportBtnAlarm"}, {},
+                                                QStringLiteral("frequent-person-retrieval"));
 }
 
 TEST_F(FaceHighFrequencyDlgTest, ASearchTheDeviceCannotRunIsRefusedBeforeAnyTask)

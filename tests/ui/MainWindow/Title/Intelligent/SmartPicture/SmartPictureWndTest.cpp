@@ -28,9 +28,11 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
+#include "ResultRowFit.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/IGroupManager.h"
+#include "support/ClientLook.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/Title/Intelligent/ReportPageDescriptorChecks.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureBehaviorInterface.h"
@@ -452,6 +454,27 @@ TEST_F(SmartPictureWndTest, ByPictureDoesNothingOutsideTheHumanPage)
     EXPECT_FALSE(stack->isVisibleTo(page.get()));
     EXPECT_EQ(stack->currentWidget(), before);
     EXPECT_TRUE(Shown(*page, "m_pLabelEventType")) << "the face page's event types stay";
+}
+
+// Every kind in both languages and the client's look, with the result row
+// of picture picking: the page fits the first-start window, each button
+// with its whole text.
+TEST_F(SmartPictureWndTest, EveryKindFitsTheFirstStartWindowWithItsResultButtonsWhole)
+{
+    const ClientLook look;
+    for (const char* language : {"1", "0"}) {
+        SetLanguage(language);
+        for (SmartPictureType type : {Corvane::SmartPictureFace, Corvane::SmartPictureBehavior,
+                                      Corvane::SmartPictureVehicle, Corvane::SmartPictureHuman}) {
+            SCOPED_TRACE(::testing::Message() << "language " << language << ", kind " << type);
+            const auto page = Page(type);
+            ExpectResultRowFitsBothSizes(*page,
+                                         {"m_pBtn_SelectAll", "m_pBtn_Export", "m_pBtn_Return", "m_pBtnSecondSearch",
+                                          "m_pBtn_CurrentPage", "m_pBtn_Download"},
+                                         {"m_pBtn_PicExport"},
+                                         QStringLiteral("picture-search-%1-%2").arg(int(type)).arg(language));
+        }
+    }
 }
 
 TEST_F(SmartPictureWndTest, ResultCellsShowPicturesAloneAndTheChosenPictureIsOne)

@@ -28,10 +28,12 @@
 #include "logical/Alarm/JpegPicture.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "support/ClientLook.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultRowFit.h"
 
 namespace corvane::test {
 namespace smart_picture_vehicle_qvix_dlg_test {
@@ -64,6 +66,22 @@ protected:
         return numbers;
     }
 };
+
+// In both languages and the client's look, a page of results with the
+// operator picking pictures to export: the page fits the first-start window,
+// each button with its whole text.
+TEST_F(SmartPictureVehicleQVIXDlgTest, PickingPicturesFitsTheFirstStartWindowWithTheButtonsWhole)
+{
+    const ClientLook look;
+    for (const char* language : {"1", "0"}) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        ShowResultsOfP1();
+        Button("m_pBtn_PicExport")->click();
+        ExpectResultRowFitsBothSizes(*m_page, {"m_pBtn_SelectAll", "m_pBtn_Return", "m_pBtn_Export"},
+                                     {"m_pBtn_PicExport"}, QStringLiteral("vehicle-search-%1").arg(language));
+    }
+}
 
 TEST_F(SmartPictureVehicleQVIXDlgTest, ASearchShowsTwentyFivePicturesAPageAndThePagerTurnsThem)
 {
