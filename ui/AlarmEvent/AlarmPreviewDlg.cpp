@@ -274,12 +274,16 @@ int CAlarmPreviewDlg::FindAlarmPosition(const QModelIndexList& listIndexs, unsig
 // Rows the model drops at its limit move every alarm after them up the
 // list, so a position kept from before would skip alarms. The page is found
 // by the alarm window 0 shows (else the alarm on show): its position, or
-// that of the first alarm after it when it is gone.
-void CAlarmPreviewDlg::FollowPageStart(const QModelIndexList& listIndexs)
+// that of the first alarm after it when it is not listed. An alarm not
+// listed (gone, or one that cannot be previewed) takes no place in the list,
+// so the alarms after the page then start one position earlier.
+int CAlarmPreviewDlg::FollowPageStart(const QModelIndexList& listIndexs)
 {
     const unsigned int anchor = m_arrWndAlarm[0] != kNone ? m_arrWndAlarm[0] : m_uCurAlarmIndex;
     m_iPageStart = int(std::count_if(listIndexs.cbegin(), listIndexs.cend(),
                                      [anchor](const QModelIndex& mi) { return RowAlarmIndex(mi) < anchor; }));
+    const bool listed = m_iPageStart < listIndexs.size() && RowAlarmIndex(listIndexs.at(m_iPageStart)) == anchor;
+    return m_iPageStart + m_iWndCount - (listed ? 0 : 1);
 }
 
 bool CAlarmPreviewDlg::IsShowCurChecked() const
@@ -306,9 +310,9 @@ void CAlarmPreviewDlg::SetPreBtnNextBtn(bool bPreEnabled, bool bNextEnabled)
     m_pUi->m_pNextBtn->setEnabled(bNextEnabled);
 }
 
-void CAlarmPreviewDlg::UpdatePageButtons(int iListSize)
+void CAlarmPreviewDlg::UpdatePageButtons(int iNextPageStart, int iListSize)
 {
-    SetPreBtnNextBtn(m_iPageStart != 0, m_iPageStart + m_iWndCount < iListSize);
+    SetPreBtnNextBtn(m_iPageStart != 0, iNextPageStart < iListSize);
 }
 
 void CAlarmPreviewDlg::UpdateAlarmTip()
@@ -343,8 +347,7 @@ void CAlarmPreviewDlg::OnUpdateState(uint uAlarmIndex)
         return;
     }
     GetSplitNum();
-    FollowPageStart(listIndexs);
-    UpdatePageButtons(listIndexs.size());
+    UpdatePageButtons(FollowPageStart(listIndexs), listIndexs.size());
 }
 
 void CAlarmPreviewDlg::UpdateState()
@@ -362,15 +365,17 @@ void CAlarmPreviewDlg::UpdateState()
     const bool unchecked = IsShowCurUnchecked();
     if (unchecked && m_iWndCount == kWndNum) {
         // Four windows show whole pages; a new current alarm only moves the buttons.
-        FollowPageStart(listIndexs);
-        UpdatePageButtons(listIndexs.size());
+        UpdatePageButtons(FollowPageStart(listIndexs), listIndexs.size());
         return;
     }
     if (!unchecked)
         SetPreBtnNextBtn(false, false);
     const int position = FindAlarmPosition(listIndexs, m_uCurAlarmIndex);
     if (position < 0) {
+        // The buttons step from this alarm, not from the one shown before it.
         ShowAlarmWithoutVideo();
+        if (unchecked)
+            UpdatePageButtons(FollowPageStart(listIndexs), listIndexs.size());
         return;
     }
     if (unchecked) {
@@ -497,10 +502,10 @@ void CAlarmPreviewDlg::OnNextBtnClicked()
 {
     GetSplitNum();
     const QModelIndexList listIndexs = ValidPreviewIndexs();
-    FollowPageStart(listIndexs);
-    if (m_iPageStart + m_iWndCount >= listIndexs.size())
+    const int nextPageStart = FollowPageStart(listIndexs);
+    if (nextPageStart >= listIndexs.size())
         return;
-    m_iPageStart += m_iWndCount;
+    m_iPageStart = nextPageStart;
     ShowPlayWnd(false);
 }
 

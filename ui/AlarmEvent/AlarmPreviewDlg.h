@@ -158,15 +158,17 @@ private:
     void UpdateState();
     void UpdateAlarmTip();
     void SetPreBtnNextBtn(bool bPreEnabled, bool bNextEnabled);
-    // Previous and Next of the page that starts at m_iPageStart.
-    void UpdatePageButtons(int iListSize);
+    // Previous and Next of the page that starts at m_iPageStart and is
+    // followed by the alarm at iNextPageStart.
+    void UpdatePageButtons(int iNextPageStart, int iListSize);
     bool IsShowCurChecked() const;
     bool IsShowCurUnchecked() const;
     QModelIndexList ValidPreviewIndexs() const;
     // The position of the alarm in the list, -1 when absent.
     static int FindAlarmPosition(const QModelIndexList& listIndexs, unsigned int uAlarmIndex);
-    // Finds the page start again in the list as it is now.
-    void FollowPageStart(const QModelIndexList& listIndexs);
+    // Finds the page start again in the list as it is now; returns the
+    // position of the first alarm after the ones on show.
+    int FollowPageStart(const QModelIndexList& listIndexs);
     void ShowAlarmWithoutVideo();
     void FillPreviewInfo(const QModelIndex& miAlarm);
     void ClearPreviewInfo();

@@ -382,7 +382,7 @@ void CAlarmPreviewDlg::ShowPlayWnd(bool bLastPage)
     if (m_iPageStart >= listIndexs.size())
         return;
     const int pageEnd = std::min(m_iPageStart + count, listIndexs.size());
-    UpdatePageButtons(listIndexs.size());
+    UpdatePageButtons(pageEnd, listIndexs.size());
     const int firstCategory = int(RowUInt(listIndexs.at(m_iPageStart), AlarmRoleDeviceCategory));
     for (int position = m_iPageStart; position < pageEnd; ++position)
         ShowPageAlarm(listIndexs.at(position), position - m_iPageStart, firstCategory);

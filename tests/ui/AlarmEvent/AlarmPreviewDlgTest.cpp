@@ -473,6 +473,66 @@ TEST_F(AlarmPreviewDlgTest, PreviousAndNextStepOneAlarmWhileTheOldestRowsAreDrop
     }
 }
 
+// Alarms 1, 3 and 5 (the oldest and the newest rows) cannot be previewed;
+// 2 and 4 can. Whichever alarm is opened, and whatever was shown before it,
+// Previous and Next are enabled exactly when a previewable alarm lies that
+// way, and they step to it.
+TEST_F(AlarmPreviewDlgTest, PreviousAndNextFollowAnAlarmThatCannotBePreviewed)
+{
+    for (unsigned int index = 1; index <= 5; ++index) {
+        AlarmRow row;
+        row.index = index;
+        row.time = kT0 + index * 60;
+        row.alarmID = 100 + index;
+        row.linkCamera = index % 2 ? 0 : Cam("Door");
+        row.previewable = index % 2 == 0;
+        AddRow(row);
+    }
+    const struct
+    {
+        unsigned int opened;
+        bool previous;
+        bool next;
+    } opens[] = {
+        {4, true, false}, {1, false, true}, {4, true, false}, {2, false, true},
+        {5, true, false}, {2, false, true}, {3, true, true},
+    };
+    for (const auto& o : opens) {
+        Preview(o.opened);
+        EXPECT_EQ(Enabled("m_pPreBtn"), o.previous) << "alarm " << o.opened;
+        EXPECT_EQ(Enabled("m_pNextBtn"), o.next) << "alarm " << o.opened;
+    }
+
+    const struct
+    {
+        unsigned int opened;
+        const char* button;
+        unsigned int shows;
+    } steps[] = {
+        {1, "m_pNextBtn", 2}, {3, "m_pNextBtn", 4}, {3, "m_pPreBtn", 2}, {5, "m_pPreBtn", 4},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.opened) + " " + s.button);
+        Preview(s.opened);
+        QTest::mouseClick(Button(s.button), Qt::LeftButton);
+        Settle(0);
+        EXPECT_EQ(ShownAlarmOf(Text("m_EditAlarmTime")), s.shows);
+    }
+
+    // A previewable alarm arriving after the newest one on show is one to step to.
+    Preview(5);
+    ASSERT_FALSE(Enabled("m_pNextBtn"));
+    AlarmRow newer;
+    newer.index = 6;
+    newer.time = kT0 + 6 * 60;
+    newer.linkCamera = Cam("Desk");
+    AddRow(newer);
+    ASSERT_TRUE(Enabled("m_pNextBtn"));
+    QTest::mouseClick(Button("m_pNextBtn"), Qt::LeftButton);
+    Settle(0);
+    EXPECT_EQ(ShownAlarmOf(Text("m_EditAlarmTime")), 6u);
+}
+
 // An alarm row opened without a camera to preview shows its information;
 // its video stays dark, and the operator is told why when no camera is
 // linked to the alarm at all (its camera is in no group).
