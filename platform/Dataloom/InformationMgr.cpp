@@ -2,8 +2,8 @@
 
 #include "CorvaGUIToolkit/WarningDlg.h"
 
-#include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -23,6 +23,8 @@ namespace Dataloom {
 namespace {
 
 const int kMargin = 8;
+// The screen a notice was placed on (its own screen() follows its position).
+const char kScreenProperty[] = "noticeScreen";
 
 // What every instance of the manager shares.
 struct Shared
@@ -50,17 +52,20 @@ QScreen* ScreenOf(QWidget* parent)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// The bottom edge for a new notice: above those still open on the screen.
-int NextBottom(QScreen* screen)
+// Places the notices still open on the screen from its lower right corner
+// upwards, oldest lowest, so a closed notice leaves no gap.
+void StackNotices(QScreen* screen)
 {
     QList<QPointer<CInformationNotice>>& notices = State().notices;
     notices.removeAll(nullptr);
-    int bottom = screen->availableGeometry().bottom() - kMargin;
+    const QRect area = screen->availableGeometry();
+    int bottom = area.bottom() - kMargin;
     for (const QPointer<CInformationNotice>& open : std::as_const(notices)) {
-        if (open->screen() == screen)
-            bottom = std::min(bottom, open->geometry().top() - kMargin);
+        if (open->property(kScreenProperty).value<QObject*>() != screen)
+            continue;
+        open->move(area.right() - kMargin - open->width() + 1, bottom - open->height() + 1);
+        bottom -= open->height() + kMargin;
     }
-    return bottom;
 }
 
 void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUntilClicked)
@@ -71,9 +76,16 @@ void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUnt
         return;
     }
     auto* notice = new CInformationNotice(text, warning);
-    const int bottom = NextBottom(screen);
-    notice->move(screen->availableGeometry().right() - kMargin - notice->width() + 1, bottom - notice->height() + 1);
+    notice->setProperty(kScreenProperty, QVariant::fromValue<QObject*>(screen));
     State().notices.append(notice);
+    StackNotices(screen);
+    // The notices above a closed one move down (the screen is the context:
+    // one that went away stacks nothing). A widget's guards still point at
+    // it while it tells of its end, so it leaves the list by name.
+    QObject::connect(notice, &QObject::destroyed, screen, [screen](QObject* gone) {
+        State().notices.removeAll(static_cast<CInformationNotice*>(gone));
+        StackNotices(screen);
+    });
     int displayTimeMs = 0;
     {
         std::lock_guard<std::mutex> lock(State().mutex);

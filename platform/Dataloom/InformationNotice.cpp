@@ -49,6 +49,10 @@ CInformationNotice::CInformationNotice(const QString& text, bool warning)
     setObjectName(QLatin1String(kObjectName));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A notice raised while a page waits in a modal dialog (the "Searching..."
+    // wait, a page that is a dialog) still takes its click: a group leader is
+    // blocked only by modal dialogs of its own, and a notice has none.
+    setAttribute(Qt::WA_GroupLeader);
     setProperty("warning", warning);
     setFrameShape(QFrame::Box);
     m_pLblText->setObjectName(QStringLiteral("m_pLblText"));

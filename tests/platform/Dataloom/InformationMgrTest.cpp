@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -133,6 +136,43 @@ TEST_F(InformationMgrTest, NoticesStackUpwardsAndOneThatWaitsForAClickStays)
 
     QTest::mouseClick(first, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().isEmpty(); }, 5000));
+}
+
+// A page searching behind a modal dialog raises failures that wait for a
+// click; the click lands on the text, and the notices above close the gap.
+TEST_F(InformationMgrTest, AClickOnTheTextClosesANoticeBehindAModalDialogAndTheOnesAboveMoveDown)
+{
+    QDialog page;
+    page.setWindowModality(Qt::ApplicationModal);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QStringList texts{"Lobby Failed to search data. Connecting to the device failed.",
+                            "Gate Failed to search data. <Device> refused the search.", "Dock Failed to search data."};
+    for (const QString& text : texts)
+        m_manager.ShowLastErrorInfo(text, "", "", nullptr);
+    QList<CInformationNotice*> notices;
+    for (const QString& text : texts) {
+        const QList<CInformationNotice*> open = OpenNotices();
+        auto found = std::find_if(open.begin(), open.end(), [&](CInformationNotice* n) { return n->GetText() == text; });
+        ASSERT_NE(found, open.end()) << qPrintable(text);
+        notices.append(*found);
+    }
+    const QRect lowest = notices[0]->geometry();
+    const QRect middle = notices[1]->geometry();
+    const QPointer<CInformationNotice> clicked(notices[0]);
+    QLabel* label = clicked->findChild<QLabel*>("m_pLblText");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(clicked.data()));
+
+    // Through the notice's window, as the window system delivers a click, so
+    // the modal dialog's blocking applies.
+    QTest::mouseClick(clicked->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      label->mapTo(clicked.data(), label->rect().center()));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.isNull(); }, 5000)) << "the click closed the notice";
+    EXPECT_EQ(notices[1]->geometry(), lowest) << "the one above took its place";
+    EXPECT_EQ(notices[1]->geometry().top() - notices[2]->geometry().bottom(), lowest.top() - middle.bottom())
+        << "and the next one followed at the same spacing";
+    EXPECT_EQ(OpenNotices().size(), 2);
 }
 
 TEST_F(InformationMgrTest, EventsAreListedInOrderForEveryInstanceAlike)

@@ -2,15 +2,14 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
-#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
-#include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
-#include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
+#include "ui/MainWindow/Title/Intelligent/SearchFailureNotice.h"
 
 namespace Corvane {
 
@@ -174,16 +173,14 @@ void CAbstractSearchIntelligentController::ShowSearchFailed(const CSearchIntelli
     QWidget* parent = eventSearch.IsCounting() ? PeopleCountingParent() : CorvaGUIToolkit::GetParentWindow(this);
     const QString errorText = client->GetErrorInfoByCode(eventSearch.GetErrorModule(), eventSearch.GetErrorCode());
     const QString cameraName = CorvaGUIToolkit::ConvertToUnicode(eventSearch.GetCameraStruct().CameraName);
-    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-        errorText, cameraName, GetSearchFailedUiInfo(), parent);
+    CSearchFailureNotice::Show(errorText, cameraName, GetSearchFailedUiInfo(), parent);
 }
 
 void CAbstractSearchIntelligentController::ReportRefusedStart(const corvane::CameraStruct& camera)
 {
     if (const CPublicClientController* client = ErrorTextSource())
-        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            client->GetErrorInfo(), CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), GetSearchFailedUiInfo(),
-            CorvaGUIToolkit::GetParentWindow(this));
+        CSearchFailureNotice::Show(client->GetErrorInfo(), CorvaGUIToolkit::ConvertToUnicode(camera.CameraName),
+                                   GetSearchFailedUiInfo(), CorvaGUIToolkit::GetParentWindow(this));
     emit SignalSearchStart(camera.CameraID);
     emit SignalSearchFailed(camera.CameraID);
     emit SignalSearchComplete(camera.CameraID);

@@ -15,6 +15,7 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
+#include "ui/MainWindow/Title/Intelligent/SearchFailureNotice.h"
 
 namespace Corvane {
 
@@ -123,6 +124,8 @@ CReportSearchWait::CReportSearchWait(Dataloom::CDeviceLoginWaitManager* loginWai
 void CReportSearchWait::Run(QWidget* parent, const QString& text, const Phases& phases,
                             const std::function<void()>& onCancel)
 {
+    // The cameras and periods of one search that fail are told in one notice.
+    CSearchFailureNotice::Gathering failures;
     m_bound.Start(GetSearchBound());
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         parent, QString::fromLatin1(report_search_wait::kLoadingAnimation), text,

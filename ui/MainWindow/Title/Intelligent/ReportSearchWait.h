@@ -55,6 +55,7 @@ public:
     // GUI thread. Shows the modal dialog over parent and runs the worker on
     // the global pool; returns once the worker has returned and the dialog
     // has closed. The dialog's Cancel calls onCancel, which is to Cancel().
+    // The search failures shown meanwhile are told in one notice at the end.
     void Run(QWidget* parent, const QString& text, const Phases& phases, const std::function<void()>& onCancel);
 
     // GUI thread, in the login-finished slot: false when the worker has

@@ -10,6 +10,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
@@ -80,11 +81,15 @@ TEST_F(IntelligentSearchManagerTest, HeatMapSearchesThatAllFailStillReachEveryCa
     QVector<corvane::CameraStruct> cameras;
     for (int i = 0; i < 17; ++i)
         cameras << Camera(kDoor);
+    Site().ClearJournal();
     const auto begin = std::chrono::steady_clock::now();
     m_pManager->SearchHeatMapData(cameras, kDay, kDay + 86399, kDayReport);
     Settle();
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20)) << "not ended by the bound";
-    EXPECT_EQ(17, Information()->GetEventList().size()) << "every camera was searched and failed";
+    EXPECT_EQ(17u, Site().GetCalls("Featrix_VcaAbility").size()) << "every camera was searched";
+    EXPECT_EQ((QString(kDoor) + " Failed to search data. " + Controller().GetErrorInfoByCode(1, 23)).toStdString(),
+              Information()->GetEventList().join(" | ").toStdString())
+        << "and its failure told once";
     QMap<unsigned int, HeatMapDataStruct> results;
     m_pManager->GetHeatMapData(results);
     EXPECT_TRUE(results.isEmpty());

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/StatisticsQuery.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
@@ -82,6 +85,32 @@ TEST_F(HeatMapSearchManagerTest, EachCameraThatSucceedsKeepsItsDataAndTheNextSea
 
     m_pManager->SearchHeatMapData({}, kBegin, kEnd, NVX_REPORT_DAY);
     EXPECT_TRUE(Results().isEmpty());
+}
+
+// The operator is told once what a search over several cameras could not
+// find, not once for each camera: the door and the yard do not answer, the
+// desk makes no heat maps.
+TEST_F(HeatMapSearchManagerTest, TheCamerasThatFailAreNamedInOneNoticeWhenTheSearchEnds)
+{
+    Site().ScriptOutcome("NVX_StartRemoteConfig", simsite::Outcome::Failure(NVX_ERR_TIMEOUT));
+    Site().ScriptOutcome("NVX_StartRemoteConfig", simsite::Outcome::Failure(NVX_ERR_TIMEOUT));
+    Dataloom::CInformationMgr* information = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+    information->ClearEventList();
+
+    m_pManager->SearchHeatMapData(Cameras({kDoor, kDesk, kYard}), kBegin, kEnd, NVX_REPORT_DAY);
+
+    EXPECT_TRUE(Results().isEmpty());
+    const QString expected = QStringLiteral("Failed to search data.\n%1, %2: %3\n%4: %5")
+                                 .arg(kDoor, kYard, Controller().GetErrorInfoByCode(1, NVX_ERR_TIMEOUT), kDesk,
+                                      Controller().GetErrorInfoByCode(1, NVX_ERR_NOT_SUPPORT));
+    const QStringList told = information->GetEventList();
+    ASSERT_EQ(1, told.size()) << "one notice for the search: " << told.join(" | ").toStdString();
+    // The desk's failure may come first or last: the lines in either order.
+    QStringList lines = told.first().split('\n');
+    QStringList expectedLines = expected.split('\n');
+    std::sort(lines.begin() + 1, lines.end());
+    std::sort(expectedLines.begin() + 1, expectedLines.end());
+    EXPECT_EQ(expectedLines.join('\n').toStdString(), lines.join('\n').toStdString());
 }
 
 TEST_F(HeatMapSearchManagerTest, CancelStopsTheRunningSearchesAndDoesNotReachTheNextSearch)

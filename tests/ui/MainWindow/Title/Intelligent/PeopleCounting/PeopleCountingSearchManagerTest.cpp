@@ -139,10 +139,14 @@ TEST_F(PeopleCountingSearchManagerTest, FailedSearchesFreeTheirControllersAtOnce
         ends << kDay1 + day * 86400 + 86399;
     }
     corvane::CameraStruct camera = Camera(kDoor);
+    Site().ClearJournal();
     m_pManager->SearchPeopleCountingData(camera, begins, ends, kDayReport, false);
     Settle();
     EXPECT_TRUE(Results().isEmpty());
-    EXPECT_EQ(17, Information()->GetEventList().size()) << "each period failed with its own message";
+    EXPECT_EQ(17u, Site().GetCalls("Featrix_BasicCapability").size()) << "each period was searched";
+    EXPECT_EQ((QString(kDoor) + " Failed to search data. " + Controller().GetErrorInfoByCode(1, 23)).toStdString(),
+              Information()->GetEventList().join(" | ").toStdString())
+        << "and the camera's failure told once";
 }
 
 TEST_F(PeopleCountingSearchManagerTest, CancelEndsTheWaitAndKeepsNothingOfTheStoppedSearches)
