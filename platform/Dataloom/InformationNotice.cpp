@@ -57,6 +57,9 @@ CInformationNotice::CInformationNotice(const QString& text, bool warning)
     setFrameShape(QFrame::Box);
     m_pLblText->setObjectName(QStringLiteral("m_pLblText"));
     m_pLblText->setWordWrap(true);
+    // Camera and device names come from the devices: shown as they stand,
+    // never read as markup.
+    m_pLblText->setTextFormat(Qt::PlainText);
     m_pLblText->setText(WrappableText(text, m_pLblText->fontMetrics(), kWidth - 2 * kMarginX));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMarginX, 10, kMarginX, 10);

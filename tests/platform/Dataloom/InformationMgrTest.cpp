@@ -118,6 +118,21 @@ TEST_F(InformationMgrTest, ALongPathWrapsInsideTheNoticeAndKeepsItsText)
     }
 }
 
+// A device may name a camera with anything; the notice shows the text, not
+// markup made of it.
+TEST_F(InformationMgrTest, ANameThatLooksLikeMarkupIsShownAsItStands)
+{
+    const QString text = QStringLiteral("<h1>Gate</h1>Failed to search data.");
+    m_manager.ShowLastErrorInfo(text, "", "", nullptr);
+    const QList<CInformationNotice*> notices = OpenNotices();
+    ASSERT_EQ(notices.size(), 1);
+    const QLabel* label = notices[0]->findChild<QLabel*>("m_pLblText");
+    EXPECT_EQ(label->text().remove(QChar(0x200B)), text);
+    EXPECT_LT(label->heightForWidth(label->width()), 3 * label->fontMetrics().lineSpacing())
+        << "no heading is made of the name";
+    m_manager.CloseAllNotices();
+}
+
 TEST_F(InformationMgrTest, NoticesStackUpwardsAndOneThatWaitsForAClickStays)
 {
     m_manager.SetDisplayTime(10);
