@@ -56,6 +56,7 @@
 #include "ui/RecordSchedule/DeviceErrorText.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
+#include "ui/ResourceManage/GroupMgrInterface.h"
 
 namespace record_schedule_page_test {
 
@@ -332,6 +333,42 @@ TEST_F(RecordSchedulePageTest, ACameraLoadsItsScheduleAndAGroupRowClearsThePage)
     Deliver();
     EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled());
     EXPECT_EQ(combo->count(), 0);
+}
+
+// A fresh site: the page is opened before any group exists; the group made
+// afterwards and the cameras imported into it one by one, as the group tab's
+// "Import All" does, appear in its tree, and a camera picked there loads.
+TEST_F(RecordSchedulePageTest, TheTreeListsAGroupAndItsCamerasMadeAfterThePageOpened)
+{
+    m_pPage.reset();
+    corvane::CGroupManager::GroupList groups;
+    ASSERT_TRUE(Tree().GetAllGroups(groups));
+    for (const auto& group : groups)
+        ASSERT_TRUE(Tree().DeleteGroup(group->GetID()));
+    Deliver();
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    const QAbstractItemModel& shown = *Find<CTreeViewWidget>("m_pTreeViewWidget")->GetModel();
+    ASSERT_EQ(shown.rowCount(), 0) << "no group yet";
+
+    CGroupMgrInterface groupTab;
+    ASSERT_TRUE(groupTab.CreateGroup(QStringLiteral("Bays"), false, ~0ul));
+    Deliver();
+    std::vector<corvane::IAbstractChannel*> channels;
+    Host().GetIAbstractMarbDeviceManager()->CreateAbstractChannelCopys(channels, "REC-7");
+    ASSERT_EQ(channels.size(), 3u);
+    for (corvane::IAbstractChannel* channel : channels)
+        ASSERT_TRUE(groupTab.CreateCamera(channel, GroupID("Bays"), ~0ul));
+    Deliver();
+
+    EXPECT_EQ(corvane::test::ModelRows(shown), std::vector<std::string>{"Bays"});
+    EXPECT_EQ(corvane::test::ModelRows(shown, corvane::test::RowNamed(shown, "Bays")),
+              (std::vector<std::string>{"Till_Store Recorder", "Aisle_Store Recorder", "Dock_Store Recorder"}));
+    PutBlock("REC-7", 2, DeviceRecord(0));
+    Find<CTreeViewWidget>("m_pTreeViewWidget")
+        ->SetCurrentIndex(corvane::test::Child(shown, "Bays", "Aisle_Store Recorder"));
+    Deliver();
+    EXPECT_TRUE(Find<QPushButton>("m_pBtnSave")->isEnabled()) << "the camera picked in the new group loads";
 }
 
 // The device refuses its reads: the operator is told what could not be read,
