@@ -274,6 +274,16 @@ bool OnTask(const char* command, const std::string& taskID, const corvane::ICame
     return act(CFrequentPersonTasks::Instance(), found->guid) || FailCommand(kErrorBadArgument);
 }
 
+// Whether one of the device's channels keeps faces that its library
+// matches: a device-wide entry without faces does not hide its channels'.
+bool MatchesFaces(const simsite::DeviceInfo& device)
+{
+    return std::any_of(device.channels.begin(), device.channels.end(), [&device](const simsite::ElementInfo& channel) {
+        const simsite::PictureSearchRates rates = simsite::PictureSearchRatesOf(device, channel.number);
+        return rates.face > 0 && rates.libraryPersons > 0;
+    });
+}
+
 }  // namespace hfpd
 
 bool CSearchHFPDImageFile::PauseHFPDTask(const std::string& taskID, const corvane::ICamera* pCamera,
@@ -527,8 +537,7 @@ bool CSearchHFPDImageFile::GetTaskHFPDCap(HFPDCap& cap, unsigned int& reserved,
     const std::optional<simsite::DeviceInfo> device = DeviceOf(nullptr, pDevice);
     if (!device || !BeginCommand("GetTaskHFPDCap", {device->guid}) || !Answered("GetTaskHFPDCap"))
         return false;
-    const simsite::PictureSearchRates rates = simsite::PictureSearchRatesOf(*device, -1);
-    const bool frequent = rates.face > 0 && rates.libraryPersons > 0;
+    const bool frequent = hfpd::MatchesFaces(*device);
     cap.bySupport = frequent ? 1 : 0;
     cap.bySearch = frequent ? 1 : 0;
     cap.byCollision = frequent ? 1 : 0;

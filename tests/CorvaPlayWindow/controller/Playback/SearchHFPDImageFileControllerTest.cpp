@@ -182,6 +182,41 @@ TEST_F(SearchHFPDImageFileControllerTest, ADataPackageIsExportedOnceItsTaskHasFi
     EXPECT_FALSE(m_search.CreatHFPDDataPackageTaskID({unfinished, 0, 10}, package, &Camera(), nullptr));
 }
 
+// A recorder often keeps its faces per channel, with only its library on
+// the device-wide entry: the search is offered where any channel has faces.
+TEST_F(SearchHFPDImageFileControllerTest, TheSearchIsOfferedWhereAChannelMatchesFaces)
+{
+    const auto rates = [](int face, int libraryPersons) {
+        simsite::PictureSearchRates made = PictureRates();
+        made.face = face;
+        made.libraryPersons = libraryPersons;
+        return simsite::PictureSearchDocument(made);
+    };
+    const struct
+    {
+        const char* name;
+        std::string device;
+        std::string channel;
+        int offered;
+    } cases[] = {
+        {"faces on the channel, library device-wide", rates(0, 30), rates(60, 30), 1},
+        {"faces device-wide only", rates(60, 30), rates(0, 30), 0},
+        {"faces without a library", rates(60, 0), rates(60, 0), 0},
+        {"no faces anywhere", rates(0, 30), rates(0, 30), 0},
+    };
+    const std::string channelKind = std::string(simsite::kPictureSearchKind) + ":1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(simsite::CSite::Instance()->SetCapability(kLoginID, simsite::kPictureSearchKind, c.device));
+        ASSERT_TRUE(simsite::CSite::Instance()->SetCapability(kLoginID, channelKind, c.channel));
+        Rewindcore::HFPDCap cap;
+        unsigned int reserved = 1;
+        ASSERT_TRUE(m_search.GetTaskHFPDCap(cap, reserved, &m_device));
+        EXPECT_EQ(cap.bySearch, c.offered);
+        EXPECT_EQ(cap.byCollision, c.offered);
+    }
+}
+
 TEST_F(SearchHFPDImageFileControllerTest, ComparisonTasksAreListedByDeviceWithItsAbilities)
 {
     Rewindcore::HFPDCap cap;
