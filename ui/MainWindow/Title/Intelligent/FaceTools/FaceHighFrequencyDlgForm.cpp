@@ -18,6 +18,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ResizeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ConditionColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/Public/PublicWidget/PageController.h"
@@ -159,9 +160,10 @@ HfpdColumns HfpdResultColumns(QWidget* tab, QGridLayout* tabGrid, const HfpdColu
     return columns;
 }
 
+constexpr int kHfpdConditionColumnWidth = 220;
 constexpr int kHfpdTaskColumnWidth = 276;
 
-QWidget* HfpdLeftColumn(QWidget* tab, const char* name, QVBoxLayout*& column, int width = 220)
+QWidget* HfpdLeftColumn(QWidget* tab, const char* name, QVBoxLayout*& column, int width = kHfpdConditionColumnWidth)
 {
     QWidget* left = HfpdPanel(tab, name);
     left->setFixedWidth(width);
@@ -215,6 +217,8 @@ void Ui_CFaceHighFrequencyDlg::setupUi(QWidget* page)
     m_pSearchBtn = HfpdButton(widget, "m_pSearchBtn", "Search");
     m_pSearchBtn->setMinimumHeight(40);
     conditions->addWidget(m_pSearchBtn);
+    // The time fields show their seconds whole in the client's type.
+    FitConditionColumn(widget, kHfpdConditionColumnWidth);
     searchGrid->addWidget(widget, 0, 0, 2, 1);
 
     const HfpdColumns search = HfpdResultColumns(

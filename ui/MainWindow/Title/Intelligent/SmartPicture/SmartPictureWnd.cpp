@@ -14,6 +14,7 @@
 #include "libFoundry/Log.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ConditionColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultColumn.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedLine.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureResources.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
@@ -45,6 +46,7 @@ CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
     InitSmartPictureResources();
     ui->setupUi(this);
     FitResultColumn(ui->horizontalLayout_Buttons, ui->m_pFrame_PictureResult);
+    WrappedLine::Follow(ui->m_pLabelHumanMode);
     InitControls();
     InitControlsWithType(type);
     FitConditionColumn(ui->widget, kSmartPictureConditionWidth);

@@ -121,6 +121,9 @@ private:
     void OpenPlainPicture(unsigned int id, bool bWithRect);
     void OpenHumanPicture(unsigned int id);
     void OpenFacePicture(unsigned int id);
+    // The attribute line under the details picture, held at the height its
+    // text takes at the label's width.
+    void SetAttributeLine(const QString& text);
     // Scaled to the frame; the unscaled picture is kept for rescaling.
     void ShowDetailsPicture(const QPixmap& picture);
     // The details tests set the page up as a search leaves it.

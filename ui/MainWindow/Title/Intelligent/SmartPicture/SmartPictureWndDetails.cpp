@@ -25,6 +25,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedLine.h"
 #include "ui/MainWindow/Title/Intelligent/Vocabulary/DataTransPublic.h"
 #include "ui_SmartPictureWnd.h"
 
@@ -159,7 +160,7 @@ void CSmartPictureWnd::OpenHumanPicture(unsigned int id)
         const int cameraNumber = SmartPictureDetails::HumanCameraNumber(m_vecSearchCameras, record->iChannel,
                                                                         SmartPictureDetails::SdkChannelConverter());
         ui->m_pLabelHumanMode->show();
-        ui->m_pLabelHumanMode->setText(
+        SetAttributeLine(
             SmartPictureDetails::HumanLabelText(cameraNumber, line, DetailsClientLanguage()));
         SetDetailsPictureRect(*ui->m_pFrameBigPicture, record->rect);
         ShowDetailsPicture(picture);
@@ -177,7 +178,7 @@ void CSmartPictureWnd::OpenFacePicture(unsigned int id)
     if (!record)
         return;
     ui->m_pLabelHumanMode->show();
-    ui->m_pLabelHumanMode->clear();
+    SetAttributeLine(QString());
     if (!m_pCurrentCamera)
         return;
     m_iSelectedIndex = static_cast<int>(id);
@@ -194,9 +195,15 @@ void CSmartPictureWnd::OpenFacePicture(unsigned int id)
         ChooseDetailsClipCamera(this, m_vecSearchCameras, record->iChannel);
     if (clip.bFailed)
         return;
-    ui->m_pLabelHumanMode->setText(
+    SetAttributeLine(
         SmartPictureDetails::FaceLabelText(clip.strCameraName, texts, DetailsClientLanguage()));
     LoadDetailsClip(*ui->m_pFrame_BigPicture, clip.pCamera, record->pPlaybackFile);
+}
+
+void CSmartPictureWnd::SetAttributeLine(const QString& text)
+{
+    ui->m_pLabelHumanMode->setText(text);
+    WrappedLine::Fit(ui->m_pLabelHumanMode);
 }
 
 void CSmartPictureWnd::ShowDetailsPicture(const QPixmap& picture)
@@ -247,7 +254,7 @@ void CSmartPictureWnd::OpenComparisonPair(unsigned int id, const Rewindcore::FCI
     ui->m_pMoreBtn->show();
     ui->m_pFrameBigPicture->SetPictureRect(0, 0, 0, 0);
     ui->m_pFrameBigPicture->SetPixmap(QPixmap(), QPixmap());
-    ui->m_pLabelHumanMode->clear();
+    SetAttributeLine(QString());
     if (!m_pCurrentCamera)
         return;
     m_iSelectedIndex = static_cast<int>(id);
@@ -285,7 +292,7 @@ void CSmartPictureWnd::OpenComparisonPair(unsigned int id, const Rewindcore::FCI
         const SmartPictureDetails::ComparisonTexts pair{
             clip.strCameraName, QString::fromStdString(match.strName),
             QString::fromLocal8Bit(match.strPhone.c_str()), QString::fromStdString(match.strSimilarity)};
-        ui->m_pLabelHumanMode->setText(SmartPictureDetails::ComparisonLabelText(
+        SetAttributeLine(SmartPictureDetails::ComparisonLabelText(
             pair, FaceDetailsTexts(vocabulary, record), DetailsClientLanguage()));
         m_faceContrastMoreInfo.strCameraName = clip.strCameraName;
         clipCamera = clip.pCamera;

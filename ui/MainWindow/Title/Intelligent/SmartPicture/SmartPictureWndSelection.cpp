@@ -176,7 +176,7 @@ void CSmartPictureWnd::ClearRemovedCameraResults()
     m_listResultPicIds.clear();
     ui->m_pFrameBigPicture->SetPictureRect(0, 0, 0, 0);
     ui->m_pFrameBigPicture->SetPixmap(QPixmap(), QPixmap());
-    ui->m_pLabelHumanMode->clear();
+    SetAttributeLine(QString());
     ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
     disconnect(ui->m_pPageController, QOverload<uint>::of(&CPageController::SignalPageChanged), this,
                &CSmartPictureWnd::OnChangePage);

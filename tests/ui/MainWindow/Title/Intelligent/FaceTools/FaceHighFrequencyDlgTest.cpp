@@ -68,6 +68,14 @@ TEST_F(FaceHighFrequencyDlgTest, TheRetrievalTabFitsTheFirstStartWindowWithItsBu
                                                 QStringLiteral("frequent-person-retrieval"));
 }
 
+// In the client's look the retrieval tab's start and stop times show their
+// seconds whole.
+TEST_F(FaceHighFrequencyDlgTest, TheRetrievalConditionsShowWholeInTheMainWindow)
+{
+    const corvane::test::ClientLook look;
+    corvane::test::ExpectConditionsWholeBothSizes(Page(), "widget", QStringLiteral("frequent-person-conditions"));
+}
+
 TEST_F(FaceHighFrequencyDlgTest, ASearchTheDeviceCannotRunIsRefusedBeforeAnyTask)
 {
     const struct

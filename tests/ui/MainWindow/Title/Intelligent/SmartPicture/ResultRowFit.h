@@ -25,6 +25,7 @@
 
 #include "MainWindow/FirstStartPageArea.h"
 #include "support/ButtonCaption.h"
+#include "support/CutTexts.h"
 #include "support/Screenshot.h"
 #include "ui/Public/PublicWidget/PageController.h"
 
@@ -163,6 +164,26 @@ inline void ExpectResultRowFitsBothSizes(QWidget& page, const std::vector<const 
             << "the buttons share lines where there is room";
         ExpectTimesInTheirOwnType(page);
         Screenshot(shot + QStringLiteral("-1440"), &host.Area());
+    }
+}
+
+// In the room of the main window at the first-start size and at 1440 by 900
+// the page fits and its column of conditions shows every label, button and
+// time field whole.
+inline void ExpectConditionsWholeBothSizes(QWidget& page, const char* column, const QString& shot)
+{
+    auto* conditions = page.findChild<QWidget*>(QLatin1String(column));
+    ASSERT_NE(conditions, nullptr) << column;
+    CPageHost host(page);
+    for (const QSize room : {FirstStartPageArea(), LargePageArea()}) {
+        SCOPED_TRACE(::testing::Message() << room.width() << " by " << room.height());
+        host.Area().resize(room);
+        host.Area().show();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(CutTexts(*conditions), "");
+        EXPECT_FALSE(host.Area().horizontalScrollBar()->isVisible()) << "the page fits";
+        Screenshot(shot + QStringLiteral("-%1").arg(room.width()), &host.Area());
     }
 }
 

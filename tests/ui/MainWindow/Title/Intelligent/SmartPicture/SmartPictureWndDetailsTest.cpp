@@ -36,6 +36,7 @@
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/IGroupManager.h"
+#include "support/ClientLook.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/PictureSearchSite.h"
@@ -44,6 +45,7 @@
 #include "tests/logical/Alarm/JpegPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceContrastSearchMoreDlg.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultRowFit.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/Public/ClientObjects.h"
@@ -522,6 +524,52 @@ TEST_F(SmartPictureWndDetailsTest, AShownFacePictureKeepsThePageLayoutAtTheFirst
         QCoreApplication::processEvents();
         EXPECT_EQ(picture.size(), pictureShown) << "back at the first-start size";
         EXPECT_EQ(results.size(), resultsBefore);
+    }
+}
+
+// In the client the page sits in the main window's scrolled page area, in the
+// client's font and style sheet: a face picture shown on a click keeps the
+// page at the area's size, the result cells in their grid and the picture
+// inside its frame, in an area lower than the page would like (as the
+// client's is at its first-start size) and in a roomy one.
+TEST_F(SmartPictureWndDetailsTest, AClickedFaceResultKeepsThePageInsideTheMainWindowsPageArea)
+{
+    const ClientLook look;
+    for (const QSize room : {QSize(1008, 560), QSize(1424, 692)}) {
+        SCOPED_TRACE(room.width());
+        Access& page = Page(Corvane::SmartPictureFace);
+        CPageHost host(*m_pPage);
+        host.Area().resize(room);
+        host.Area().show();
+        QCoreApplication::processEvents();
+        page.SetFaceSearch(1, true);
+        page.SetCameras(m_pLobby.get(), Cameras({kLobby, kWalkway}));
+        const QList<unsigned int> ids = page.ShowCells(25);
+        for (unsigned int id : ids)
+            page.SetRecord(id, Face(DeviceUrl(1, simsite::PictureKind::Face), 2));
+        QCoreApplication::processEvents();
+        auto& list = page.ResultList();
+        auto& frame = Child<QWidget>("m_pFrameBigPicture");
+        const QSize pageBefore = m_pPage->size();
+        const QSize listBefore = list.size();
+        const QRect cellBefore = list.GetPicLabel(ids[6])->geometry();
+
+        Click(ids[0]);
+        QCoreApplication::processEvents();
+
+        ASSERT_FALSE(page.BigPictureSize().isEmpty()) << "a picture is shown";
+        EXPECT_EQ(m_pPage->size(), pageBefore);
+        EXPECT_EQ(m_pPage->height(), host.Area().viewport()->height()) << "the page does not grow downwards";
+        EXPECT_EQ(list.size(), listBefore);
+        EXPECT_EQ(list.GetPicLabel(ids[6])->geometry(), cellBefore) << "the cells keep their grid";
+        auto* picture = frame.findChild<Corvane::CBigPictureLabel*>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(frame.rect().contains(picture->geometry()));
+        EXPECT_GT(frame.height(), 0) << "the picture keeps room";
+        // The attribute line shows whole, or whole in its tooltip.
+        const CorvaGUIToolkit::CLabel& line = AttributeLabel();
+        ASSERT_FALSE(line.text().isEmpty());
+        EXPECT_TRUE(line.heightForWidth(line.width()) <= line.height() || line.toolTip() == line.text());
     }
 }
 

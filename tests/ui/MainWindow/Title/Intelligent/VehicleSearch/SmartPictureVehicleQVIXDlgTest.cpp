@@ -83,6 +83,15 @@ TEST_F(SmartPictureVehicleQVIXDlgTest, PickingPicturesFitsTheFirstStartWindowWit
     }
 }
 
+// In the client's look the appearance conditions, which the Chinese client
+// offers, show their labels whole beside one another.
+TEST_F(SmartPictureVehicleQVIXDlgTest, TheAppearanceLabelsShowWholeInTheMainWindow)
+{
+    const ClientLook look;
+    SetLanguage("1");
+    ExpectConditionsWholeBothSizes(Page(), "widget", QStringLiteral("vehicle-search-conditions"));
+}
+
 TEST_F(SmartPictureVehicleQVIXDlgTest, ASearchShowsTwentyFivePicturesAPageAndThePagerTurnsThem)
 {
     ShowResultsOfP1(60);
