@@ -21,6 +21,7 @@
 #include "ui/EventManagement/FormTextFit.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/Public/PublicWidget/ShownPageSize.h"
+#include "ui/Public/PublicWidget/TreePanelWidth.h"
 
 namespace Corvane {
 
@@ -62,11 +63,7 @@ enum DeferredWork
     DeferredFerrantDevices,
 };
 
-// The tree panels keep the form's width where the window has room; in a small
-// window they give way (their long names are cut), so that the work panels
-// beside them stand whole.
-constexpr int kLeastTreePanelWidth = 140;
-
+// The tree panels give way in a small window.
 void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
 {
     for (QWidget* panel : {ui.widget_2, ui.widget, ui.widget_9, ui.widget_4, ui.widget_17, ui.widget_15, ui.widget_14,

@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/PushButton.h"
 #include "ui/Public/PublicWidget/NameListWidth.h"
+#include "ui/Public/PublicWidget/TreePanelWidth.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 
 // Outside any namespace, as Qt's resource initialisation requires.
@@ -70,8 +71,9 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     m_pTreeViewWidget = FormNamed(new CTreeViewWidget(treePanel), "m_pTreeViewWidget");
     treeLayout->addWidget(m_pTreeViewWidget);
     // The tree takes a share of the width, not the width of its longest
-    // name, so the template lists keep room for their names.
-    treePanel->setMinimumWidth(170);
+    // name, and is the first to give way where the page has less room (as in
+    // the guide's fixed-size dialog), so the rows beside it stay whole.
+    treePanel->setMinimumWidth(kLeastTreePanelWidth);
     treePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pageLayout->addWidget(treePanel, 1);
 

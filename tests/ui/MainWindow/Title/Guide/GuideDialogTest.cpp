@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "CorvaApplication/ClientLanguageFile.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "ui/MainWindow/Title/Guide/AlarmGuideDelegate.h"
@@ -146,6 +149,40 @@ TEST_F(GuideDialogTest, TheStepsMoveThePanelTabsAndTheButtons)
     EXPECT_EQ(panel->GetCurrentTabIndex(), 0);
     EXPECT_EQ(ui.pCloseBtn->text(), "Close");
     EXPECT_FALSE(ui.pLinkBtn->isHidden());
+}
+
+// The guide's fixed size leaves the record-schedule step less width than the
+// main window's tab: in the client's font and style sheet, with the
+// storage-server panel of a client that records on storage servers, every
+// button and check box of the step still gets the width it asks for.
+TEST_F(GuideDialogTest, TheRecordScheduleStepShowsEveryButtonWholeInTheClientsLook)
+{
+    const ClientLook look;
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    LendPanel();
+    CGuideDialog dialog(nullptr, 0);
+    const Ui::CGuideDialogClass& ui = dialog.GetForm();
+    ui.pLinkBtn->click();
+    ui.pNextBtn->click();
+    ui.pNextBtn->click();
+    CGuidePageWidget* step = StepPage(dialog);
+    auto* schedule = qobject_cast<Corvane::CRecordSchedule*>(step->GetForm().pGuideWidget->currentWidget());
+    ASSERT_NE(schedule, nullptr);
+    dialog.show();
+    Deliver();
+    ASSERT_EQ(dialog.size(), QSize(1000, 732));
+    ASSERT_TRUE(schedule->findChild<QWidget*>(QStringLiteral("m_pWidgetServerRecord"))->isVisible());
+
+    int checked = 0;
+    for (const QAbstractButton* button : schedule->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible())
+            continue;
+        ++checked;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+    }
+    EXPECT_GE(checked, 14) << "the header's, the device rows' and the storage panel's buttons and boxes";
+    EXPECT_EQ(CutTexts(*schedule), "") << "the labels whole too";
 }
 
 // On either way out the panel goes back whole, on the tab it had.
