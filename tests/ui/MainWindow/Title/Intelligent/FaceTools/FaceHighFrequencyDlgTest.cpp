@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "SimulatedSite/FrequentPersonSite.h"
 #include "logical/Entity/GroupManager.h"
 #include "support/ClientLook.h"
+#include "support/Screenshot.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlgFixture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultRowFit.h"
 
@@ -66,6 +69,85 @@ TEST_F(FaceHighFrequencyDlgTest, TheRetrievalTabFitsTheFirstStartWindowWithItsBu
     const corvane::test::ClientLook look;
     corvane::test::ExpectResultRowFitsBothSizes(Page(), {"m_pPbtExportCurrent", "m_pExportBtnAlarm"}, {},
                                                 QStringLiteral("frequent-person-retrieval"));
+}
+
+// The caption under a person's picture: the count on a line of its own and
+// the name whole, or cut short with the whole name as the cell's tool tip.
+// Returns the whole name.
+QString ExpectCaptionWhole(const CorvaGUIToolkit::CPicLabel& cell)
+{
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : cell.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<const CorvaGUIToolkit::CPicLabelWidget*>(label))
+            caption = label;
+    }
+    if (!caption) {
+        ADD_FAILURE() << "the cell has a caption";
+        return QString();
+    }
+    const QStringList lines = caption->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 2) << caption->text().toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Frequency: "))) << caption->text().toStdString();
+    const int width = caption->contentsRect().width();
+    for (const QString& line : lines)
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(line), width)
+            << line.toStdString() << " takes one line of " << width;
+    EXPECT_GE(caption->height(), caption->heightForWidth(width)) << "nothing of the caption is cut off below";
+    const QString name = lines.value(1);
+    if (!name.endsWith(QChar(0x2026)))
+        return name;
+    EXPECT_TRUE(cell.toolTip().startsWith(name.chopped(1))) << cell.toolTip().toStdString();
+    return cell.toolTip();
+}
+
+// In the client's look, inside the main window's page area, a page of
+// fifteen persons fits the first-start window, also after 1440 by 900: no
+// scroll bar, the details beside the results, each caption whole.
+TEST_F(FaceHighFrequencyDlgTest, AResultPageFitsTheFirstStartWindowAlsoAfterALargerOne)
+{
+    const corvane::test::ClientLook look;
+    CFaceHighFrequencyDlg& page = Page();
+    SetLibraryPersons(kFrequentGUID, 40);
+    corvane::test::CPageHost host(page);
+    host.Area().resize(corvane::test::FirstStartPageArea());
+    host.Area().show();
+    SearchADayOfF1();
+    ASSERT_EQ(Cells().size(), 15u);
+    QStringList names;
+    for (const Rewindcore::SearchTaskHFPDData& record : Manager().GetSearchTaskHFPDData(1, 15))
+        names.append(QString::fromStdString(record.strDescription));
+    names.sort();
+    const auto* grid = Child<CorvaGUIToolkit::CPicLabelList>("m_pPicResultFrame");
+    const struct
+    {
+        const char* when;
+        QSize room;
+    } sizes[] = {{"first start", corvane::test::FirstStartPageArea()},
+                 {"1440 by 900", corvane::test::LargePageArea()},
+                 {"back at the first start", corvane::test::FirstStartPageArea()}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.when);
+        host.Area().resize(size.room);
+        host.Area().show();
+        Settle();
+        EXPECT_FALSE(host.Area().horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(host.Area().verticalScrollBar()->isVisible());
+        EXPECT_EQ(page.size(), size.room);
+        const QRect room(QPoint(), size.room);
+        for (const char* shown : {"widget_4", "m_pHFPDSearchFrame_BigPicture"}) {
+            const QWidget* part = Child(shown);
+            EXPECT_TRUE(room.contains(QRect(part->mapTo(&page, QPoint()), part->size()))) << shown << " lies inside";
+        }
+        QStringList shownNames;
+        for (const CorvaGUIToolkit::CPicLabel* cell : Cells()) {
+            EXPECT_TRUE(grid->rect().contains(cell->geometry())) << "a cell lies inside the grid";
+            shownNames.append(ExpectCaptionWhole(*cell));
+        }
+        shownNames.sort();
+        EXPECT_EQ(shownNames, names);
+        corvane::test::Screenshot(QStringLiteral("frequent-person-results-") + QString::number(size.room.width()),
+                                  &host.Area());
+    }
 }
 
 TEST_F(FaceHighFrequencyDlgTest, ASearchTheDeviceCannotRunIsRefusedBeforeAnyTask)
