@@ -234,9 +234,11 @@ private:
     void FetchPictures(int tab);
     void ShowPictures(int tab, const std::vector<PageDecoding::DecodedCell>& cells,
                       const std::vector<QByteArray>& bytes);
-    void AddKeptPictures(int tab, int heightMargin);
+    void AddKeptPictures(int tab);
     // False when a cell cannot be captioned.
     bool CaptionLabels(int tab);
+    // The first line of a person's caption: how often the person was seen.
+    QString CountLine(const Rewindcore::SearchTaskHFPDData& record) const;
     // Details and exports.
     // Runs the detail fetch of the person of label behind the wait; false
     // when the operator cancelled it or it overran its limit.

@@ -3,6 +3,8 @@
 // pager and the rebuild after a resize from the pictures held.
 #include <memory>
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -29,8 +31,35 @@ using PageDecoding::CellJob;
 using PageDecoding::DecodedCell;
 using PageDecoding::DecodedPage;
 
-// The count and the device's text under a picture, with room for one to wrap.
-constexpr int kCaptionLines = 3;
+// Persons to a row where the grid is wide enough for their counts.
+constexpr int kMostColumns = 5;
+
+// The grid's columns and the size of each picture in it.
+struct HfpdCells
+{
+    int columns = kMostColumns;
+    QSize picture;
+};
+
+// As many columns as fit cells that hold the widest count line whole, up to
+// five; the rows share the grid's height, each keeping room for its caption
+// (the count and the name, a line each), which would otherwise lie over the
+// picture and its buttons.
+HfpdCells HfpdCellsIn(const CorvaGUIToolkit::CPicLabelList& grid, int countWidth, int persons)
+{
+    const QRect inside = grid.contentsRect();
+    const auto* layout = qobject_cast<const QGridLayout*>(grid.layout());
+    const int across = layout ? qMax(0, layout->horizontalSpacing()) : 0;
+    const int down = layout ? qMax(0, layout->verticalSpacing()) : 0;
+    const int caption =
+        grid.fontMetrics().boundingRect(QRect(), Qt::AlignHCenter, QStringLiteral("0\n0")).height();
+    HfpdCells cells;
+    cells.columns = qBound(1, (inside.width() + across) / qMax(1, countWidth + across), kMostColumns);
+    const int rows = (persons + cells.columns - 1) / cells.columns;
+    cells.picture = QSize(qMax(0, (inside.width() - (cells.columns - 1) * across) / cells.columns),
+                          qMax(0, (inside.height() - (rows - 1) * down) / rows - caption));
+    return cells;
+}
 
 // The bytes a result page's work downloaded, one entry per person.
 using HfpdPageBytes = std::vector<QByteArray>;
@@ -174,7 +203,7 @@ void CFaceHighFrequencyDlg::OnSearchFileComplete()
     for (std::size_t i = 0; i < view.results->size(); ++i)
         view.pictures->append(QPixmap());
     view.bytes->assign(view.results->size(), QByteArray());
-    AddKeptPictures(tab, 25);
+    AddKeptPictures(tab);
     EnableExports(tab, true);
     FetchPictures(tab);
 }
@@ -215,15 +244,16 @@ void CFaceHighFrequencyDlg::ShowPictures(int tab, const DecodedPage& cells, cons
     }
 }
 
-void CFaceHighFrequencyDlg::AddKeptPictures(int tab, int heightMargin)
+void CFaceHighFrequencyDlg::AddKeptPictures(int tab)
 {
     const ResultView view = View(tab);
-    const QSize size = view.grid->size();
-    // Each row also keeps room for its caption, which would otherwise lie
-    // over the picture and its buttons.
-    const int caption = kCaptionLines * view.grid->fontMetrics().lineSpacing();
-    view.grid->SetPictureSize(static_cast<unsigned>(qMax(0, (size.width() - 25) / 5)),
-                              static_cast<unsigned>(qMax(0, (size.height() - heightMargin) / 3 - caption)));
+    int countWidth = 0;
+    for (const Rewindcore::SearchTaskHFPDData& record : *view.results)
+        countWidth = qMax(countWidth, view.grid->fontMetrics().horizontalAdvance(CountLine(record)));
+    const HfpdCells cells = HfpdCellsIn(*view.grid, countWidth, kPageSize);
+    view.grid->SetColumnCount(cells.columns);
+    view.grid->SetPictureSize(static_cast<unsigned>(cells.picture.width()),
+                              static_cast<unsigned>(cells.picture.height()));
     *view.labels = view.grid->AddPics(*view.pictures);
     view.labelMap->clear();
     for (int i = 0; i < view.labels->size() && i < static_cast<int>(view.results->size()); ++i)
@@ -242,10 +272,19 @@ bool CFaceHighFrequencyDlg::CaptionLabels(int tab)
             return false;
         const Rewindcore::SearchTaskHFPDData& record = (*view.results)[static_cast<std::size_t>(n)];
         cell->GetPicLabelWidget()->SetHFPDOrDetail(true);
-        cell->SetText(tr("Frequency: ") + QString::number(record.uCount) + QLatin1Char('\n') +
-                      QString::fromStdString(record.strDescription));
+        // A name wider than the picture is cut short; the cell's tip tells it whole.
+        const QString name = QString::fromStdString(record.strDescription);
+        const QString shown =
+            cell->fontMetrics().elidedText(name, Qt::ElideRight, cell->GetPicLabelWidget()->width());
+        cell->SetText(CountLine(record) + QLatin1Char('\n') + shown);
+        cell->setToolTip(shown == name ? QString() : name);
     }
     return true;
+}
+
+QString CFaceHighFrequencyDlg::CountLine(const Rewindcore::SearchTaskHFPDData& record) const
+{
+    return tr("Frequency: ") + QString::number(record.uCount);
 }
 
 void CFaceHighFrequencyDlg::ChangePictureSize()
@@ -254,7 +293,7 @@ void CFaceHighFrequencyDlg::ChangePictureSize()
     if (!view.pictures->isEmpty()) {
         const int selected = view.labels->indexOf(*view.selected);
         view.grid->DelAllPics();
-        AddKeptPictures(m_iCurrentTab, 15);
+        AddKeptPictures(m_iCurrentTab);
         if (selected >= 0)
             *view.selected = view.labels->value(selected);
     }

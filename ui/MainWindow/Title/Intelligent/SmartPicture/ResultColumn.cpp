@@ -130,6 +130,9 @@ void FitResultColumn(QBoxLayout* titleRow, QWidget* resultList)
 {
     WrapButtons(titleRow);
     resultList->setMinimumWidth(0);
+    // Its cells, sized from the list, set no least size of their own: a list
+    // that was wide gives up its width again when the page narrows.
+    resultList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 }  // namespace Corvane

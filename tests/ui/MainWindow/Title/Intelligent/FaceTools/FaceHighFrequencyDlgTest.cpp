@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "SimulatedSite/FrequentPersonSite.h"
@@ -74,6 +76,102 @@ TEST_F(FaceHighFrequencyDlgTest, TheRetrievalConditionsShowWholeInTheMainWindow)
 {
     const corvane::test::ClientLook look;
     corvane::test::ExpectConditionsWholeBothSizes(Page(), "widget", QStringLiteral("frequent-person-conditions"));
+}
+
+// The name a caption stands for, and whether it was cut short.
+struct CaptionName
+{
+    QString whole;
+    bool cut = false;
+};
+
+// The caption under a person's picture: the count on a line of its own and
+// the name whole, or cut short with the whole name as the cell's tool tip.
+CaptionName ExpectCaptionWhole(const CorvaGUIToolkit::CPicLabel& cell)
+{
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : cell.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<const CorvaGUIToolkit::CPicLabelWidget*>(label))
+            caption = label;
+    }
+    if (!caption) {
+        ADD_FAILURE() << "the cell has a caption";
+        return {};
+    }
+    const QStringList lines = caption->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 2) << caption->text().toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("Frequency: "))) << caption->text().toStdString();
+    const int width = caption->contentsRect().width();
+    for (const QString& line : lines)
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(line), width)
+            << line.toStdString() << " takes one line of " << width;
+    EXPECT_GE(caption->height(), caption->heightForWidth(width)) << "nothing of the caption is cut off below";
+    const QString name = lines.value(1);
+    if (!name.endsWith(QChar(0x2026)))
+        return {name, false};
+    EXPECT_TRUE(cell.toolTip().startsWith(name.chopped(1))) << cell.toolTip().toStdString();
+    return {cell.toolTip(), true};
+}
+
+// In the client's look, inside the main window's page area, a page of
+// fifteen persons fits the first-start window, also after 1440 by 900: no
+// scroll bar, the details beside the results, each caption whole. In a
+// library of a thousand most names carry a number and some are cut short.
+TEST_F(FaceHighFrequencyDlgTest, AResultPageFitsTheFirstStartWindowAlsoAfterALargerOne)
+{
+    const corvane::test::ClientLook look;
+    const struct
+    {
+        int persons;
+        bool someCut;
+    } libraries[] = {{40, false}, {1000, true}};
+    const struct
+    {
+        const char* when;
+        QSize room;
+    } sizes[] = {{"first start", corvane::test::FirstStartPageArea()},
+                 {"1440 by 900", corvane::test::LargePageArea()},
+                 {"back at the first start", corvane::test::FirstStartPageArea()}};
+    for (const auto& library : libraries) {
+        SCOPED_TRACE(testing::Message() << library.persons << " persons");
+        SetLibraryPersons(kFrequentGUID, library.persons);
+        CFaceHighFrequencyDlg& page = Page();
+        corvane::test::CPageHost host(page);
+        host.Area().resize(corvane::test::FirstStartPageArea());
+        host.Area().show();
+        SearchADayOfF1();
+        ASSERT_EQ(Cells().size(), 15u);
+        QStringList names;
+        for (const Rewindcore::SearchTaskHFPDData& record : Manager().GetSearchTaskHFPDData(1, 15))
+            names.append(QString::fromStdString(record.strDescription));
+        names.sort();
+        const auto* grid = Child<CorvaGUIToolkit::CPicLabelList>("m_pPicResultFrame");
+        bool someCut = false;
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(size.when);
+            host.Area().resize(size.room);
+            Settle();
+            EXPECT_FALSE(host.Area().horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(host.Area().verticalScrollBar()->isVisible());
+            EXPECT_EQ(page.size(), size.room);
+            const QRect room(QPoint(), size.room);
+            for (const char* shown : {"widget_4", "m_pHFPDSearchFrame_BigPicture"}) {
+                const QWidget* part = Child(shown);
+                EXPECT_TRUE(room.contains(QRect(part->mapTo(&page, QPoint()), part->size())))
+                    << shown << " lies inside";
+            }
+            QStringList shownNames;
+            for (const CorvaGUIToolkit::CPicLabel* cell : Cells()) {
+                EXPECT_TRUE(grid->rect().contains(cell->geometry())) << "a cell lies inside the grid";
+                const CaptionName name = ExpectCaptionWhole(*cell);
+                shownNames.append(name.whole);
+                someCut = someCut || name.cut;
+            }
+            shownNames.sort();
+            EXPECT_EQ(shownNames, names);
+        }
+        EXPECT_EQ(someCut, library.someCut);
+    }
 }
 
 TEST_F(FaceHighFrequencyDlgTest, ASearchTheDeviceCannotRunIsRefusedBeforeAnyTask)
