@@ -154,8 +154,10 @@ AlarmForHelpPreviewDlg::AlarmForHelpPreviewDlg(CAlarmModel* pAlarmModel, QWidget
     SetTitleDoubleClickEnable(true);
     SetTitle(tr("Alarm For Help"));
     // A call comes unasked: the window takes no input meant for the main
-    // window or for a dialog open beside it.
+    // window or for a dialog open beside it, and a modal dialog open
+    // elsewhere (a guide, say) does not keep the operator from answering.
     setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_GroupLeader);
     m_pBtnMaxNormal = new (std::nothrow) CorvaGUIToolkit::CToolButton(this);
     if (m_pBtnMaxNormal) {
         m_pBtnMaxNormal->setObjectName(QStringLiteral("m_pBtnMaxNormal"));

@@ -346,12 +346,12 @@ TEST_F(AlarmEventPopupsTest, AHelpCallOpensTheHelpCallWindowOnceAndRelaysTheAnsw
 
 // A click as the window system delivers it, so that a modal window in the way
 // would swallow it. True when the button took it.
-bool ClickTakes(QPushButton& button)
+bool ClickTakes(QAbstractButton& button)
 {
     QWindow* window = button.window()->windowHandle();
     if (!window)
         return false;
-    QSignalSpy clicked(&button, &QPushButton::clicked);
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QTest::mouseClick(window, Qt::LeftButton, {}, button.mapTo(button.window(), button.rect().center()));
     return clicked.size() == 1;
 }
@@ -386,6 +386,25 @@ TEST_F(AlarmEventPopupsTest, ARingingCallTakesNoClicksMeantForOtherWindows)
         EXPECT_TRUE(window->isVisible()) << "the call window stays up";
         delete window;
     }
+}
+
+// A guide or another modal dialog open when the call comes: the operator
+// still answers the call.
+TEST_F(AlarmEventPopupsTest, AModalDialogOpenElsewhereLeavesTheCallWindowItsClicks)
+{
+    MainWindow(false);
+    QDialog guide;
+    guide.setWindowModality(Qt::ApplicationModal);
+    guide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
+    emit Model().SignalAlarmForHelp(4, "HELP-1", 101, "1129");
+    auto* window = Panel().findChild<AlarmForHelpPreviewDlg*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* maxNormal = window->findChild<QAbstractButton*>(QStringLiteral("m_pBtnMaxNormal"));
+    ASSERT_NE(maxNormal, nullptr);
+    EXPECT_TRUE(ClickTakes(*maxNormal));
+    delete window;
 }
 
 TEST_F(AlarmEventPopupsTest, TheEndOfAHelpCallWithoutItsWindowOpensNothing)
