@@ -31,9 +31,12 @@ bool LimitReached(const QAbstractItemModel* model, int checkMode)
     return limit.isValid() && CheckedCount(model, checkMode) >= limit.toInt();
 }
 
-bool IsChecked(const QModelIndex& index)
+// A click checks what it can reach when any of it is unchecked, and
+// unchecks it all otherwise: a group whose shown cameras are all checked is
+// unchecked, even when a filter hides unchecked cameras of it.
+Qt::CheckState ToggledState(const QAbstractItemModel& model, const QModelIndex& index)
 {
-    return index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return ReportCameraTree::HasUncheckedLeaf(model, index) ? Qt::Checked : Qt::Unchecked;
 }
 
 }  // namespace check_box_view
@@ -69,8 +72,8 @@ void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
                 UpdateChecked(itemModel, index, Qt::Unchecked);
             return;
         }
-        const bool anyUnchecked = std::any_of(selected.begin(), selected.end(), [](const QModelIndex& index) {
-            return !check_box_view::IsChecked(index);
+        const bool anyUnchecked = std::any_of(selected.begin(), selected.end(), [itemModel](const QModelIndex& index) {
+            return ReportCameraTree::HasUncheckedLeaf(*itemModel, index);
         });
         const Qt::CheckState target = anyUnchecked ? Qt::Checked : Qt::Unchecked;
         for (const QModelIndex& index : selected) {
@@ -89,9 +92,9 @@ void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
     // A group toggles only on its own box, so that a click on its name just selects it.
     if (itemModel->index(0, 0, index).isValid() && !IsOnCheckIndicator(index, event->pos()))
         return;
-    const Qt::CheckState target =
-        check_box_view::LimitReached(itemModel, m_nCheckMode) || check_box_view::IsChecked(index) ? Qt::Unchecked
-                                                                                                  : Qt::Checked;
+    const Qt::CheckState target = check_box_view::LimitReached(itemModel, m_nCheckMode)
+                                      ? Qt::Unchecked
+                                      : check_box_view::ToggledState(*itemModel, index);
     UpdateChecked(itemModel, index, target);
     emit SignalSendModelIndex(index);
 }

@@ -90,6 +90,18 @@ bool UpdateCheckedLeaves(QAbstractItemModel& model, const QModelIndex& index, Qt
     return underLimit();
 }
 
+bool HasUncheckedLeaf(const QAbstractItemModel& model, const QModelIndex& index)
+{
+    const int children = model.rowCount(index);
+    if (children == 0)
+        return index.data(Qt::CheckStateRole).toInt() != Qt::Checked;
+    for (int row = 0; row < children; ++row) {
+        if (HasUncheckedLeaf(model, model.index(row, 0, index)))
+            return true;
+    }
+    return false;
+}
+
 void InitHeader(QAbstractItemModel& model, const QString& allText)
 {
     model.setHeaderData(0, Qt::Horizontal, allText, Qt::EditRole);

@@ -37,6 +37,10 @@ bool SetData(QAbstractItemModel& model, const QModelIndex& index, const QVariant
 // index, checking stopping (false) once underLimit says the most is reached.
 bool UpdateCheckedLeaves(QAbstractItemModel& model, const QModelIndex& index, Qt::CheckState state,
                          const std::function<bool()>& underLimit);
+// Whether a leaf at or below index, among the rows model shows, is not
+// checked. Through a filter this can differ from the state index reports,
+// which also counts the rows the filter leaves out.
+bool HasUncheckedLeaf(const QAbstractItemModel& model, const QModelIndex& index);
 
 // Section 0 of the horizontal header: "All", left and centred, unchecked,
 // a box tied to the rows.

@@ -17,7 +17,9 @@
 #include "SimulatedSite/DeviceConfig.h"
 #include "SmartPictureWndChoiceTestAccess.h"
 #include "SmartPictureWndSiteFixture.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 
 namespace corvane::test {
 namespace smart_picture_wnd_cameras_test {
@@ -258,6 +260,49 @@ TEST_F(SmartPictureWndCamerasTest, HumanPageTakesTheDevicesEventsAndAttributes)
                 EXPECT_EQ(Hidden(name), !c.ageShown) << name;
         }
     }
+}
+
+// The page leaves cloud cameras out of its tree; a group holding one still
+// unticks on a click once every camera it shows is ticked, and a click with
+// a shown camera unticked ticks them all.
+TEST_F(SmartPictureWndCamerasTest, AGroupWithACameraTheTreeLeavesOutUnticksOnASecondClick)
+{
+    ASSERT_TRUE(
+        Tree().ImportDevice2Group(kCloudDeviceID, "", "SkyletDevicePlugin", corvane::Device::CloudDevice, false));
+    Deliver();
+    ASSERT_TRUE(Tree().CameraMoveTo(CameraID("Front_Cloud 41"), GroupID("Cloud 41"), GroupID("Picture Recorder"),
+                                    CGroupManager::kEnd));
+    Deliver();
+    Page(Corvane::SmartPictureFace);
+    auto* view = Child<QTreeView>("m_pCameraTreeView");
+    m_page->show();
+    view->expandAll();
+    const QAbstractItemModel& shown = *view->model();
+    const QModelIndex group = RowNamed(shown, "Picture Recorder");
+    ASSERT_EQ(ModelRows(shown, group), (std::vector<std::string>{"P1_Picture Recorder", "P2_Picture Recorder"}))
+        << "the cloud camera is left out";
+    const auto states = [&] {
+        std::vector<int> all;
+        for (const QModelIndex& index : {group, shown.index(0, 0, group), shown.index(1, 0, group)})
+            all.push_back(index.data(Qt::CheckStateRole).toInt());
+        return all;
+    };
+    const std::vector<int> unticked{Qt::Unchecked, Qt::Unchecked, Qt::Unchecked};
+
+    ClickCheckBox(*view, group);
+    EXPECT_EQ(states(), (std::vector<int>{Qt::PartiallyChecked, Qt::Checked, Qt::Checked}))
+        << "the cloud camera stays unticked";
+    ClickCheckBox(*view, group);
+    EXPECT_EQ(states(), unticked);
+    const auto* proxy = qobject_cast<const QSortFilterProxyModel*>(&shown);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_TRUE(
+        static_cast<const Corvane::CSmartSearchCameraModel*>(proxy->sourceModel())->GetCheckedCameras().isEmpty());
+
+    ClickCheckBox(*view, shown.index(1, 0, group));
+    ClickCheckBox(*view, group);
+    EXPECT_EQ(states(), (std::vector<int>{Qt::PartiallyChecked, Qt::Checked, Qt::Checked}))
+        << "a shown camera was unticked";
 }
 
 }  // namespace smart_picture_wnd_cameras_test
