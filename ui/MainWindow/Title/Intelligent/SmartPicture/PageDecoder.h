@@ -43,6 +43,11 @@ DecodedCell Scaled(DecodedCell cell, const QSize& pictureSize);
 // The scaled images of the cells as pixmaps, in page order.
 QList<QPixmap> ScaledPixmaps(const DecodedPage& cells);
 
+// The lanes a page's pictures are downloaded on: the client's part of one
+// download (the exchange, the check that it is a picture) goes on while the
+// device answers another.
+inline constexpr int kDownloadLanes = 4;
+
 // The cells of count jobs, in their order: prepare(i) runs here, one after
 // another (a download, say), and the job it gives runs on the pool beside the
 // others. A caller on a pool thread takes a job not yet started itself while

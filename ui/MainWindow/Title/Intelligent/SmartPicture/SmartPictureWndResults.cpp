@@ -36,10 +36,6 @@ namespace {
 
 const char kSmartResultsLogger[] = "SmartPictureWnd.Results";
 const char kSmartResultsAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
-// The pictures of a page come over this many connections side by side: the
-// client's part of one download (the exchange, the check that it is a
-// picture) goes on while the device answers another.
-constexpr int kSmartResultsDownloadLanes = 4;
 
 // A picture that does not decode is a null image (an empty cell).
 QImage SmartResultsLogged(const QImage& image)
@@ -368,7 +364,7 @@ void CSmartPictureWnd::DecodeMultiCameraPage(const SmartPictureRequests::FetchRa
         [shared, cellJob = std::move(cellJob)] {
             // Each picture is decoded while the next ones come.
             return PageDecoding::RunEach(
-                shared->size(), [&](std::size_t i) { return cellJob((*shared)[i]); }, kSmartResultsDownloadLanes);
+                shared->size(), [&](std::size_t i) { return cellJob((*shared)[i]); }, PageDecoding::kDownloadLanes);
         },
         [this, shared, range, show](const PageDecoding::DecodedPage& cells) {
             (this->*show)(*shared, SmartResultsPixmaps(cells), PageDecoding::ScaledPixmaps(cells));
@@ -669,7 +665,7 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login, const QS
         }
         cells = PageDecoding::RunEach(
             humans.size(), [&](std::size_t i) { return HumanCellJob(login, humans[i], cell); },
-            kSmartResultsDownloadLanes);
+            PageDecoding::kDownloadLanes);
     } else {
         std::vector<Rewindcore::FCImageInfo> faces;
         {
@@ -679,7 +675,7 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login, const QS
         const bool byJson = m_iFaceSearchType == kFaceFeatures;
         cells = PageDecoding::RunEach(
             faces.size(), [&](std::size_t i) { return FaceCellJob(login, faces[i], byJson, cell); },
-            kSmartResultsDownloadLanes);
+            PageDecoding::kDownloadLanes);
     }
     QList<QImage> images;
     QList<QImage> scaled;
