@@ -243,10 +243,36 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
 
 QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled)
 {
+    return AppendPics(pictures, scaled, {});
+}
+
+QList<unsigned> CPicLabelList::ReplaceAllPics(const QSize& pictureSize, const QList<QPixmap>& pictures,
+                                              const QList<QPixmap>& scaled)
+{
+    // Taking a cell off the list and putting it back costs more than all
+    // else of a page: the cells that can be made anew stay where they are.
+    QList<CPicLabel*> inPlace;
+    QList<CPicLabel*> others;
+    for (CPicLabel* cell : m_listCells)
+        (cell->CanRenew() && inPlace.size() < pictures.size() ? inPlace : others).append(cell);
+    m_listCells = others;
+    DelAllPics();
+    SetPictureSize(static_cast<unsigned>(pictureSize.width()), static_cast<unsigned>(pictureSize.height()));
+    return AppendPics(pictures, scaled, inPlace);
+}
+
+QList<unsigned> CPicLabelList::AppendPics(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled,
+                                          const QList<CPicLabel*>& inPlace)
+{
     QList<unsigned> ids;
     for (int i = 0; i < pictures.size(); ++i) {
         const QPixmap& picture = pictures.at(i);
-        CPicLabel* cell = PictureCell(m_pModel->Add(picture), picture, scaled.value(i));
+        const unsigned id = m_pModel->Add(picture);
+        CPicLabel* cell = i < inPlace.size() ? inPlace.at(i) : nullptr;
+        if (cell)
+            Renew(cell, id, picture, scaled.value(i));
+        else
+            cell = PictureCell(id, picture, scaled.value(i));
         m_listCells.append(cell);
         ids.append(cell->GetId());
     }
@@ -283,9 +309,14 @@ CPicLabel* CPicLabelList::PictureCell(unsigned id, const QPixmap& picture, const
         return MakeCell(id, picture, scaled);
     CPicLabel* cell = m_listSpareCells.takeFirst();
     cell->setParent(this);
+    Renew(cell, id, picture, scaled);
+    return cell;
+}
+
+void CPicLabelList::Renew(CPicLabel* cell, unsigned id, const QPixmap& picture, const QPixmap& scaled)
+{
     cell->Renew(id, picture);
     FitCell(cell, scaled);
-    return cell;
 }
 
 void CPicLabelList::FitCell(CPicLabel* cell, const QPixmap& scaled)

@@ -152,6 +152,11 @@ public:
     // The same, with each picture as CPicLabel::ShownAt made it for the
     // list's picture size (scaled may be shorter).
     QList<unsigned> AddPics(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled);
+    // DelAllPics(), SetPictureSize() and AddPics(pictures, scaled) at once,
+    // for a page of pictures put in place of the last: the cells shown are
+    // made anew where they stand.
+    QList<unsigned> ReplaceAllPics(const QSize& pictureSize, const QList<QPixmap>& pictures,
+                                   const QList<QPixmap>& scaled);
     void SetPageSize(unsigned count) { m_uPageSize = count > 0 ? count : 1; }
     void ShowPage(unsigned page);
     void SetCheckBoxVisible(bool visible);
@@ -245,6 +250,11 @@ private:
     CPicLabel* MakeCell(unsigned id, const QPixmap& picture, const QPixmap& scaled = QPixmap());
     // A cell of the pictures removed last made anew, else a new one.
     CPicLabel* PictureCell(unsigned id, const QPixmap& picture, const QPixmap& scaled);
+    // The pictures appended, in cells of inPlace first, made anew, then in
+    // cells from PictureCell().
+    QList<unsigned> AppendPics(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled,
+                               const QList<CPicLabel*>& inPlace);
+    void Renew(CPicLabel* cell, unsigned id, const QPixmap& picture, const QPixmap& scaled);
     // The list's picture size and the parts of a cell it shows.
     void FitCell(CPicLabel* cell, const QPixmap& scaled);
     // The entry of that ID, or null; entries are in ascending ID order.

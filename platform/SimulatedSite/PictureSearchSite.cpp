@@ -322,19 +322,32 @@ public:
         return count;
     }
 
-    // Skips count pictures of a single channel when nothing filters.
-    void SkipFast(std::uint64_t count)
+    // Skips most of the first count pictures in time order when nothing
+    // filters, drawing a few pictures a channel: every channel moves to its
+    // first picture at the latest moment before which no more than count lie.
+    // Returns how many are left to skip, of that very moment, with Next().
+    std::uint64_t SkipFast(std::uint64_t count)
     {
-        Cursor& cursor = m_cursors.front();
-        if (!cursor.next)
-            return;
-        const std::int64_t room = cursor.lastSlot - cursor.next->slot + 1;
-        cursor.slot = cursor.next->slot + static_cast<std::int64_t>(std::min<std::uint64_t>(count, room));
-        cursor.next.reset();
-        Advance(cursor);
+        std::int64_t moment = m_query.begin;
+        for (std::int64_t high = m_query.end; moment < high;) {
+            const std::int64_t middle = moment + (high - moment + 1) / 2;
+            if (CountBefore(middle) <= count)
+                moment = middle;
+            else
+                high = middle - 1;
+        }
+        std::uint64_t skipped = 0;
+        for (Cursor& cursor : m_cursors) {
+            if (!cursor.next)
+                continue;
+            const std::int64_t slot = FirstSlotFrom(cursor, moment);
+            skipped += static_cast<std::uint64_t>(slot - cursor.next->slot);
+            cursor.slot = slot;
+            cursor.next.reset();
+            Advance(cursor);
+        }
+        return count - skipped;
     }
-
-    bool SingleChannel() const { return m_cursors.size() == 1; }
 
     // The next picture in time order that fits; none after the last.
     std::optional<SitePicture> Next()
@@ -356,6 +369,30 @@ public:
     }
 
 private:
+    // The slot of the cursor's first picture at moment or later, from its
+    // next one on (a picture's time grows with its slot, within its slot's
+    // seconds); past its last slot when there is none.
+    std::int64_t FirstSlotFrom(const Cursor& cursor, std::int64_t moment) const
+    {
+        const std::int64_t length = SlotSeconds(cursor.rates.PerHour(m_query.kind));
+        std::int64_t slot = std::clamp(FloorDiv(moment, length), cursor.next->slot, cursor.lastSlot + 1);
+        if (slot <= cursor.lastSlot &&
+            MakePicture(m_device, cursor.channel, m_query.kind, slot, cursor.rates).time < moment)
+            ++slot;
+        return slot;
+    }
+
+    // The pictures still to come that lie before moment, of every channel.
+    std::uint64_t CountBefore(std::int64_t moment) const
+    {
+        std::uint64_t count = 0;
+        for (const Cursor& cursor : m_cursors) {
+            if (cursor.next)
+                count += static_cast<std::uint64_t>(FirstSlotFrom(cursor, moment) - cursor.next->slot);
+        }
+        return count;
+    }
+
     // Draws the cursor's next picture within the range.
     void Advance(Cursor& cursor) const
     {
@@ -616,10 +653,8 @@ std::vector<SitePicture> FindPictures(const CSite& site, const std::string& devi
     if (!info || count == 0)
         return pictures;
     picture_seeds::CPictureScan scan(*info, query);
-    if (scan.SingleChannel() && !picture_seeds::HasFilter(query)) {
-        scan.SkipFast(from);
-        from = 0;
-    }
+    if (!picture_seeds::HasFilter(query))
+        from = scan.SkipFast(from);
     for (std::uint64_t skipped = 0; skipped < from; ++skipped) {
         if (!scan.Next())
             return pictures;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,56 +149,109 @@ TEST(PicLabelListTest, EachOverlayButtonShowsItsOwnStandardIcon)
     }
 }
 
+// Counts the changes of parent of the widgets it watches.
+class CParentChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::ParentChange ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The next pictures after all were removed show as in a list just made:
 // nothing of the cells of the pictures before (text, tip, check, selection,
-// picture, buttons) carries over, no check change is told, and the cells
-// stand in the order of their pictures.
+// picture, size, buttons) carries over, no check change is told, and the
+// cells stand in the order of their pictures; whether the pictures were
+// removed and added, or put in place of the others at once (where the cells
+// that can be made anew stay, fewer or more than the pictures).
 TEST(PicLabelListTest, ThePicturesAfterARemovalShowAsInANewList)
 {
-    QList<QPixmap> next = Pictures(3);
-    next[1] = QPixmap();
-    CPicLabelList turned;
-    turned.SetCheckBoxVisible(true);
-    turned.SetSupportMultiSel(true);
-    turned.AddPics(Pictures(4));
-    turned.show();
-    const auto cell = [](const CPicLabelList& list, unsigned id) { return qobject_cast<CPicLabel*>(list.GetPicLabel(id)); };
-    cell(turned, 1)->SetText(QStringLiteral("Name: A"));
-    cell(turned, 1)->setToolTip(QStringLiteral("tip"));
-    cell(turned, 2)->SetChecked(true);
-    turned.SetPicSelected(3, true);
-    cell(turned, 4)->GetPicLabelWidget()->SetHFPDOrDetail(true);
-    turned.DelAllPics();
-    const QSignalSpy checks(&turned, &CPicLabelList::SignalPicCheckStateChanged);
-    const QList<unsigned> ids = turned.AddPics(next);
+    const struct
+    {
+        const char* what;
+        int count;
+        bool inPlace;
+    } cases[] = {
+        {"removed, then fewer added", 3, false},
+        {"removed, then more added", 6, false},
+        {"fewer put in place", 3, true},
+        {"more put in place", 6, true},
+    };
+    const QSize size(60, 40);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        QList<QPixmap> next = Pictures(test.count);
+        next[1] = QPixmap();
+        CPicLabelList turned;
+        turned.SetCheckBoxVisible(true);
+        turned.SetSupportMultiSel(true);
+        turned.AddPics(Pictures(4));
+        turned.show();
+        const auto cell = [](const CPicLabelList& list, unsigned id) {
+            return qobject_cast<CPicLabel*>(list.GetPicLabel(id));
+        };
+        const QList<CPicLabel*> before = turned.findChildren<CPicLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        CParentChanges moves;
+        for (CPicLabel* kept : before)
+            kept->installEventFilter(&moves);
+        cell(turned, 1)->SetText(QStringLiteral("Name: A"));
+        cell(turned, 1)->setToolTip(QStringLiteral("tip"));
+        cell(turned, 2)->SetChecked(true);
+        turned.SetPicSelected(3, true);
+        cell(turned, 4)->GetPicLabelWidget()->SetHFPDOrDetail(true);
+        const QSignalSpy checks(&turned, &CPicLabelList::SignalPicCheckStateChanged);
+        QList<unsigned> ids;
+        if (test.inPlace) {
+            ids = turned.ReplaceAllPics(size, next, {});
+        } else {
+            turned.DelAllPics();
+            turned.SetPictureSize(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()));
+            ids = turned.AddPics(next);
+        }
 
-    CPicLabelList fresh;
-    fresh.SetCheckBoxVisible(true);
-    fresh.SetSupportMultiSel(true);
-    fresh.AddPics(next);
-    fresh.show();
-    EXPECT_EQ(checks.count(), 0);
-    const QList<CPicLabel*> children = turned.findChildren<CPicLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(children.size(), 3) << "the cells of the pictures shown only";
-    for (int i = 0; i < ids.size(); ++i) {
-        SCOPED_TRACE(i);
-        CPicLabel* shown = cell(turned, ids[i]);
-        CPicLabel* made = cell(fresh, static_cast<unsigned>(i + 1));
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(children[i], shown);
-        EXPECT_EQ(shown->GetText(), made->GetText());
-        EXPECT_EQ(shown->toolTip(), made->toolTip());
-        EXPECT_FALSE(shown->IsChecked());
-        EXPECT_FALSE(shown->IsSelected());
-        EXPECT_TRUE(shown->isVisible());
-        EXPECT_TRUE(shown->GetCheckBox()->isVisible());
-        EXPECT_EQ(shown->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).toImage(),
-                  made->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).toImage());
-        for (const char* button : {"HFPDDetailBtn", "HFPDAddFDLibBtn"})
-            EXPECT_FALSE(shown->findChild<QToolButton*>(QString::fromLatin1(button))->isVisible()) << button;
+        CPicLabelList fresh;
+        fresh.SetPictureSize(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()));
+        fresh.SetCheckBoxVisible(true);
+        fresh.SetSupportMultiSel(true);
+        fresh.AddPics(next);
+        fresh.show();
+        EXPECT_EQ(checks.count(), 0);
+        const QList<CPicLabel*> children = turned.findChildren<CPicLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(children.size(), test.count) << "the cells of the pictures shown only";
+        ASSERT_EQ(ids.size(), test.count);
+        for (int i = 0; i < ids.size(); ++i) {
+            SCOPED_TRACE(i);
+            CPicLabel* shown = cell(turned, ids[i]);
+            CPicLabel* made = cell(fresh, static_cast<unsigned>(i + 1));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(children[i], shown);
+            EXPECT_EQ(shown->GetText(), made->GetText());
+            EXPECT_EQ(shown->toolTip(), made->toolTip());
+            EXPECT_FALSE(shown->IsChecked());
+            EXPECT_FALSE(shown->IsSelected());
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_TRUE(shown->GetCheckBox()->isVisible());
+            EXPECT_EQ(shown->GetPicLabelWidget()->size(), made->GetPicLabelWidget()->size());
+            EXPECT_EQ(shown->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).toImage(),
+                      made->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).toImage());
+            for (const char* button : {"HFPDDetailBtn", "HFPDAddFDLibBtn"})
+                EXPECT_FALSE(shown->findChild<QToolButton*>(QString::fromLatin1(button))->isVisible()) << button;
+            // The first three cells before could be made anew, the fourth not.
+            if (test.inPlace && i < 3) {
+                EXPECT_EQ(shown, before[i]) << "made anew where it stood";
+            }
+        }
+        EXPECT_TRUE(turned.GetSelectedPics().isEmpty());
+        EXPECT_EQ(turned.GetCheckedPicCount(), 0);
+        if (test.inPlace) {
+            EXPECT_EQ(moves.count, 0) << "a cell made anew left the list";
+        }
     }
-    EXPECT_TRUE(turned.GetSelectedPics().isEmpty());
-    EXPECT_EQ(turned.GetCheckedPicCount(), 0);
 }
 
 // The cells of pictures removed from a list on show are kept for the next

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +70,11 @@ TEST_F(PictureSearchSiteTest, TheQuickCountAndSkipAgreeWithDrawingEveryPicture)
         {PictureKind::Face, {1}, kNow - kDay + 37, kNow - 11, 100},
         {PictureKind::Vehicle, {3}, kNow - 3600, kNow - 1, 17},
         {PictureKind::Human, {2, 4}, kNow - 7200, kNow, 30},
+        {PictureKind::Human, {2, 4}, kNow - kDay, kNow, 500},
+        // Channel 5 takes a picture every six seconds: some share their
+        // second with one of another channel, which the listed order breaks.
+        {PictureKind::Face, {1, 2, 5}, kNow - kDay, kNow, 5000},
+        {PictureKind::Face, {5, 1}, kNow - kDay + 7, kNow - 3, 9999},
         {PictureKind::Face, {5}, kNow - 600, kNow - 599, 0},
         {PictureKind::Behavior, {4}, kNow, kNow - 1, 0},
     };
@@ -86,6 +93,15 @@ TEST_F(PictureSearchSiteTest, TheQuickCountAndSkipAgreeWithDrawingEveryPicture)
         }
         EXPECT_EQ(Names(simsite::FindPictures(m_site, kDevice, plain, test.from, 25)),
                   Names(simsite::FindPictures(m_site, kDevice, drawn, test.from, 25)));
+        // A skip that ends between two pictures of the same second.
+        const std::vector<SitePicture> drawnAll = simsite::FindPictures(m_site, kDevice, drawn, 0, count);
+        for (std::size_t i = 1; i < drawnAll.size(); ++i) {
+            if (drawnAll[i].time != drawnAll[i - 1].time)
+                continue;
+            const std::vector<SitePicture> tail(drawnAll.begin() + static_cast<std::ptrdiff_t>(i),
+                                                drawnAll.begin() + static_cast<std::ptrdiff_t>(std::min(i + 3, count)));
+            EXPECT_EQ(Names(simsite::FindPictures(m_site, kDevice, plain, i, 3)), Names(tail)) << "from " << i;
+        }
         EXPECT_TRUE(simsite::FindPictures(m_site, kDevice, plain, count, 25).empty()) << "past the last";
     }
 }

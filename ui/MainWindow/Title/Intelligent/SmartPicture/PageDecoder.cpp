@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <utility>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
@@ -30,12 +31,21 @@ QList<QPixmap> ScaledPixmaps(const DecodedPage& cells)
     return pixmaps;
 }
 
-DecodedPage RunEach(std::size_t count, const std::function<CellJob(std::size_t)>& prepare)
+DecodedPage RunEach(std::size_t count, const std::function<CellJob(std::size_t)>& prepare, int lanes)
 {
-    std::vector<QFuture<DecodedCell>> futures;
-    futures.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        futures.push_back(QtConcurrent::run(Pool(), prepare(i)));
+    std::vector<QFuture<DecodedCell>> futures(count);
+    std::atomic<std::size_t> next{0};
+    const auto lane = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            futures[i] = QtConcurrent::run(Pool(), prepare(i));
+    };
+    std::vector<QFuture<void>> others;
+    for (int i = 1; i < lanes && static_cast<std::size_t>(i) < count; ++i)
+        others.push_back(QtConcurrent::run(Pool(), lane));
+    lane();
+    // A lane not started yet is taken here and finds nothing left to prepare.
+    for (QFuture<void>& other : others)
+        other.waitForFinished();
     DecodedPage cells;
     cells.reserve(futures.size());
     for (QFuture<DecodedCell>& future : futures)

@@ -43,11 +43,18 @@ DecodedCell Scaled(DecodedCell cell, const QSize& pictureSize);
 // The scaled images of the cells as pixmaps, in page order.
 QList<QPixmap> ScaledPixmaps(const DecodedPage& cells);
 
+// The lanes a page's pictures are downloaded on: the client's part of one
+// download (the exchange, the check that it is a picture) goes on while the
+// device answers another.
+inline constexpr int kDownloadLanes = 4;
+
 // The cells of count jobs, in their order: prepare(i) runs here, one after
 // another (a download, say), and the job it gives runs on the pool beside the
 // others. A caller on a pool thread takes a job not yet started itself while
-// it waits, so the wait cannot starve the pool.
-DecodedPage RunEach(std::size_t count, const std::function<CellJob(std::size_t)>& prepare);
+// it waits, so the wait cannot starve the pool. With lanes above 1, that many
+// prepare in turn side by side, here and on the pool, each taking the next
+// number not yet taken; prepare must then allow calls from several threads.
+DecodedPage RunEach(std::size_t count, const std::function<CellJob(std::size_t)>& prepare, int lanes = 1);
 
 // Runs one page's work on the pool and hands its cells to the GUI thread. A
 // later Start() or a Drop() discards what an earlier one still brings, and so

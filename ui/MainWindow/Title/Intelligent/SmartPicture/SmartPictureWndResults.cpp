@@ -246,9 +246,8 @@ void CSmartPictureWnd::SetResultButtons()
 QList<unsigned int> CSmartPictureWnd::PutResultCells(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled)
 {
     const QSize cell = ResultCellSize();
-    ui->m_pFrame_PictureResult->SetPictureSize(static_cast<unsigned>(std::max(0, cell.width())),
-                                               static_cast<unsigned>(std::max(0, cell.height())));
-    m_listResultPicIds = ui->m_pFrame_PictureResult->AddPics(pictures, scaled);
+    m_listResultPicIds = ui->m_pFrame_PictureResult->ReplaceAllPics(
+        QSize(std::max(0, cell.width()), std::max(0, cell.height())), pictures, scaled);
     m_listPagePixmaps = pictures;
     m_vecPageRecords.clear();
     return m_listResultPicIds;
@@ -302,9 +301,8 @@ bool CSmartPictureWnd::ShowPlainPage(const std::vector<Record>& records, PlainCe
 template <class Record>
 void CSmartPictureWnd::ShowPlainCells(const std::vector<Record>& records, const PageDecoding::DecodedPage& cells)
 {
-    // A resize while they were decoded may have laid the last page out again.
-    ui->m_pFrame_PictureResult->DelAllPics();
-    m_listResultPicIds.clear();
+    // A resize while they were decoded may have laid the last page out
+    // again: the page's cells replace whatever the list holds.
     const QList<unsigned int> ids = PutResultCells(SmartResultsPixmaps(cells), PageDecoding::ScaledPixmaps(cells));
     m_mapPictureRecords.clear();
     for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < records.size(); ++i) {
@@ -364,12 +362,11 @@ void CSmartPictureWnd::DecodeMultiCameraPage(const SmartPictureRequests::FetchRa
     auto shared = std::make_shared<const std::vector<Record>>(std::move(records));
     m_pageDecoder.Start(
         [shared, cellJob = std::move(cellJob)] {
-            // One picture after another, in page order; each is decoded while the next one comes.
-            return PageDecoding::RunEach(shared->size(), [&](std::size_t i) { return cellJob((*shared)[i]); });
+            // Each picture is decoded while the next ones come.
+            return PageDecoding::RunEach(
+                shared->size(), [&](std::size_t i) { return cellJob((*shared)[i]); }, PageDecoding::kDownloadLanes);
         },
         [this, shared, range, show](const PageDecoding::DecodedPage& cells) {
-            ui->m_pFrame_PictureResult->DelAllPics();
-            m_listResultPicIds.clear();
             (this->*show)(*shared, SmartResultsPixmaps(cells), PageDecoding::ScaledPixmaps(cells));
             if (!m_listResultPicIds.isEmpty())
                 FetchNeighbourPages(range);
@@ -486,7 +483,6 @@ void CSmartPictureWnd::ShowSearchResult()
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             faces = m_vecFaceShown;
         }
-        ui->m_pFrame_PictureResult->DelAllPics();
         ShowFaceCells(faces, m_listResultPixmaps, scaled);
     } else if (m_iResultKind == 6 || m_iResultKind == 7) {
         m_iResultKind = 7;
@@ -495,7 +491,6 @@ void CSmartPictureWnd::ShowSearchResult()
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             humans = m_vecHumanShown;
         }
-        ui->m_pFrame_PictureResult->DelAllPics();
         ShowHumanCells(humans, m_listResultPixmaps, scaled);
     }
     SetResultButtons();
@@ -668,8 +663,9 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login, const QS
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             humans = m_vecHumanShown;
         }
-        cells =
-            PageDecoding::RunEach(humans.size(), [&](std::size_t i) { return HumanCellJob(login, humans[i], cell); });
+        cells = PageDecoding::RunEach(
+            humans.size(), [&](std::size_t i) { return HumanCellJob(login, humans[i], cell); },
+            PageDecoding::kDownloadLanes);
     } else {
         std::vector<Rewindcore::FCImageInfo> faces;
         {
@@ -677,8 +673,9 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login, const QS
             faces = m_vecFaceShown;
         }
         const bool byJson = m_iFaceSearchType == kFaceFeatures;
-        cells = PageDecoding::RunEach(faces.size(),
-                                      [&](std::size_t i) { return FaceCellJob(login, faces[i], byJson, cell); });
+        cells = PageDecoding::RunEach(
+            faces.size(), [&](std::size_t i) { return FaceCellJob(login, faces[i], byJson, cell); },
+            PageDecoding::kDownloadLanes);
     }
     QList<QImage> images;
     QList<QImage> scaled;

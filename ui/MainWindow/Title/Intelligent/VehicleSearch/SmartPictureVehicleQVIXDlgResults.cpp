@@ -66,15 +66,16 @@ void CSmartPictureVehicleQVIXDlg::OnSearchFileComplete()
         pictures.emplace_back(record.strPicUrl, record.rect);
     m_pageDecoder.Start(
         [login, pictures = std::move(pictures), cell] {
-            // One picture after another: a device serves its pictures one
-            // request at a time, so side-by-side downloads would only queue
-            // there. Each is decoded while the next one comes.
-            return PageDecoding::RunEach(pictures.size(), [&](std::size_t i) -> PageDecoding::CellJob {
-                const auto& [url, rect] = pictures[i];
-                return [bytes = SmartPictureDetails::DownloadPictureBytes(
-                            &corvane::CSmartImageSearchController::DownloadPicture, login, url),
-                        rect = rect, cell] { return VehicleCell(bytes, rect, cell); };
-            });
+            // Each picture is decoded while the next ones come.
+            return PageDecoding::RunEach(
+                pictures.size(),
+                [&](std::size_t i) -> PageDecoding::CellJob {
+                    const auto& [url, rect] = pictures[i];
+                    return [bytes = SmartPictureDetails::DownloadPictureBytes(
+                                &corvane::CSmartImageSearchController::DownloadPicture, login, url),
+                            rect = rect, cell] { return VehicleCell(bytes, rect, cell); };
+                },
+                PageDecoding::kDownloadLanes);
         },
         [this, records](const PageDecoding::DecodedPage& cells) { ShowDecodedThumbnails(cells, records); });
 }

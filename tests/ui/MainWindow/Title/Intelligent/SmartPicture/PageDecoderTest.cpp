@@ -9,8 +9,11 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <chrono>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Corvane::PageDecoding {
@@ -48,24 +51,56 @@ TEST(PageDecoderTest, CellsComeInPageOrderWhileEachIsPreparedInTurn)
     EXPECT_EQ(Widths(cells), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
+// Lanes prepare side by side: each of the first two waits until the other
+// has started. Every number is prepared once and the cells keep page order.
+TEST(PageDecoderTest, LanesPrepareSideBySideAndKeepPageOrder)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    bool together = true;
+    std::vector<int> prepared(12, 0);
+    const DecodedPage cells = RunEach(
+        prepared.size(),
+        [&](std::size_t i) -> CellJob {
+            std::unique_lock<std::mutex> lock(mutex);
+            ++prepared[i];
+            if (i < 2) {
+                ++started;
+                changed.notify_all();
+                // Bounded only so that a run one after another fails instead of hanging.
+                together = changed.wait_for(lock, std::chrono::seconds(30), [&] { return started == 2; }) && together;
+            }
+            return [i] { return NumberedCell(static_cast<int>(i) + 1); };
+        },
+        2);
+    EXPECT_TRUE(together) << "the first two were not prepared side by side";
+    EXPECT_EQ(prepared, std::vector<int>(12, 1));
+    EXPECT_EQ(Widths(cells), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
 TEST(PageDecoderTest, RunEachOnAPoolThreadDoesNotStarveThePool)
 {
-    // As many pages as the pool has threads, each waiting on cells of its own.
-    std::vector<std::shared_ptr<QObject>> contexts;
-    std::vector<std::unique_ptr<CPageDecoder>> decoders;
-    std::vector<DecodedPage> shown(static_cast<std::size_t>(Pool()->maxThreadCount()));
-    for (std::size_t page = 0; page < shown.size(); ++page) {
-        contexts.push_back(std::make_shared<QObject>());
-        decoders.push_back(std::make_unique<CPageDecoder>(contexts.back().get()));
-        decoders.back()->Start(
-            [] {
-                return RunEach(3, [](std::size_t i) -> CellJob { return [i] { return NumberedCell(int(i) + 1); }; });
-            },
-            [&shown, page](const DecodedPage& cells) { shown[page] = cells; });
+    for (const int lanes : {1, 4}) {
+        SCOPED_TRACE(lanes);
+        // As many pages as the pool has threads, each waiting on cells of its own.
+        std::vector<std::shared_ptr<QObject>> contexts;
+        std::vector<std::unique_ptr<CPageDecoder>> decoders;
+        std::vector<DecodedPage> shown(static_cast<std::size_t>(Pool()->maxThreadCount()));
+        for (std::size_t page = 0; page < shown.size(); ++page) {
+            contexts.push_back(std::make_shared<QObject>());
+            decoders.push_back(std::make_unique<CPageDecoder>(contexts.back().get()));
+            decoders.back()->Start(
+                [lanes] {
+                    return RunEach(
+                        3, [](std::size_t i) -> CellJob { return [i] { return NumberedCell(int(i) + 1); }; }, lanes);
+                },
+                [&shown, page](const DecodedPage& cells) { shown[page] = cells; });
+        }
+        Drain();
+        for (const DecodedPage& cells : shown)
+            EXPECT_EQ(Widths(cells), (std::vector<int>{1, 2, 3}));
     }
-    Drain();
-    for (const DecodedPage& cells : shown)
-        EXPECT_EQ(Widths(cells), (std::vector<int>{1, 2, 3}));
 }
 
 struct CDecoderCase
