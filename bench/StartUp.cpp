@@ -1,5 +1,6 @@
 // Time from starting the client to its main window being shown, on the demo
-// site and on resource trees of 256 groups holding 4,096 and 16,384 cameras.
+// site and on resource trees of 256 groups holding 4,096, 16,384 and 65,536
+// cameras.
 // The client runs as an operator starts it, headless, logging in through the
 // test script it reads when CORVANE_TEST_SCRIPT is set. The start-up's splash
 // waits (3 x 500 ms and 10 ms) are part of every measurement; the client's
@@ -33,7 +34,7 @@ namespace {
 constexpr int kTimeoutMs = 120000;
 // The client's fixed splash waits: three pauses of 500 ms and one of 10 ms.
 constexpr double kSplashWaitsMs = 3 * 500 + 10;
-constexpr double kOwnGoalMs = 200;
+constexpr double kOwnGoalMs = 100;
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Corvane2024!");
 const QString kWarningBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
@@ -195,6 +196,10 @@ BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras4096, 4096u)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras16384, 16384u)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras65536, 65536u)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

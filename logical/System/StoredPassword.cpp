@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -76,8 +77,11 @@ bool IsEarlierForm(const std::string& stored)
 // The HMAC's inner and outer SHA-256 states are made once and copied for each
 // round: the same bytes as PKCS5_PBKDF2_HMAC, which sets its HMAC up anew for
 // every round through copies of provider contexts and so takes three to four
-// times as long. SHA-256's own context is only deprecated for new code that
-// has the EVP interface instead; that interface is the slow copy.
+// times as long. After the first round every message is the 32-byte MAC before
+// it, so the inner and the outer hash each end in one block of known padding:
+// a round compresses those two blocks and nothing else. SHA-256's own context
+// is only deprecated for new code that has the EVP interface instead; that
+// interface is the slow copy.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 class CPbkdf2Sha256
@@ -94,13 +98,19 @@ public:
         bool done = SHA256_Update(&round, salt.data(), salt.size()) == 1 &&
                     SHA256_Update(&round, kFirstBlock, sizeof(kFirstBlock)) == 1 && Finish(round, mac);
         std::copy(mac, mac + kHashBytes, out);
+        unsigned char block[kBlockBytes];
+        StartLastBlock(block);
         for (std::uint32_t i = 1; i < rounds && done; ++i) {
-            round = m_inner;
-            done = SHA256_Update(&round, mac, kHashBytes) == 1 && Finish(round, mac);
+            std::copy(mac, mac + kHashBytes, block);
+            Compress(m_inner, block, round);
+            StoreHash(round, block);
+            Compress(m_outer, block, round);
+            StoreHash(round, mac);
             for (std::size_t b = 0; b < kHashBytes; ++b)
                 out[b] ^= mac[b];
         }
         OPENSSL_cleanse(mac, sizeof(mac));
+        OPENSSL_cleanse(block, sizeof(block));
         OPENSSL_cleanse(&round, sizeof(round));
         return done;
     }
@@ -133,6 +143,33 @@ private:
         OPENSSL_cleanse(inner, sizeof(inner));
         OPENSSL_cleanse(outer, sizeof(outer));
         return made;
+    }
+
+    // The padding after a 32-byte message that follows the 64-byte key
+    // block: the end mark, zeros and the bit length of the 96 bytes hashed.
+    static void StartLastBlock(unsigned char* block)
+    {
+        constexpr std::uint64_t kHashedBits = (kBlockBytes + kHashBytes) * 8;
+        std::fill(block + kHashBytes, block + kBlockBytes, 0);
+        block[kHashBytes] = 0x80;
+        for (std::size_t b = 0; b < 8; ++b)
+            block[kBlockBytes - 1 - b] = static_cast<unsigned char>(kHashedBits >> (8 * b));
+    }
+
+    // The keyed state after one more block, in round.
+    static void Compress(const SHA256_CTX& keyed, const unsigned char* block, SHA256_CTX& round)
+    {
+        std::copy(std::begin(keyed.h), std::end(keyed.h), std::begin(round.h));
+        SHA256_Transform(&round, block);
+    }
+
+    // The state's words as the hash's bytes, big-endian.
+    static void StoreHash(const SHA256_CTX& round, unsigned char* hash)
+    {
+        for (std::size_t word = 0; word < std::size(round.h); ++word) {
+            for (std::size_t b = 0; b < 4; ++b)
+                hash[4 * word + b] = static_cast<unsigned char>(round.h[word] >> (24 - 8 * b));
+        }
     }
 
     // Ends the inner hash in round and writes the HMAC to mac.

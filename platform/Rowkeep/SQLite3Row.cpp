@@ -15,7 +15,12 @@ CSQLite3Row::CSQLite3Row(sqlite3_stmt* statement)
 // SQLite's own conversions give (int) of the 64-bit value.
 std::int32_t CSQLite3Row::GetInt(int column) const
 {
-    return HasColumn(column) ? static_cast<std::int32_t>(sqlite3_column_int64(m_pStatement, column)) : 0;
+    return static_cast<std::int32_t>(GetInt64(column));
+}
+
+std::int64_t CSQLite3Row::GetInt64(int column) const
+{
+    return HasColumn(column) ? sqlite3_column_int64(m_pStatement, column) : 0;
 }
 
 std::string CSQLite3Row::GetString(int column) const

@@ -16,6 +16,7 @@ class CSQLite3Row
 {
 public:
     std::int32_t GetInt(int column) const;
+    std::int64_t GetInt64(int column) const;
     std::string GetString(int column) const;
     // The text in place, without a copy: valid until the row moves on or
     // the column is read as another type.

@@ -1,6 +1,7 @@
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 
 #include "Rowkeep/SQLite3Recordset.h"
+#include "Rowkeep/SQLite3Row.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Entity/DatabaseSession/CameraRowsAhead.h"
@@ -21,7 +22,9 @@ const char* const kCameraColumns =
     "Sequence, PreviewMode, RotateType, ChannelGUID, PlaybackStreamType, VideoLevel, DoorID, StreamProtocolType, "
     "StreamTypeDisplay";
 
-CameraInfo ReadCameraRow(Rowkeep::CSQLite3Recordset& rs)
+// From a record set or, read in place, from the row a query stands on.
+template <class Row>
+CameraInfo ReadCameraRow(Row& rs)
 {
     CameraInfo camera;
     camera.ID = ReadID(rs, 0);
@@ -60,14 +63,8 @@ void CameraSession::Query(std::vector<CameraInfo>& cameras, unsigned int groupId
 
 bool CameraSession::QueryEveryGroup(CamerasByGroup& groups)
 {
-    Rowkeep::CSQLite3Recordset rs;
-    if (!kCameraTable.SelectEveryGroup(rs))
-        return false;
-    for (; !rs.IsEOF(); rs.Next()) {
-        const std::int64_t group = rs.GetInt64(1);
-        groups[group].push_back(ReadCameraRow(rs));
-    }
-    return true;
+    return kCameraTable.SelectEveryGroup(
+        [&groups](const Rowkeep::CSQLite3Row& row) { groups[row.GetInt64(1)].push_back(ReadCameraRow(row)); });
 }
 
 bool CameraSession::HasKindOutside(std::int32_t lowest, std::int32_t highest)

@@ -26,11 +26,11 @@ void EntityIDTable::SelectGroup(Rowkeep::CSQLite3Recordset& rs, std::uint32_t gr
                          {AsColumn(groupId)}, rs);
 }
 
-bool EntityIDTable::SelectEveryGroup(Rowkeep::CSQLite3Recordset& rs) const
+bool EntityIDTable::SelectEveryGroup(const Rowkeep::CSQLite3Conn::RowReader& read) const
 {
     return EntityConn().Execute(std::string("SELECT * FROM ") + m_table +
-                             " WHERE typeof(GroupID) = 'integer' ORDER BY GroupID, Sequence, ID",
-                         rs);
+                                    " WHERE typeof(GroupID) = 'integer' ORDER BY GroupID, Sequence, ID",
+                                {}, read);
 }
 
 void EntityIDTable::SelectAllBySequence(Rowkeep::CSQLite3Recordset& rs) const

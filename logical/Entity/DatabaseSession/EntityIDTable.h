@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Rowkeep/SQLite3Conn.h"
 #include "Rowkeep/SQLite3Value.h"
 
 namespace Rowkeep {
@@ -26,7 +27,7 @@ public:
     // The rows SelectGroup finds for each group in turn: those whose GroupID
     // is an integer, by GroupID, each group's in SelectGroup's order. False
     // when the table could not be read.
-    bool SelectEveryGroup(Rowkeep::CSQLite3Recordset& rs) const;
+    bool SelectEveryGroup(const Rowkeep::CSQLite3Conn::RowReader& read) const;
     void SelectAll(Rowkeep::CSQLite3Recordset& rs) const;
     void SelectID(Rowkeep::CSQLite3Recordset& rs, std::uint32_t id) const;
 

@@ -6,6 +6,7 @@
 
 namespace Rowkeep {
 class CSQLite3Recordset;
+class CSQLite3Row;
 }
 
 namespace corvane {
@@ -22,9 +23,11 @@ std::string Cut(const std::string& text, std::size_t width);
 
 // A text column read back into a field of `width` bytes.
 std::string ReadText(Rowkeep::CSQLite3Recordset& rs, int column, std::size_t width);
+std::string ReadText(const Rowkeep::CSQLite3Row& row, int column, std::size_t width);
 
 // An unsigned identifier column; all bits set (-1) stays all bits set.
 std::uint32_t ReadID(Rowkeep::CSQLite3Recordset& rs, int column);
+std::uint32_t ReadID(const Rowkeep::CSQLite3Row& row, int column);
 
 }  // namespace EntitySessionUtil
 

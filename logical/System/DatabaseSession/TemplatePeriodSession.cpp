@@ -1,5 +1,7 @@
 #include "logical/System/DatabaseSession/TemplatePeriodSession.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "Rowkeep/SQLite3Recordset.h"
@@ -11,16 +13,45 @@ namespace corvane {
 
 using namespace SystemSessionUtil;
 
+namespace {
+
+// The periods' times repeat from row to row (a whole day runs from 00:00:00 to
+// 23:59:59), and each turns into seconds through the local time zone: a query
+// turns each text it reads once. A text that does not parse is read by the
+// record set each time, which logs it.
+class CTimesOfDay
+{
+public:
+    std::int64_t Read(Rowkeep::CSQLite3Recordset& rs, int column)
+    {
+        const std::string text = rs.GetString(column);
+        const auto known = m_seconds.find(text);
+        if (known != m_seconds.end())
+            return known->second;
+        std::int64_t seconds = 0;
+        if (!Foundry::TimeUtil::StrTime2TimeT(text, seconds))
+            return rs.GetTime(column);
+        m_seconds.emplace(text, seconds);
+        return seconds;
+    }
+
+private:
+    std::map<std::string, std::int64_t> m_seconds;
+};
+
+}  // namespace
+
 void TemplatePeriodSession::QueryAll(PeriodsByDay& periods)
 {
     periods.clear();
     Rowkeep::CSQLite3Recordset rs;
     SystemConn().Execute("SELECT * FROM TemplatePeriod ORDER BY ID", rs);
+    CTimesOfDay times;
     for (; !rs.IsEOF(); rs.Next()) {
         TemplatePeriod period;
         period.ID = ReadUInt(rs, 0);
-        period.BeginTime = rs.GetTime(1);
-        period.EndTime = rs.GetTime(2);
+        period.BeginTime = times.Read(rs, 1);
+        period.EndTime = times.Read(rs, 2);
         period.PeriodType = rs.GetInt(3);
         period.DayID = ReadUInt(rs, 4);
         period.PeriodFlag = rs.GetInt64(5) == 1;

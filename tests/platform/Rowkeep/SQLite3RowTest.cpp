@@ -22,6 +22,7 @@ using SQLite3RowTest = SQLite3TestDb;
 struct ReadBack
 {
     std::int32_t integer;
+    std::int64_t wide;
     std::string text;
     std::int64_t time;
 };
@@ -53,10 +54,11 @@ TEST_F(SQLite3RowTest, ValuesReadInPlaceAsTheRecordSetReadsThem)
         ASSERT_TRUE(m_conn.Execute("SELECT ?1", {c.value}, rs));
         std::vector<ReadBack> rows;
         ASSERT_TRUE(m_conn.Execute("SELECT ?1", {c.value}, [&rows](const CSQLite3Row& row) {
-            rows.push_back({row.GetInt(0), row.GetString(0), row.GetDateTime(0)});
+            rows.push_back({row.GetInt(0), row.GetInt64(0), row.GetString(0), row.GetDateTime(0)});
         }));
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].integer, rs.GetInt(0));
+        EXPECT_EQ(rows[0].wide, rs.GetInt64(0));
         EXPECT_EQ(rows[0].text, rs.GetString(0));
         EXPECT_EQ(rows[0].time, rs.GetDateTime(0));
     }
@@ -67,12 +69,13 @@ TEST_F(SQLite3RowTest, ColumnsOutsideTheRowReadAsZeroOrEmpty)
     std::vector<ReadBack> rows;
     m_conn.Execute("SELECT 7, 'seven'", {}, [&rows](const CSQLite3Row& row) {
         for (int column : {-1, 2, 1000})
-            rows.push_back({row.GetInt(column), row.GetString(column), row.GetDateTime(column)});
-        rows.push_back({row.GetInt(0), row.GetString(1), 0});
+            rows.push_back({row.GetInt(column), row.GetInt64(column), row.GetString(column), row.GetDateTime(column)});
+        rows.push_back({row.GetInt(0), row.GetInt64(0), row.GetString(1), 0});
     });
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(rows[i].integer, 0);
+        EXPECT_EQ(rows[i].wide, 0);
         EXPECT_EQ(rows[i].text, "");
         EXPECT_EQ(rows[i].time, 0);
     }
