@@ -114,30 +114,14 @@ void BM_HFPDResultPage(benchmark::State& state)
         return;
     }
     simsite::SetPictureLatency(std::chrono::milliseconds(state.range(0)));
-    double pageMs = 0;
-    double referenceMs = 0;
-    int pages = 0;
-    corvane_bench::CStallMeter stalls;
-    for (auto _ : state) {
-        stalls.Start();
-        const Clock::time_point begin = Clock::now();
-        if (!site.TurnPage()) {
-            state.SkipWithError(("page change " + std::to_string(pages + 1) + " did not come").c_str());
-            break;
-        }
-        const double ms = MsSince(begin);
-        stalls.Stop();
-        state.SetIterationTime(ms / 1000.0);
-        pageMs += ms;
-        referenceMs += site.ReferenceMs();
-        ++pages;
-    }
-    if (pages > 0) {
-        state.counters["page_ms"] = pageMs / pages;
-        state.counters["reference_ms"] = referenceMs / pages;
-        state.counters["of_reference"] = pageMs / referenceMs;
-        state.counters["longest_gui_stall_ms"] = stalls.LongestMs();
-        state.counters["goal_ms"] = state.range(0) == 0 ? 100 : 1.5 * referenceMs / pages;
+    const corvane_bench::PageTurns turns =
+        corvane_bench::TurnPages(state, [&site] { return site.TurnPage(); }, [&site] { return site.ReferenceMs(); });
+    if (turns.pages > 0) {
+        state.counters["page_ms"] = turns.pageMs / turns.pages;
+        state.counters["reference_ms"] = turns.besideMs / turns.pages;
+        state.counters["of_reference"] = turns.pageMs / turns.besideMs;
+        state.counters["longest_gui_stall_ms"] = turns.longestStallMs;
+        state.counters["goal_ms"] = state.range(0) == 0 ? 100 : 1.5 * turns.besideMs / turns.pages;
     }
     site.Stop();
 }

@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 
@@ -28,6 +27,7 @@
 #include "StallMeter.h"
 #include "support/DevicePictureTime.h"
 #include "support/ResidentMemory.h"
+#include "support/SmartPicturePager.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndSiteFixture.h"
 
 namespace {
@@ -69,19 +69,6 @@ public:
 
     void Stop() { TearDown(); }
 
-    // The next page, shown; false when it did not come.
-    bool TurnPage()
-    {
-        const auto before = ShownSlots().front();
-        // Clicked as the operator does, without the tests' settling, which
-        // would hold the GUI thread until the pictures are decoded.
-        Child<Corvane::CPageController>("m_pPageController")
-            ->findChild<QAbstractButton*>(QStringLiteral("pNextBtn"))
-            ->click();
-        return corvane_bench::RunEventsUntil(
-            [&] { return ShownSlots().size() == 25 && ShownSlots().front() != before; });
-    }
-
     // The file names of the pictures on show, in cell order.
     std::vector<std::string> ShownNames() const
     {
@@ -117,7 +104,7 @@ void TurnPages(benchmark::State& state, Corvane::SmartPictureType type)
     stalls.Start();
     for (auto _ : state) {
         const auto begin = Clock::now();
-        if (!site.TurnPage()) {
+        if (!corvane_bench::TurnToNextPage(site)) {
             state.SkipWithError(("page " + std::to_string(changes + 2) + " did not come").c_str());
             break;
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +52,42 @@ inline void CountPageGoal(benchmark::State& state, double pageMs, double longest
     state.counters["goal_ms"] = kGoalMs;
     state.counters["of_goal"] = pageMs / kGoalMs;
     state.counters["longest_gui_stall_ms"] = longestStallMs;
+}
+
+// Pages turned as the state iterates, each timed from the turn to the page
+// shown, the GUI thread's longest stall meanwhile, and after each what the
+// page is set beside measured alone; all over the pages turned.
+struct PageTurns
+{
+    int pages = 0;
+    double pageMs = 0;
+    double besideMs = 0;
+    double longestStallMs = 0;
+};
+
+// turn() is false when the page did not come, which ends the run with an error.
+inline PageTurns TurnPages(benchmark::State& state, const std::function<bool()>& turn,
+                           const std::function<double()>& beside)
+{
+    using Clock = std::chrono::steady_clock;
+    PageTurns turns;
+    CStallMeter stalls;
+    for (auto _ : state) {
+        stalls.Start();
+        const Clock::time_point begin = Clock::now();
+        if (!turn()) {
+            state.SkipWithError(("page change " + std::to_string(turns.pages + 1) + " did not come").c_str());
+            break;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        stalls.Stop();
+        state.SetIterationTime(ms / 1000.0);
+        turns.pageMs += ms;
+        turns.besideMs += beside();
+        ++turns.pages;
+    }
+    turns.longestStallMs = stalls.LongestMs();
+    return turns;
 }
 
 }  // namespace corvane_bench

@@ -151,8 +151,13 @@ QImage CPicLabel::ShownAt(const QImage& picture, const QSize& size)
 
 void CPicLabel::SetPicture(const QPixmap& picture)
 {
+    SetPicture(picture, QPixmap());
+}
+
+void CPicLabel::SetPicture(const QPixmap& picture, const QPixmap& scaled)
+{
     m_picture = picture;
-    m_scaled = QPixmap();
+    m_scaled = scaled;
     SetPictureSize(m_pPicture->size());
 }
 

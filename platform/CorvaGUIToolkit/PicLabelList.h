@@ -81,6 +81,9 @@ public:
     // Replaces the picture, shown at the cell's size; a picture that comes
     // after its cell was laid out.
     void SetPicture(const QPixmap& picture);
+    // The same with the picture as ShownAt made it off the GUI thread, which
+    // the cell shows as SetScaledPicture says.
+    void SetPicture(const QPixmap& picture, const QPixmap& scaled);
     // The picture as ShownAt made it for some size, off the GUI thread: the
     // cell shows it instead of scaling the picture again when its size is the
     // one the cell's size asks for.

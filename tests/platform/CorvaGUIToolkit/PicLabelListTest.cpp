@@ -300,6 +300,37 @@ TEST(PicLabelListTest, APictureSetLaterShowsAtTheCellsSize)
     EXPECT_EQ(shown.size(), QSize(60, 20)) << "scaled into 60 x 40, its aspect kept";
 }
 
+// A picture that arrives later with its look scaled off the GUI thread shows
+// that look as it came when it has the size the cell asks for; a look made
+// for another size is not taken, and the cell scales the picture itself.
+TEST(PicLabelListTest, APictureSetLaterWithItsScaledLookShowsThatLook)
+{
+    QImage image(300, 100, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QPixmap picture = QPixmap::fromImage(image);
+    const struct
+    {
+        const char* shows;
+        QSize scaledFor;
+        bool taken;
+    } cases[] = {
+        {"a look for the cell's size", {60, 40}, true},
+        {"a look for another size", {30, 30}, false},
+    };
+    for (const auto& c : cases) {
+        CPicLabelList list;
+        list.SetPictureSize(60, 40);
+        list.AddPics({QPixmap()});
+        auto* cell = qobject_cast<CPicLabel*>(list.GetPicLabel(1));
+        ASSERT_NE(cell, nullptr);
+        const QPixmap scaled = QPixmap::fromImage(CPicLabel::ShownAt(image, c.scaledFor));
+        cell->SetPicture(picture, scaled);
+        const QPixmap shown = cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue);
+        EXPECT_EQ(shown.size(), QSize(60, 20)) << c.shows;
+        EXPECT_EQ(shown.cacheKey() == scaled.cacheKey(), c.taken) << c.shows;
+    }
+}
+
 // A picture scaled beforehand off the GUI thread is shown as it came when it
 // has the size the cell asks for, with the pixels the cell would have made;
 // otherwise, and after a resize, the cell scales the picture itself.

@@ -412,24 +412,24 @@ void CFaceCheckInDlg::OnSearchFileComplete()
 }
 
 // One picture after another, as the device serves them, on the pages' pool;
-// each is decoded while the next one comes.
+// each is decoded, and scaled for its cell, while the next one comes.
 void CFaceCheckInDlg::FetchPictures(const std::vector<std::string>& urls)
 {
     corvane::AbstractMarbDeviceStruct device;
     corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(
         device, m_vecCheckedCameras.front()->GetDeviceGUID());
     m_pageDecoder.Start(
-        [login = device.LoginParam, urls] {
+        [login = device.LoginParam, urls, cell = PictureSize()] {
             return PageDecoding::RunEach(urls.size(), [&](std::size_t i) -> PageDecoding::CellJob {
                 SmartPictureDetails::DownloadedBytes bytes;
                 if (!urls[i].empty())
                     bytes = SmartPictureDetails::DownloadPictureBytes(&CSearchFaceCheckInCamera::DownLoadDataByurl,
                                                                       login, urls[i]);
-                return [bytes] {
+                return [bytes, cell] {
                     const QImage picture = DecodePictureBytes(bytes.pBytes.get(), bytes.uLength);
                     if (bytes.pBytes && picture.isNull())
                         qDebug() << "Failed to load image";
-                    return PageDecoding::DecodedCell(picture, !picture.isNull());
+                    return PageDecoding::Scaled({picture, !picture.isNull()}, cell);
                 };
             });
         },
@@ -445,18 +445,23 @@ void CFaceCheckInDlg::ShowPictures(const PageDecoding::DecodedPage& cells)
         m_listPictures[static_cast<int>(i)] = picture;
         if (auto* label = qobject_cast<CorvaGUIToolkit::CPicLabel*>(
                 m_ui.m_pPicResultFrame->GetPicLabel(m_listSerials.value(static_cast<int>(i)))))
-            label->SetPicture(picture);
+            label->SetPicture(picture, QPixmap::fromImage(cells[i].scaled));
     }
 }
 
 // Six pictures across and three down fill the list; each row also keeps
 // room for its texts, which would otherwise lie over the pictures.
-void CFaceCheckInDlg::SizePictures()
+QSize CFaceCheckInDlg::PictureSize() const
 {
     const QSize list = m_ui.m_pPicResultFrame->size();
     const int texts = kTextLines * m_ui.m_pPicResultFrame->fontMetrics().lineSpacing();
-    m_ui.m_pPicResultFrame->SetPictureSize(static_cast<unsigned>(std::max(0, (list.width() - 30) / kColumns)),
-                                           static_cast<unsigned>(std::max(0, (list.height() - 15) / kRows - texts)));
+    return {std::max(0, (list.width() - 30) / kColumns), std::max(0, (list.height() - 15) / kRows - texts)};
+}
+
+void CFaceCheckInDlg::SizePictures()
+{
+    const QSize size = PictureSize();
+    m_ui.m_pPicResultFrame->SetPictureSize(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()));
 }
 
 void CFaceCheckInDlg::AddKeptPictures()

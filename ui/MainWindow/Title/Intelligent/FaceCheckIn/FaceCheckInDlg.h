@@ -91,6 +91,8 @@ private:
     void CheckSelectDevice();
     void SearchPictures(int page);
     void ChangePictureSize();
+    // The size the list shows its pictures at.
+    QSize PictureSize() const;
     void SizePictures();
     void AddKeptPictures();
     // The pictures at the URLs, one per row of the page, fetched off the GUI

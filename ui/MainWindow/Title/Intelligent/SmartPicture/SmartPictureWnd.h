@@ -562,6 +562,9 @@ private:
     bool SaveExportPicture(const QString& base, const std::string& url, const unsigned char* bytes,
                            unsigned int length, const corvane::LoginParam& login, int& counter);
     bool WriteExportFile(const QString& base, const unsigned char* data, unsigned int length, int& counter);
+    // The exports' "Processing..." dialog, built at the first and shown again
+    // for the next ones, a page after another.
+    CorvaGUIToolkit::CKeptChaseWait m_exportWait;
     friend class SmartPictureWndExportTestAccess;
     // ---- end of picture export ----
 

@@ -4,9 +4,11 @@
 // device login are taken on the GUI thread; the files are written on the pool.
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "CorvaGUIToolkit/FileDialogs.h"
@@ -14,7 +16,6 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/TextConvert.h"
-#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
@@ -115,7 +116,7 @@ void CSmartPictureWnd::OnExportBtnClicked()
     m_strSavePath = folder.endsWith(QLatin1Char('/')) ? folder : folder + QStringLiteral("/");
     m_bDownloadCancelled = false;
     const corvane::LoginParam login = CurrentDeviceLogin();
-    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+    m_exportWait.Run(
         window(), QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Processing..."),
         [this, &items, &login] { WaitForDownLoad(items, login); }, [this] { OnCancelDownload(); });
     CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(ExportNotice(), this, false, false, false);
@@ -142,12 +143,14 @@ void CSmartPictureWnd::OnCancelDownload()
     m_bDownloadCancelled = true;
 }
 
+// Asked before every file of an export: the volume's figures alone, without
+// looking the volume up in the mount table each time as QStorageInfo does.
 bool CSmartPictureWnd::CheckdiskResource(const QString& path, unsigned int size)
 {
-    const QStorageInfo volume(path);
-    if (!volume.isValid() || !volume.isReady())
+    struct statvfs volume {};
+    if (statvfs(QFile::encodeName(path).constData(), &volume) != 0)
         return true;
-    return volume.bytesAvailable() >= static_cast<qint64>(size);
+    return static_cast<std::uint64_t>(volume.f_bavail) * volume.f_frsize >= size;
 }
 
 void CSmartPictureWnd::WaitForDownLoad(const std::vector<ExportItem>& items, const corvane::LoginParam& login)

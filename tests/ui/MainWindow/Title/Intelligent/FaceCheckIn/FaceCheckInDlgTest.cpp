@@ -11,9 +11,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTreeView>
 
-#include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "Dataloom/InformationMgr.h"
@@ -58,25 +56,10 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    // Checks the camera in the tree as a click on its box does, which also
-    // reads the device's libraries.
     void CheckCamera(const std::string& name)
     {
-        auto* tree = Find<QTreeView>("m_pCameraTreeView");
-        QAbstractItemModel* model = tree->model();
-        const unsigned int id = CameraID(name);
-        for (int g = 0; g < model->rowCount(); ++g) {
-            const QModelIndex group = model->index(g, 0);
-            for (int row = 0; row < model->rowCount(group); ++row) {
-                const QModelIndex index = model->index(row, 0, group);
-                if (index.data(CorvaGUIToolkit::CameraIDRole).toUInt() != id)
-                    continue;
-                model->setData(index, int(Qt::Checked), Qt::CheckStateRole);
-                QMetaObject::invokeMethod(m_page.get(), "OnCameraTreeIndexSelected", Q_ARG(QModelIndex, index));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no camera " << name;
+        if (!TickCheckInCamera(*m_page, CameraID(name)))
+            ADD_FAILURE() << "no camera " << name;
     }
     void CheckLibrary(int row) { Find<CorvaGUIToolkit::CTableWidget>("m_pTreeViewFaceLib")->SetCheckState(row, 0, true); }
     void Search()

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include <QTreeView>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/PublicClientController.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -15,18 +18,39 @@
 namespace Corvane {
 
 // window: the persons the device answers at once whatever it is asked, 0
-// for what it is asked.
-inline std::string CheckInDocument(int polls, int window = 0)
+// for what it is asked; persons: those seen on G1 in library 1, "Person 1"
+// on, each with the picture of seed 1000 + n.
+inline std::string CheckInDocument(int polls, int window = 0, int persons = 20)
 {
     std::string document = "<FaceCheckIn><Library><id>1</id><name>Staff</name></Library>"
                            "<Library><id>2</id><name>Visitors</name></Library>";
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= persons; ++n)
         document += "<Person><name>Person " + std::to_string(n) + "</name><library>1</library><channel>1</channel>"
                     "<count>" + std::to_string(n) + "</count><seed>" + std::to_string(1000 + n) + "</seed></Person>";
     document += "<Person><name>Guest</name><library>2</library><channel>2</channel><count>1</count>"
                 "<seed>77</seed></Person>";
     return document + "<polls>" + std::to_string(polls) + "</polls><window>" + std::to_string(window) +
            "</window></FaceCheckIn>";
+}
+
+// Ticks the camera in the check-in page's tree as a click on its box does,
+// which also reads the device's libraries; false when the tree has no such camera.
+inline bool TickCheckInCamera(QWidget& page, unsigned int cameraID)
+{
+    const auto* tree = page.findChild<QTreeView*>(QStringLiteral("m_pCameraTreeView"));
+    QAbstractItemModel* model = tree ? tree->model() : nullptr;
+    for (int g = 0; model && g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        for (int row = 0; row < model->rowCount(group); ++row) {
+            const QModelIndex index = model->index(row, 0, group);
+            if (index.data(CorvaGUIToolkit::CameraIDRole).toUInt() != cameraID)
+                continue;
+            model->setData(index, int(Qt::Checked), Qt::CheckStateRole);
+            QMetaObject::invokeMethod(&page, "OnCameraTreeIndexSelected", Q_ARG(QModelIndex, index));
+            return true;
+        }
+    }
+    return false;
 }
 
 class FaceCheckInSiteTest : public corvane::test::ReportManagerSiteTest
