@@ -26,6 +26,9 @@ if(CCACHE_PROGRAM)
 endif()
 
 set(CORVANE_UNITY_BATCH 8 CACHE STRING "How many sources of a target compile as one unit; 1 compiles each on its own")
+# Test files of one folder share their fixtures' headers, whose parsing and
+# inline code took most of each unit's time: their units are larger.
+set(CORVANE_TEST_UNITY_BATCH 16 CACHE STRING "How many sources of a test suite compile as one unit; 1 compiles each on its own")
 
 add_compile_options(-Wall -Wextra)
 if(CORVANE_WERROR)
@@ -202,16 +205,23 @@ function(corvane_ship_manual target)
     add_dependencies(${target} ${target}_manual)
 endfunction()
 
-# Compiles the target's .cpp files in batches of CORVANE_UNITY_BATCH, sorted by
-# path so that a batch shares its folder's headers. Each batch is a generated
-# file that includes its sources by their path relative to it: the units read
-# alike in every checkout, so ccache shares them between clones (CMake's own
-# unity files name the sources by absolute path). Call it once the target has
-# all its sources. Files of one target then share a unit, so their file-local
-# names must differ: a test file keeps its helpers in a namespace named after
-# the file, a library file names them after what it serves.
+# Compiles the target's .cpp files in batches of CORVANE_UNITY_BATCH (or of
+# BATCH sources), sorted by path so that a batch shares its folder's headers.
+# Each batch is a generated file that includes its sources by their path
+# relative to it: the units read alike in every checkout, so ccache shares
+# them between clones (CMake's own unity files name the sources by absolute
+# path). Call it once the target has all its sources. Files of one target then
+# share a unit, so their file-local names must differ: a test file keeps its
+# helpers in a namespace named after the file, a library file names them after
+# what it serves.
+#   corvane_unity_build(<target> [BATCH <sources a unit>])
 function(corvane_unity_build target)
-    if(CORVANE_UNITY_BATCH LESS_EQUAL 1)
+    cmake_parse_arguments(UNITY "" "BATCH" "" ${ARGN})
+    set(batch_size ${CORVANE_UNITY_BATCH})
+    if(UNITY_BATCH)
+        set(batch_size ${UNITY_BATCH})
+    endif()
+    if(batch_size LESS_EQUAL 1)
         return()
     endif()
     get_target_property(sources ${target} SOURCES)
@@ -234,7 +244,7 @@ function(corvane_unity_build target)
     set(position 0)
     set(last_batch 0)
     foreach(path IN LISTS batched)
-        math(EXPR last_batch "${position} / ${CORVANE_UNITY_BATCH}")
+        math(EXPR last_batch "${position} / ${batch_size}")
         file(RELATIVE_PATH relative "${batch_dir}" "${path}")
         string(APPEND batch_${last_batch} "#include \"${relative}\"\n")
         math(EXPR position "${position} + 1")

@@ -9,6 +9,10 @@ set(test_environment "QT_QPA_PLATFORM=offscreen")
 if(CORVANE_TEST_TMPDIR)
     list(APPEND test_environment "TMPDIR=${CORVANE_TEST_TMPDIR}")
 endif()
+# The machine's own time zone, named outright: with TZ unset the C library
+# looks at /etc/localtime again at every conversion to local time, and the
+# tests that read a hundred thousand log rows spent most of their time there.
+list(APPEND test_environment "TZ=:/etc/localtime")
 
 # Registers a GoogleTest executable with ctest as one test per test suite: the
 # cases of a suite share one process, which costs a tenth of starting one per

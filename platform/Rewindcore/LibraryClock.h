@@ -15,7 +15,14 @@ void SetDriven(bool driven);
 bool IsDriven();
 // Moves the driven time on by milliseconds (0 only waits for what is due
 // now). False, logged, when the time is not driven, for a negative step, on
-// the library's own thread, or when the thread did not finish within 10 s.
+// the library's own thread, or when the thread did not finish within the
+// wait bound.
 bool Advance(std::int64_t milliseconds);
+
+// How long Advance, and a library object calling off its work, wait for the
+// library's thread before they log it and go on. A test whose device holds
+// the thread on purpose may shorten it; a bound of 0 or less is refused.
+inline constexpr int kDefaultWaitBoundMs = 10000;
+bool SetWaitBound(int milliseconds);
 
 }  // namespace Rewindcore::LibraryClock

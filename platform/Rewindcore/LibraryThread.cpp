@@ -14,7 +14,6 @@ namespace Rewindcore {
 namespace {
 
 const char kThreadLogger[] = "Rewindcore";
-constexpr int kAdvanceTimeoutMs = 10000;
 
 std::int64_t SteadyMsSince(std::chrono::steady_clock::time_point origin)
 {
@@ -30,7 +29,8 @@ CLibraryThread& CLibraryThread::Instance()
     return instance;
 }
 
-CLibraryThread::CLibraryThread() : m_origin(std::chrono::steady_clock::now())
+CLibraryThread::CLibraryThread()
+    : m_nWaitBoundMs(LibraryClock::kDefaultWaitBoundMs), m_origin(std::chrono::steady_clock::now())
 {
     m_thread = std::thread([this] { Run(); });
 }
@@ -88,7 +88,7 @@ void CLibraryThread::Cancel(std::uint64_t owner, bool timersOnly)
             ++it;
         }
     }
-    WaitOwnerIdleNTS(lock, owner, kAdvanceTimeoutMs);
+    WaitOwnerIdleNTS(lock, owner, m_nWaitBoundMs);
 }
 
 bool CLibraryThread::WaitOwnerIdle(std::uint64_t owner, int timeoutMs)
@@ -192,12 +192,19 @@ bool CLibraryThread::Advance(std::int64_t milliseconds)
     }
     m_nDrivenLimitMs = m_nDrivenNowMs + milliseconds;
     m_wake.notify_all();
-    const bool idle = m_done.wait_for(lock, std::chrono::milliseconds(kAdvanceTimeoutMs),
+    const int boundMs = m_nWaitBoundMs;
+    const bool idle = m_done.wait_for(lock, std::chrono::milliseconds(boundMs),
                                       [this] { return !HasDueTaskNTS() && m_nRunningOwner == 0; });
     m_nDrivenNowMs = std::max(m_nDrivenNowMs, m_nDrivenLimitMs);
     if (!idle)
-        FOUNDRY_LOG_ERROR(kThreadLogger, "The playback library's thread is still busy after %d ms.", kAdvanceTimeoutMs);
+        FOUNDRY_LOG_ERROR(kThreadLogger, "The playback library's thread is still busy after %d ms.", boundMs);
     return idle;
+}
+
+void CLibraryThread::SetWaitBound(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nWaitBoundMs = milliseconds;
 }
 
 void CLibraryThread::Run()
@@ -250,6 +257,16 @@ bool IsDriven()
 bool Advance(std::int64_t milliseconds)
 {
     return CLibraryThread::Instance().Advance(milliseconds);
+}
+
+bool SetWaitBound(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        FOUNDRY_LOG_ERROR(kThreadLogger, "The library's wait bound must be positive (%d ms).", milliseconds);
+        return false;
+    }
+    CLibraryThread::Instance().SetWaitBound(milliseconds);
+    return true;
 }
 
 }  // namespace LibraryClock

@@ -56,6 +56,8 @@ public:
     void SetDriven(bool driven);
     bool IsDriven() const;
     bool Advance(std::int64_t milliseconds);
+    // How long Advance and a cancel wait for a running task (LibraryClock).
+    void SetWaitBound(int milliseconds);
 
 private:
     struct Entry
@@ -85,6 +87,7 @@ private:
     std::uint64_t m_nNextOwner = 1;
     std::uint64_t m_nRunningOwner = 0;
     bool m_bStop = false;
+    int m_nWaitBoundMs;
 
     // Real time: steady clock since m_origin plus m_nOffsetMs. Driven time:
     // m_nDrivenNowMs, and the thread runs what is due up to m_nDrivenLimitMs.

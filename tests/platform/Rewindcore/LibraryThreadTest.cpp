@@ -131,6 +131,28 @@ TEST_F(LibraryThreadTest, WaitingForAnOwnerWaitsForItsRunningTask)
     releaser.join();
 }
 
+// A task held on the library thread, as a device that does not answer: with
+// the bound shortened, Advance and a cancel give up after it instead of the
+// usual ten seconds, and a bound of nothing is refused.
+TEST_F(LibraryThreadTest, AShortenedWaitBoundEndsTheWaitsForAHeldTask)
+{
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    m_thread.PostNow(m_owner, Kind::Timer, [&entered, released] {
+        entered.set_value();
+        released.wait();
+    });
+    entered.get_future().wait();
+    EXPECT_FALSE(Rewindcore::LibraryClock::SetWaitBound(0));
+    ASSERT_TRUE(Rewindcore::LibraryClock::SetWaitBound(20));
+    EXPECT_FALSE(Rewindcore::LibraryClock::Advance(10)) << "the task still runs";
+    m_thread.CancelTimers(m_owner);
+    release.set_value();
+    ASSERT_TRUE(Rewindcore::LibraryClock::SetWaitBound(Rewindcore::LibraryClock::kDefaultWaitBoundMs));
+    EXPECT_TRUE(Rewindcore::LibraryClock::Advance(0));
+}
+
 TEST_F(LibraryThreadTest, RunAndWaitRunsOnTheLibraryThreadBeforeReturning)
 {
     bool onLibraryThread = false;

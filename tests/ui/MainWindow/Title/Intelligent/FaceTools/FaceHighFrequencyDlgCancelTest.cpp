@@ -18,6 +18,7 @@
 #include "CorvaGUIToolkit/Progress.h"
 #include "SimulatedSite/FrequentPersonSite.h"
 #include "support/HeldSiteCall.h"
+#include "support/SanitizerSlowdown.h"
 #include "support/ThreadGate.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlgFixture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDDownloadThread.h"
@@ -31,6 +32,8 @@ using corvane::test::FaceHighFrequencyDlgFixture;
 class FaceHighFrequencyDlgCancelTest : public FaceHighFrequencyDlgFixture
 {
 protected:
+    static constexpr int kHeldAnswerBoundMs = 200 * corvane::test::kSanitizerSlowdown;
+
     void SetUp() override
     {
         FaceHighFrequencyDlgFixture::SetUp();
@@ -40,6 +43,7 @@ protected:
     {
         OpenGate();
         Settle();
+        Rewindcore::LibraryClock::SetWaitBound(Rewindcore::LibraryClock::kDefaultWaitBoundMs);
         corvane::test::CloseToolkitNotices();
         FaceHighFrequencyDlgFixture::TearDown();
     }
@@ -53,17 +57,20 @@ protected:
 };
 
 // The device holds the result run: Escape ends the wait, the page stays
-// empty, and the late answer shows nothing; the next search works.
+// empty, and the late answer shows nothing; the next search works. The
+// library's waits for the held answer give up after a short bound.
 TEST_F(FaceHighFrequencyDlgCancelTest, CancellingAResultSearchLeavesThePageUsable)
 {
     Page();
     HoldCalls("Rewindcore.SearchTaskHFPDResult.Answer");
+    ASSERT_TRUE(Rewindcore::LibraryClock::SetWaitBound(kHeldAnswerBoundMs));
     CancelWhenHeld();
     SearchADayOf({{"Frequent Recorder", "F1"}});
     EXPECT_EQ(Gate().Held(), 1) << "the device had not answered";
     EXPECT_TRUE(Cells().empty());
     OpenGate();
     Settle();
+    ASSERT_TRUE(Rewindcore::LibraryClock::SetWaitBound(Rewindcore::LibraryClock::kDefaultWaitBoundMs));
     EXPECT_TRUE(Cells().empty()) << "the late answer is dropped";
 
     Search();

@@ -3,8 +3,9 @@
 // A picture-search page over the resource site with two more recorders whose
 // two cameras each answer every picture search: "Picture Recorder" (P1, P2)
 // and "Other Recorder" (Q1, Q2). Pictures are taken every second, so result
-// number n of a single-camera search is the n-th second of its range. Waits
-// poll at once; the page's notices and the site's journal are read back.
+// number n of a single-camera search is the n-th second of its range. The
+// devices answer at once and waits poll at once; the page's notices and the
+// site's journal are read back.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -112,6 +113,7 @@ public:
     void SetUp() override
     {
         ReportManagerSiteTest::SetUp();
+        AnswerAtOnce();
         AddRecorder(kPictureGUID, "Picture Recorder", "P", "192.0.2.61");
         AddRecorder(kOtherGUID, "Other Recorder", "Q", "192.0.2.62");
         Deliver();
@@ -135,6 +137,15 @@ public:
         m_page.reset();
         Site().ClearJournal();
         ReportManagerSiteTest::TearDown();
+    }
+
+    // The site's channels answer searches and open their streams without
+    // the connection time a real device takes.
+    static void AnswerAtOnce()
+    {
+        simsite::ChannelMedia media = Site().Media().GetDefault();
+        media.connectDelayMs = 0;
+        Site().Media().SetDefault(media);
     }
 
     static void AddRecorder(const std::string& guid, const std::string& name, const std::string& prefix,

@@ -5,7 +5,8 @@
 // "Other Recorder" (Q1, Q2): each camera takes a vehicle picture every
 // second, so a single-camera search of n seconds finds n pictures. The
 // client configuration is the test's own (language chosen per test); the
-// facade's waits poll at once; notices and the site's journal are read back.
+// devices answer and the facade's waits poll at once; notices and the site's
+// journal are read back.
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -86,6 +87,7 @@ public:
         setup.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config/>");
         setup.close();
         ASSERT_TRUE(Corvane::ClientConfig()->LoadConfigXml(DataDir() + "Setup.xml"));
+        SmartPictureWndSiteFixture::AnswerAtOnce();
         SmartPictureWndSiteFixture::AddRecorder(kPictureGUID, "Picture Recorder", "P", "192.0.2.61");
         SmartPictureWndSiteFixture::AddRecorder(kOtherGUID, "Other Recorder", "Q", "192.0.2.62");
         Deliver();
