@@ -79,13 +79,11 @@ void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUnt
     notice->setProperty(kScreenProperty, QVariant::fromValue<QObject*>(screen));
     State().notices.append(notice);
     StackNotices(screen);
-    // The notices above a closed one move down (the screen is the context:
-    // one that went away stacks nothing). A widget's guards still point at
-    // it while it tells of its end, so it leaves the list by name.
-    QObject::connect(notice, &QObject::destroyed, screen, [screen](QObject* gone) {
-        State().notices.removeAll(static_cast<CInformationNotice*>(gone));
-        StackNotices(screen);
-    });
+    // The notices above a closed one move down once it is gone (the screen
+    // is the context: one that went away stacks nothing). Queued, so that
+    // the list's guard of the closed one reads null by then.
+    QObject::connect(
+        notice, &QObject::destroyed, screen, [screen] { StackNotices(screen); }, Qt::QueuedConnection);
     int displayTimeMs = 0;
     {
         std::lock_guard<std::mutex> lock(State().mutex);

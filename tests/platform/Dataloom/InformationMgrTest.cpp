@@ -184,7 +184,8 @@ TEST_F(InformationMgrTest, AClickOnTheTextClosesANoticeBehindAModalDialogAndTheO
                       label->mapTo(clicked.data(), label->rect().center()));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.isNull(); }, 5000)) << "the click closed the notice";
-    EXPECT_EQ(notices[1]->geometry(), lowest) << "the one above took its place";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices[1]->geometry() == lowest; }, 5000))
+        << "the one above took its place";
     EXPECT_EQ(notices[1]->geometry().top() - notices[2]->geometry().bottom(), lowest.top() - middle.bottom())
         << "and the next one followed at the same spacing";
     EXPECT_EQ(OpenNotices().size(), 2);
