@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/Progress.h"
@@ -139,7 +140,11 @@ TEST_F(FaceHighFrequencyDlgCancelTest, TheExportProgressStaysUpUntilTheFileIsSav
     EXPECT_TRUE(shown) << "the package is ready, the file is not";
     EXPECT_TRUE(cancelShown);
     EXPECT_EQ(percent, QStringLiteral("99%"));
-    EXPECT_EQ(corvane::test::ShownToolkitNotices(), QStringList{QStringLiteral("Exported.")});
+    // The thread's end reaches the page after its last progress, which
+    // may already have closed the window.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return corvane::test::ShownToolkitNotices() == QStringList{QStringLiteral("Exported.")}; }, 5000))
+        << corvane::test::ShownToolkitNotices().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(page.findChild<CorvaGUIToolkit::CProgress*>()->isVisible());
 }
