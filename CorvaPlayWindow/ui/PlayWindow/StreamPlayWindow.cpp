@@ -119,6 +119,10 @@ CStreamPlayWindow::~CStreamPlayWindow()
     // goes: it goes first, while the bars it updates are whole.
     delete m_pInstantPlaybackWnd;
     m_pInstantPlaybackWnd = nullptr;
+    // The bars are children: the widget hides them as it goes, after this
+    // window's own part is gone, and a bar's hide would reach its slots.
+    for (QObject* child : children())
+        disconnect(child, nullptr, this, nullptr);
     // No draw or thermometry callback may reach the window's objects once
     // they go, whatever closed the display before.
     if (Livecore::CPreviewICamera* preview = m_pLiveViewController->GetPreview())
