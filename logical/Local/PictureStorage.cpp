@@ -1,5 +1,10 @@
 #include "logical/Local/PictureStorage.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "KPX/File.h"
 #include "KPX/Utils.h"
 #include "libFoundry/Error.h"
@@ -80,24 +85,58 @@ void MakeDirectories(const std::string& directory)
     }
 }
 
+// Opens filePath for writing, created when missing, with the bytes of an
+// existing file cut off; -1 with code set when it cannot. Only a file
+// with bytes is truncated: on ext4 truncating a file, even an empty one,
+// makes its close start writing it out to the disk at once, which the
+// export's freshly made, empty files would pay for every picture.
+int OpenEmptied(const char* filePath, int& code)
+{
+    const int handle = KPX_OpenFile(filePath, KPX_FILE_WRITE | KPX_FILE_CREATE, KPX_ATTR_NORMAL);
+    if (handle == -1) {
+        code = KPX_GetLastError();
+        return -1;
+    }
+    // As an open with truncation, which leaves other kinds of file as they are.
+    struct stat status {};
+    const bool known = ::fstat(handle, &status) == 0;
+    if (known && (!S_ISREG(status.st_mode) || status.st_size == 0))
+        return handle;
+    if (::ftruncate(handle, 0) == 0)
+        return handle;
+    code = errno;
+    KPX_CloseFile(handle);
+    return -1;
+}
+
+// Creates filePath for writing; -1 with code set when it cannot, also when
+// a file is there already.
+int OpenNew(const char* filePath, int& code)
+{
+    const int handle = KPX_OpenFile(filePath, KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_EXCLUSIVE, KPX_ATTR_NORMAL);
+    if (handle == -1)
+        code = KPX_GetLastError();
+    return handle;
+}
+
 // A file that was opened but not written whole is deleted, so that no
 // reader takes a cut picture for a whole one.
-bool WriteFile(const unsigned char* data, unsigned int length, const char* filePath,
-               int openFlags = KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_TRUNCATE)
+bool WriteFile(const unsigned char* data, unsigned int length, const char* filePath, bool onlyNew = false)
 {
-    const int handle = KPX_OpenFile(filePath, openFlags, KPX_ATTR_NORMAL);
+    int code = 0;
+    const int handle = onlyNew ? OpenNew(filePath, code) : OpenEmptied(filePath, code);
     if (handle == -1)
-        return FailFile(KPX_GetLastError());
+        return FailFile(code);
     unsigned int written = 0;
     if (KPX_WriteFile(handle, data, length, &written) == -1) {
-        const int code = KPX_GetLastError();
+        code = KPX_GetLastError();
         KPX_DeleteFile(filePath);
         KPX_CloseFile(handle);
         return FailFile(code);
     }
     // A failed close may lose what was written.
     if (KPX_CloseFile(handle) == -1) {
-        const int code = KPX_GetLastError();
+        code = KPX_GetLastError();
         KPX_DeleteFile(filePath);
         return FailFile(code);
     }
@@ -143,7 +182,7 @@ bool CPictureStorage::WriteNewPicture(unsigned char* data, unsigned int length, 
     if (!StaysInFolder(directory, filePath))
         return RefusePath(directory, filePath);
     // Only a file this call created is ever deleted after a failed write.
-    return WriteFile(data, length, filePath, KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_EXCLUSIVE);
+    return WriteFile(data, length, filePath, true);
 }
 
 int CPictureStorage::WritePicure2StorageServer(int userID, unsigned int no, unsigned char* data, unsigned int length)

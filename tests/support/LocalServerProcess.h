@@ -13,8 +13,8 @@ namespace corvane::test {
 // A start-up under a loaded CI machine may take long; nothing waits this long otherwise.
 constexpr int kHelperProcessMs = 60000;
 
-// Makes a self-signed certificate for 127.0.0.1 and its key with Debian's
-// openssl, valid for two days; false with openssl's reason in error.
+// Makes a self-signed certificate for 127.0.0.1 and its EC P-256 key with
+// Debian's openssl, valid for two days; false with openssl's reason in error.
 bool MakeLoopbackCertificate(const QString& certificate, const QString& key, QString& error);
 
 // A python3 that can run the import statement given, or none; the local

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,37 @@ TEST_F(PictureStorageTest, WritingReplacesTheFileWithExactlyTheBuffer)
         << "the file's path given as folder too";
     EXPECT_EQ(Read(samePath), m_picture);
     EXPECT_EQ(LastError(), kUntouched);
+}
+
+TEST_F(PictureStorageTest, WhateverWasAtThePathEndsAsExactlyTheBuffer)
+{
+    struct Case
+    {
+        const char* what;
+        const char* before;  // null: no file there
+    };
+    const Case cases[] = {
+        {"no file", nullptr},
+        {"an empty file, as an export makes it first", ""},
+        {"a shorter file", "ab"},
+        {"a file as long with other bytes", "abcdef"},
+        {"a longer file", "a picture of many more bytes than the new one"},
+    };
+    for (const Case& c : cases) {
+        for (const bool fourArguments : {true, false}) {
+            const std::string file = Path(std::string(fourArguments ? "four-" : "five-") + c.what + ".jpg");
+            if (c.before) {
+                QFile old(QString::fromStdString(file));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly)) << c.what;
+                ASSERT_EQ(old.write(c.before), static_cast<qint64>(std::strlen(c.before))) << c.what;
+            }
+            const std::string folder = Path("");
+            EXPECT_TRUE(fourArguments ? m_storage.WritePicture(m_picture.data(), 6, folder.c_str(), file.c_str())
+                                      : m_storage.WritePicture(m_picture.data(), 6, folder.c_str(), file.c_str(), false))
+                << c.what;
+            EXPECT_EQ(Read(file), m_picture) << c.what << (fourArguments ? ", four arguments" : ", five arguments");
+        }
+    }
 }
 
 TEST_F(PictureStorageTest, BadArgumentsAreRefusedWithTheirMessage)

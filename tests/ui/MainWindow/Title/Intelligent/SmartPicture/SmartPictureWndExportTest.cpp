@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <optional>
@@ -44,6 +46,17 @@ public:
         m_page.m_mapFaceRecords[id] = record;
     }
     const QList<unsigned int>& ResultIds() const { return m_page.m_listResultPicIds; }
+    // The bytes of the record whose picture is saved under that name (".jpg"
+    // added to the record's name), as the search delivered them; empty for none.
+    QByteArray RecordBytes(const QString& fileName) const
+    {
+        for (const Rewindcore::PlainPictureInfo& record : m_page.m_mapPictureRecords) {
+            if (QString::fromLatin1(record.szFileName.data()) + ".jpg" == fileName && record.pPicBuf)
+                return QByteArray(reinterpret_cast<const char*>(record.pPicBuf->data()),
+                                  static_cast<int>(std::min<std::size_t>(record.uPicLen, record.pPicBuf->size())));
+        }
+        return {};
+    }
 
 private:
     CSmartPictureWnd& m_page;
@@ -148,6 +161,16 @@ TEST_F(SmartPictureWndExportTest, TickedPicturesAreSavedWithoutReplacingEarlierO
         const QStringList first = Pictures(folder.path());
         ASSERT_EQ(first.size(), 3);
         EXPECT_TRUE(AllDecode(folder.path()));
+        if (type == Corvane::SmartPictureVehicle) {
+            const Corvane::SmartPictureWndExportTestAccess records(*m_page);
+            for (const QString& name : first) {
+                QFile file(QDir(folder.path()).filePath(name));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+                const QByteArray delivered = records.RecordBytes(name);
+                EXPECT_FALSE(delivered.isEmpty()) << name.toStdString();
+                EXPECT_EQ(file.readAll(), delivered) << name.toStdString() << ": the bytes as the search gave them";
+            }
+        }
 
         ExportInto(folder.path());
         const QStringList both = Pictures(folder.path());
