@@ -2,9 +2,13 @@
 
 #include <dlfcn.h>
 
+#include <QPluginLoader>
+
 #include "controller/Plugin/PluginProfile.h"
 
 namespace corvane {
+
+CPluginLibrariesAhead::CPluginLibrariesAhead() = default;
 
 CPluginLibrariesAhead::~CPluginLibrariesAhead()
 {
@@ -28,6 +32,7 @@ void CPluginLibrariesAhead::Settle()
 void CPluginLibrariesAhead::Release()
 {
     Settle();
+    m_vecDescriptions.clear();
     for (const auto& [path, handle] : m_vecHandles)
         dlclose(handle);
     m_vecHandles.clear();
@@ -44,13 +49,17 @@ std::vector<std::string> CPluginLibrariesAhead::Mapped()
 }
 
 // Bound now, so that the host's later lazy load has no symbol left to look
-// up; local, as the host loads them.
+// up; local, as the host loads them. A loader of the same path that is kept
+// is where the host's loader finds the description.
 void CPluginLibrariesAhead::MapAll(const std::string& programDirectory)
 {
     for (const std::string& file : CPluginProfile::Libraries(programDirectory + "Plugin.xml")) {
         const std::string path = programDirectory + file;
-        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
-            m_vecHandles.emplace_back(path, handle);
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            continue;
+        m_vecHandles.emplace_back(path, handle);
+        m_vecDescriptions.push_back(std::make_unique<QPluginLoader>(QString::fromStdString(path)));
     }
 }
 

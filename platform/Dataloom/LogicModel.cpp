@@ -1,11 +1,9 @@
 #include "Dataloom/LogicModel.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <set>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/KeptCopies.h"
 #include "Dataloom/NodeKind.h"
+#include "Dataloom/SideBySide.h"
 #include "logical/PublicInterface/IAlarmInput.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/IGroup.h"
@@ -284,27 +283,12 @@ std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource, con
 constexpr std::size_t kTreeBuilders = 4;
 constexpr std::size_t kGroupsPerBuilder = 16;
 
-// Runs work(i) for each i below count, and returns once all have run.
-template <class Work>
-void ForEachSideBySide(std::size_t count, const Work& work)
+// The threads besides the calling one that build a tree of count groups.
+std::size_t TreeHelpers(std::size_t count)
 {
     const std::size_t wanted = std::min({kTreeBuilders, count / kGroupsPerBuilder,
                                          std::size_t(std::max(1u, std::thread::hardware_concurrency()))});
-    std::atomic<std::size_t> next{0};
-    const auto run = [&] {
-        for (std::size_t index = next++; index < count; index = next++)
-            work(index);
-    };
-    std::vector<std::thread> helpers;
-    try {
-        while (helpers.size() + 1 < wanted)
-            helpers.emplace_back(run);
-    } catch (const std::system_error&) {
-        // Without more threads, those there are take the rest.
-    }
-    run();
-    for (std::thread& helper : helpers)
-        helper.join();
+    return wanted > 0 ? wanted - 1 : 0;
 }
 
 std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
@@ -372,6 +356,8 @@ CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, 
 
 CLogicModel::~CLogicModel()
 {
+    for (std::thread& builder : m_treeBuilders)
+        builder.join();
     if (m_pGroupManager)
         m_pGroupManager->SyncUnregisterObserver(&m_listener);
 }
@@ -545,18 +531,22 @@ void CLogicModel::LoadTree()
     // Every group listens before any is read, so that no change in between is missed.
     for (const corvane::GroupStruct& group : groups)
         ListenToGroup(group.ID);
-    const StateTexts states;
-    std::vector<std::unique_ptr<CTreeViewItem>> items(groups.size());
-    // Only reads the group manager and makes rows no model holds yet.
-    ForEachSideBySide(groups.size(), [&](std::size_t index) {
-        std::unique_ptr<CTreeViewItem> item = MakeGroupItem(groups[index]);
-        for (const ResourceRow& resource : ListResources(groups[index].ID)) {
+    // Only reads the group manager and what the model was made with, and
+    // makes rows no model holds yet.
+    const auto shared = std::make_shared<const std::pair<std::vector<corvane::GroupStruct>, StateTexts>>(
+        std::move(groups), StateTexts());
+    const auto makeGroup = [this, shared](std::size_t index) {
+        const auto& [all, states] = *shared;
+        std::unique_ptr<CTreeViewItem> item = MakeGroupItem(all[index]);
+        for (const ResourceRow& resource : ListResources(all[index].ID)) {
             if (Shows(resource))
                 item->AppendChild(MakeRow(resource, states));
         }
-        items[index] = std::move(item);
-    });
-    AppendItems(nullptr, std::move(items));
+        return item;
+    };
+    const std::size_t count = shared->first.size();
+    AppendItems(nullptr, MakeSideBySide<std::unique_ptr<CTreeViewItem>>(count, TreeHelpers(count), makeGroup,
+                                                                        m_treeBuilders));
 }
 
 CTreeViewItem* CLogicModel::FindGroupItem(std::uint32_t groupID) const

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -180,6 +181,9 @@ private:
     mutable std::map<std::uint32_t, KeptNodeCopy<corvane::IChannelController>> m_controllerCopies;
     mutable std::set<std::uint32_t> m_setCameraRowIDs;
     mutable bool m_bCameraRowIDsKnown = false;
+    // The helpers that built the tree; one may still be at a group the
+    // model's thread has made itself.
+    std::vector<std::thread> m_treeBuilders;
 };
 
 }  // namespace Dataloom

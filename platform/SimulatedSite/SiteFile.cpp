@@ -11,14 +11,18 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -983,6 +987,114 @@ bool Parse(const std::string& text, Json::Value& root, std::string& error)
     return Json::parseFromStream(builder, stream, &root, &error);
 }
 
+// The file's bytes; read tells whether it opened.
+std::string ReadWhole(const std::string& path, bool& read)
+{
+    std::ifstream file(path, std::ios::binary);
+    read = bool(file);
+    std::ostringstream text;
+    if (read)
+        text << file.rdbuf();
+    return text.str();
+}
+
+// A text parsed and its description read, as a load starts: error tells
+// what was wrong when it is not well formed or not described.
+struct ParsedText
+{
+    Json::Value root;
+    Description description;
+    std::string error;
+    bool wellFormed = false;
+    bool described = false;
+};
+
+// Neither step logs nor touches a site.
+std::unique_ptr<ParsedText> Digest(const std::string& text)
+{
+    auto parsed = std::make_unique<ParsedText>();
+    parsed->wellFormed = Parse(text, parsed->root, parsed->error);
+    if (!parsed->wellFormed)
+        return parsed;
+    CReader reader;
+    parsed->description = ReadDescription(reader, parsed->root);
+    parsed->described = reader.Ok();
+    if (!parsed->described)
+        parsed->error = reader.Error();
+    return parsed;
+}
+
+// The one parse made ahead on a worker. The worker hands its result over
+// when it is done; until then nobody looks at it.
+class CParseAhead
+{
+public:
+    ~CParseAhead()
+    {
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+    // One worker at a time: a start while one runs does nothing.
+    void Start(const std::string& path)
+    {
+        if (m_worker.joinable() && !Done())
+            return;
+        if (m_worker.joinable())
+            m_worker.join();
+        m_done.store(false, std::memory_order_relaxed);
+        m_result.reset();
+        m_worker = std::thread([this, path] {
+            ParseFile(path);
+            m_done.store(true, std::memory_order_release);
+        });
+    }
+
+    bool Done() const { return m_done.load(std::memory_order_acquire); }
+
+    // The digest of exactly this text, once the worker is done; null otherwise.
+    std::unique_ptr<ParsedText> Take(const std::string& text)
+    {
+        if (!Done() || !m_result || m_text != text)
+            return nullptr;
+        return std::move(m_result);
+    }
+
+private:
+    // Nothing for a file that cannot be read or a parser that throws: the
+    // load then meets the same and reports it.
+    void ParseFile(const std::string& path)
+    {
+        try {
+            bool read = false;
+            m_text = ReadWhole(path, read);
+            if (read)
+                m_result = Digest(m_text);
+        } catch (const std::exception&) {
+            m_result.reset();
+        }
+    }
+
+    std::thread m_worker;
+    std::atomic<bool> m_done{false};
+    // Written by the worker only, read once it is done.
+    std::string m_text;
+    std::unique_ptr<ParsedText> m_result;
+};
+
+CParseAhead& Ahead()
+{
+    static CParseAhead ahead;
+    return ahead;
+}
+
+// The worker's digest when it parsed this very text, else made here.
+std::unique_ptr<ParsedText> DigestOrTake(const std::string& text)
+{
+    std::unique_ptr<ParsedText> ahead = Ahead().Take(text);
+    return ahead ? std::move(ahead) : Digest(text);
+}
+
 // A recorder's "diskFormats": [ { "disk", "steps": [ { "position", "status" } ],
 // "refuse" } ]: what a format of the disk reports, or the error that refuses
 // it. A wrong entry is logged and left out.
@@ -1084,21 +1196,39 @@ void ReadConfig(CSite& site, const Json::Value& root, const Description& descrip
 
 bool CSiteFile::Load(CSite& site, const std::string& path, const std::string& dataDirectory)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    bool read = false;
+    const std::string text = ReadWhole(path, read);
+    if (!read) {
         ForgetDescription(site);
         FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s cannot be read; the site has no devices.", path.c_str());
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadText(site, text.str(), path, dataDirectory);
+    return LoadText(site, text, path, dataDirectory);
 }
 
 bool CSiteFile::LoadOnce(const std::string& path, const std::string& dataDirectory)
 {
     static const bool loaded = Load(*CSite::Instance(), path, dataDirectory);
     return loaded;
+}
+
+void CSiteFile::ParseAhead(const std::string& path)
+{
+    if (!path.empty())
+        Ahead().Start(path);
+}
+
+bool CSiteFile::ParsedAhead()
+{
+    return Ahead().Done();
+}
+
+std::string CSiteFile::ClientSiteFile(const std::string& programDirectory)
+{
+    if (const char* configured = std::getenv("CORVANE_SITE_FILE"); configured && *configured)
+        return configured;
+    const std::string shipped = programDirectory + "/DemoSite.json";
+    return std::ifstream(shipped).good() ? shipped : std::string();
 }
 
 namespace {
@@ -1160,11 +1290,10 @@ bool CSiteFile::SaveDeviceAdded(const std::string& path, const DeviceInfo& devic
 {
     std::string error;
     try {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
+        bool read = false;
+        const std::string text = ReadWhole(path, read);
         Json::Value root;
-        if (!file || !Parse(text.str(), root, error) || !root.isObject()) {
+        if (!read || !Parse(text, root, error) || !root.isObject()) {
             error = "it cannot be read" + (error.empty() ? std::string() : ": " + error);
         } else if (Json::Value* item = FindDeviceItem(root, device); !item) {
             error = "it lists no such device";
@@ -1191,12 +1320,13 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
     // The parser throws on some inputs (nesting too deep); a bad file must
     // never take the program down.
     try {
-        Json::Value root;
-        CReader reader;
-        if (!Parse(text, root, error))
-            error = "not well formed: " + error;
-        else if (Description description = ReadDescription(reader, root); !reader.Ok())
-            error = reader.Error();
+        const std::unique_ptr<ParsedText> parsed = DigestOrTake(text);
+        const Json::Value& root = parsed->root;
+        Description& description = parsed->description;
+        if (!parsed->wellFormed)
+            error = "not well formed: " + parsed->error;
+        else if (!parsed->described)
+            error = parsed->error;
         else if (ReadPanelLogs(description, DeviceNow(site.Media().NowMs()), origin); !Fill(site, description))
             error = "a device or an account clashes with another (see above)";
         else {

@@ -107,6 +107,18 @@ public:
     // device plug-ins each ask as they initialise, so the one that comes
     // first describes the site for all of them.
     static bool LoadOnce(const std::string& path, const std::string& dataDirectory = {});
+    // Reads and parses the file, and reads its description, on a worker, so
+    // that a later load of the same text finds that done. A load never waits
+    // for the worker: while it is not done, or when the file has changed
+    // since, the load does it itself. Nothing is logged or stored in a site.
+    // A call while a worker runs does nothing.
+    static void ParseAhead(const std::string& path);
+    // Whether the worker of the last ParseAhead has finished.
+    static bool ParsedAhead();
+    // The site file the client's device plug-ins describe the site from:
+    // $CORVANE_SITE_FILE when set, else DemoSite.json in the program's
+    // directory when it is there; empty for none.
+    static std::string ClientSiteFile(const std::string& programDirectory);
     // Writes whether the device is added (DeviceInfo::added) into the file:
     // the device named by its "guid", or, in a file that gives it none, by
     // its "name". The rest of the document stays as it was; the file is

@@ -2,9 +2,9 @@
 // site. The library is built once per kind of manager, with
 // CORVANE_SITE_MANAGER_TYPE naming the kind.
 #include "DevicePlugins/SiteManagerPlugin.h"
+#include "SimulatedSite/SiteFile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QObject>
 #include <QtPlugin>
 
@@ -12,15 +12,9 @@
 
 namespace {
 
-// $CORVANE_SITE_FILE when set; else the demo site shipped beside the client,
-// when there is one. Empty leaves the site as the process described it.
 std::string SiteFile()
 {
-    const QString configured = qEnvironmentVariable("CORVANE_SITE_FILE");
-    if (!configured.isEmpty())
-        return configured.toStdString();
-    const QString shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/DemoSite.json");
-    return QFileInfo::exists(shipped) ? shipped.toStdString() : std::string();
+    return simsite::CSiteFile::ClientSiteFile(QCoreApplication::applicationDirPath().toStdString());
 }
 
 class CManagerPluginRoot final : public QObject, public DevicePlugins::CSiteManagerPlugin

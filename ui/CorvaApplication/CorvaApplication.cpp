@@ -40,6 +40,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SiteCardRecords.h"
 #include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
 #include "Dataloom/SystemStatusMonitor.h"
 #include "Linkbay/Linkbay.h"
 #include "controller/ClientUpdate/ClientUpdateManager.h"
@@ -292,9 +293,11 @@ void CCorvaApplication::StartWithSplash()
     auto waitCursor = std::make_unique<CInitAppCursor>(QCursor(Qt::WaitCursor));
     ShowSplashProcess(1, 6, message);
     // The group manager takes the groups built over the waits after them, the
-    // plug-in host finds its libraries mapped.
+    // plug-in host finds its libraries mapped and the device plug-ins the site
+    // file parsed.
     Foundry::CSingleton<corvane::CGroupManager>::Instance()->PrepareAhead();
     corvane::CPluginManager::Instance()->PrepareAhead();
+    simsite::CSiteFile::ParseAhead(simsite::CSiteFile::ClientSiteFile(applicationDirPath().toStdString()));
     // The icons of the pages, which the control panel, the tabs and the menus
     // show, are decoded in the GUI thread's idle time over the waits.
     CPicturesAhead pictures;

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -507,6 +509,58 @@ TEST_F(SiteFileTest, EveryCameraOfTheDemosIntelligentRecorderRaisesCapturesOfIts
         ASSERT_NE(own, streams.end());
         EXPECT_LE(own->periodSeconds, 5.0);
     }
+}
+
+// What a load put in the site, device by device, for comparing two loads.
+std::string Described(const CSite& site)
+{
+    std::ostringstream text;
+    for (DeviceFamily family :
+         {DeviceFamily::Marb, DeviceFamily::Cloud, DeviceFamily::AlarmPanel, DeviceFamily::ThirdParty}) {
+        for (const simsite::DeviceInfo& device : site.GetDevices(family))
+            text << device.guid << '|' << device.name << '|' << device.id << '|' << device.address << '|'
+                 << device.channels.size() << '|' << device.alarmInputs.size() << '|' << device.zones.size() << '|'
+                 << device.capabilities.size() << '\n';
+    }
+    text << site.GetAlarmSchedule().size() << ' ' << site.GetIntelligentAlarmStreams().size();
+    return text.str();
+}
+
+// A file parsed ahead loads as a file parsed by the load, whether the load
+// comes after the worker or while it still runs, and a file changed after
+// the worker read it loads as it is now.
+TEST(SiteFileAheadTest, ALoadAfterTheParseAheadDescribesTheFileAsItIsNow)
+{
+    const std::string demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
+    CSite plain;
+    ASSERT_TRUE(CSiteFile::Load(plain, demo));
+    const std::string expected = Described(plain);
+    ASSERT_NE(expected.find("Central CVR"), std::string::npos);
+
+    CSiteFile::ParseAhead(demo);
+    CSite during;
+    ASSERT_TRUE(CSiteFile::Load(during, demo));
+    EXPECT_EQ(Described(during), expected) << "loaded while the worker may still run";
+    ASSERT_TRUE(QTest::qWaitFor([] { return CSiteFile::ParsedAhead(); }));
+
+    CSiteFile::ParseAhead(demo);
+    ASSERT_TRUE(QTest::qWaitFor([] { return CSiteFile::ParsedAhead(); }));
+    CSite after;
+    ASSERT_TRUE(CSiteFile::Load(after, demo));
+    EXPECT_EQ(Described(after), expected) << "loaded from the worker's parse";
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("site.json").toStdString();
+    std::ofstream(path) << kGoodSite;
+    CSiteFile::ParseAhead(path);
+    ASSERT_TRUE(QTest::qWaitFor([] { return CSiteFile::ParsedAhead(); }));
+    {
+        std::ifstream in(demo, std::ios::binary);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << in.rdbuf();
+    }
+    CSite changed;
+    ASSERT_TRUE(CSiteFile::Load(changed, path));
+    EXPECT_EQ(Described(changed), expected) << "the file as it is at the load, not as the worker read it";
 }
 
 }  // namespace site_file_test
