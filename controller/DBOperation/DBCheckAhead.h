@@ -9,8 +9,8 @@
 namespace corvane {
 
 // The quick checks of the client's databases, run on a worker from the
-// start's first step on, while the start reads its configuration, so that the
-// database step need not run them itself. A check counts only for a file
+// application object's making on, while the start loads its fonts and reads
+// its configuration, so that the database step need not run them itself. A check counts only for a file
 // found sound that is still the file checked; any other file is checked again
 // where the database step opens it, with its log lines, as without the worker.
 class CDBCheckAhead

@@ -30,12 +30,18 @@ QString DBCheckTr(const char* text)
     return QCoreApplication::translate("CDBCheckImpl", text);
 }
 
-using DBCheckConnectionGetter = CBaseDBConn* (*)();
+using DBCheckConnectionGetter = CBaseDBConn* (*)(const std::string& name);
 
+// The connection opened on the file as it is now: one made here has just
+// opened it, one made before opens it again.
 template <class Connection>
-CBaseDBConn* DBCheckConnection()
+CBaseDBConn* DBCheckConnection(const std::string& name)
 {
-    return Foundry::CSingleton<Connection>::Instance();
+    const bool made = CBaseDBConn::IsMade(name);
+    CBaseDBConn* conn = Foundry::CSingleton<Connection>::Instance();
+    if (made)
+        conn->Reopen();
+    return conn;
 }
 
 DBFileState DBCheckInspect(const std::string& path)
@@ -116,10 +122,9 @@ bool CDBCheckImpl::OpenDatabase(const std::string& name, DBCheckConnectionGetter
     const std::string path = CorvaGUIToolkit::GetTargetPath().toStdString() + name;
     // Checked ahead when the file has not changed since.
     const DBFileState found = DBCheckAhead()->TakeSound(path) ? DBFileState::Sound : DBCheckInspect(path);
-    // Opened again, also when it was open: the check is about the file as it
-    // is now. A file that is no database is set aside as it opens.
-    CBaseDBConn* conn = connection();
-    conn->Reopen();
+    // Opened on the file as it is now, also when it was open before. A file
+    // that is no database is set aside as it opens.
+    CBaseDBConn* conn = connection(name);
     if (found == DBFileState::DamagedInside)
         conn->SetAsideDamaged();
     // A sound file stays the one it was; any other is looked at again as it now is.

@@ -37,9 +37,9 @@ public:
     bool DBUpdate(QString& message, const std::string& source, const std::string& target) const override;
 
 private:
-    // Checks the file, then opens it again through its connection (reached
+    // Checks the file, then has its connection open it as it is now (reached
     // through the getter only then: making a connection opens its file).
-    bool OpenDatabase(const std::string& name, CBaseDBConn* (*connection)());
+    bool OpenDatabase(const std::string& name, CBaseDBConn* (*connection)(const std::string& name));
 
     QString m_strErrorMsg;
 };

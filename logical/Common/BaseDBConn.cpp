@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <set>
 #include <utility>
 
 #include <QDir>
@@ -80,12 +81,23 @@ std::string ReadSchema(const std::string& name)
     return schema;
 }
 
+std::mutex g_madeMutex;
+std::set<std::string> g_made;
+
 }  // namespace
 
 CBaseDBConn::CBaseDBConn(std::string name) : m_name(std::move(name))
 {
     InitSchemaResources();
     Open();
+    std::lock_guard<std::mutex> lock(g_madeMutex);
+    g_made.insert(m_name);
+}
+
+bool CBaseDBConn::IsMade(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(g_madeMutex);
+    return g_made.count(name) > 0;
 }
 
 CBaseDBConn::~CBaseDBConn() = default;

@@ -28,6 +28,10 @@ public:
     CBaseDBConn& operator=(const CBaseDBConn&) = delete;
     ~CBaseDBConn();
 
+    // Whether a connection to the database of this name has been made in
+    // this process; one made has opened its file as it was then.
+    static bool IsMade(const std::string& name);
+
     const std::string& GetName() const { return m_name; }
     std::string GetFilePath() const;
     bool IsOpen() const;

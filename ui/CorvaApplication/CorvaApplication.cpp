@@ -200,6 +200,10 @@ bool IsLocked()
 
 CCorvaApplication::CCorvaApplication(const QString& id, int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Before any database is opened, the worker's among them; the worker
+    // checks the databases while the start loads its fonts and files.
+    sqlite3_config(SQLITE_CONFIG_SERIALIZED);
+    corvane::CDBCheckImpl::StartCheckAhead();
     m_pSingleInstance = new CSingleInstance(id, CorvaGUIToolkit::GetTargetPath(), this);
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     setQuitOnLastWindowClosed(false);
@@ -253,9 +257,6 @@ void CCorvaApplication::LoadFont()
 bool CCorvaApplication::Init()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
-    // Before any database is opened, the worker's among them.
-    sqlite3_config(SQLITE_CONFIG_SERIALIZED);
-    corvane::CDBCheckImpl::StartCheckAhead();
     LoadFilesAndLook();
     if (!CheckDataDirectory() || !CheckSingleInstance() || !CheckDesktop())
         return false;
