@@ -24,12 +24,13 @@
 #include "BenchWidgets.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "libFoundry/Singleton.h"
-#include "support/PaintCount.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogSessionUtil.h"
+#include "support/PaintCount.h"
 #include "ui/LocalLog/ClientLogSearchObject.h"
 #include "ui/LocalLog/LogTableFilter.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
@@ -38,7 +39,8 @@
 
 namespace {
 
-constexpr int kRows = 1000000;
+// The smoke run keeps more rows than the search keeps, so that it too ends at its limit.
+const int kRows = corvane_bench::RealOrSmoke(1000000, 120000);
 constexpr int kRowsPerSecond = 10;
 const std::int64_t kStart = 1709290800;  // 2024-03-01
 const long kEnd = kStart + kRows / kRowsPerSecond;
@@ -148,7 +150,10 @@ void BM_ClientLogSearchShown(benchmark::State& state)
     state.counters["clear_rows_ms"] = clearMs / runs;
 }
 
-BENCHMARK(BM_ClientLogSearchShown)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientLogSearchShown)
+    ->Iterations(corvane_bench::RealOrSmoke(5, 1))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

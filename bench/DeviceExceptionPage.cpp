@@ -32,6 +32,7 @@
 #include "NuvexSDK/DeviceParameterRecords.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/EventPageBench.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
@@ -44,7 +45,7 @@ namespace {
 using corvane_bench::Clock;
 using corvane_bench::MsSince;
 
-constexpr int kTargets = 64;
+const int kTargets = corvane_bench::RealOrSmoke(64, 4);
 constexpr int kFirstLogin = 300;
 constexpr char kSourceGUID[] = "BENCH-EXC-000";
 
@@ -168,7 +169,10 @@ void BM_LoadSaveCopy64(benchmark::State& state)
     state.counters["copy_dialog_ms"] = dialog / runs;
 }
 
-BENCHMARK(BM_LoadSaveCopy64)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSaveCopy64)
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "BenchMain.h"
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "SmokeRun.h"
 #include "controller/DBOperation/EarlierVersion.h"
 #include "controller/Plugin/PluginManager.h"
 #include "support/BuildPaths.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr int kCameras = 4096;
-constexpr int kLogs = 1000000;
+const int kCameras = corvane_bench::RealOrSmoke(4096, 256);
+const int kLogs = corvane_bench::RealOrSmoke(1000000, 20000);
 
 QTemporaryDir& PristineDir()
 {
@@ -66,7 +67,10 @@ void BM_UpgradeEarlierSystemDatabase(benchmark::State& state)
         benchmark::Counter(static_cast<double>(kCameras + kLogs), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BM_UpgradeEarlierSystemDatabase)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpgradeEarlierSystemDatabase)
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 
 #include "BenchMain.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
+#include "SmokeRun.h"
 #include "support/ResidentMemory.h"
 #include "ui/LocalLog/ClientLog/FcLogSearchThread.h"
 #include "ui/LocalLog/ClientLog/StoragePicture.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int kAlarms = 100000;
-constexpr int kPictures = 1000;
+const int kAlarms = corvane_bench::RealOrSmoke(100000, 2000);
+const int kPictures = corvane_bench::RealOrSmoke(1000, 100);
 const std::int64_t kStart = QDateTime(QDate(2026, 11, 2), QTime(0, 0)).toSecsSinceEpoch();
 
 std::string Url(int i)

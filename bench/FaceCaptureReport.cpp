@@ -19,6 +19,7 @@
 
 #include "BenchWidgets.h"
 #include "NuvexSDK/StatisticsQuery.h"
+#include "SmokeRun.h"
 #include "support/ReportBenchSite.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidget.h"
@@ -80,7 +81,10 @@ void BM_MonthlyFaceCaptureReport(benchmark::State& state)
     state.counters["results"] = results;
     site.Stop();
 }
-BENCHMARK(BM_MonthlyFaceCaptureReport)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyFaceCaptureReport)
+    ->UseManualTime()
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

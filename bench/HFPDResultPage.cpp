@@ -22,6 +22,7 @@
 #include "BenchWidgets.h"
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "SiteFrames/PictureServer.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
@@ -125,7 +126,11 @@ void BM_HFPDResultPage(benchmark::State& state)
     }
     site.Stop();
 }
-BENCHMARK(BM_HFPDResultPage)->Arg(0)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HFPDResultPage)
+    ->Arg(0)
+    ->Iterations(corvane_bench::RealOrSmoke(40, 3))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HFPDResultPage)->Arg(50)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "BenchWidgets.h"
 #include "NuvexSDK/StatisticsQuery.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/ReportBenchSite.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
@@ -73,7 +74,10 @@ void BM_MonthlyHeatMapReport(benchmark::State& state)
     CorvaGUIToolkit::CObjectSingleton<Corvane::CHeatMapCameraModel>::ReleaseInstance();
     site.Stop();
 }
-BENCHMARK(BM_MonthlyHeatMapReport)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyHeatMapReport)
+    ->UseManualTime()
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

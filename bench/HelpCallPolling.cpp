@@ -14,13 +14,16 @@
 
 #include "BenchWidgets.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
 #include "ui/AlarmEvent/GetOtherStatusThread.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kStations = 16;
-constexpr int kAnswerMs = 300;
+const int kStations = corvane_bench::RealOrSmoke(16, 2);
+const int kAnswerMs = corvane_bench::RealOrSmoke(300, 20);
+// Rounds of registering, removing and pausing while a pass runs.
+const int kRounds = corvane_bench::RealOrSmoke(20, 2);
 
 simsite::CSite& Site()
 {
@@ -86,7 +89,7 @@ void BM_StatusPolling(benchmark::State& state)
         thread.start();
         starts.WaitFor(1);
         double longestCall = 0.0;
-        for (int round = 0; round < 20; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const Clock::time_point begin = Clock::now();
             thread.InsertIntoUserIdSet(kStations + 1);

@@ -8,20 +8,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+#include "SmokeRun.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalLog.h"
-#include "BenchMain.h"
 
 namespace {
 
-constexpr std::int32_t kRows = 1000000;
-constexpr unsigned long kPageRows = 2000;
+// The smoke run's history is a tenth, its page too, so that the limit still cuts the searches short.
+const std::int32_t kRows = corvane_bench::RealOrSmoke(1000000, 100000);
+const unsigned long kPageRows = corvane_bench::RealOrSmoke(2000ul, 200ul);
 const std::int64_t kStart = 1709290800;  // 2024-03-01
 constexpr std::int64_t kDay = 24 * 3600;
 constexpr std::int64_t kHistory = 30 * kDay;
 constexpr std::int32_t kRareUser = 9;
+// The rare user's rows in the week searched.
+const std::size_t kRareRowsOfTheWeek = corvane_bench::RealOrSmoke(233u, 23u);
 
 // Row `id` of the history: spread evenly over the 30 days, cycling through
 // 20 alarm types, 50 devices and the eight users; every thousandth row is
@@ -84,7 +88,7 @@ void BM_FindAlarmLogsOfARareUser(benchmark::State& state)
     for (auto _ : state) {
         std::vector<corvane::AlarmLogStruct> logs;
         Store().FindAlarmLogs(logs, kWeekBegin, kWeekEnd, {kRareUser}, kPageRows);
-        Report(state, logs, 233);
+        Report(state, logs, kRareRowsOfTheWeek);
     }
 }
 

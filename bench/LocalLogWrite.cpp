@@ -22,6 +22,7 @@
 
 #include "BenchMain.h"
 #include "Rowkeep/SQLite3Recordset.h"
+#include "SmokeRun.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
 #include "libFoundry/TimeUtil.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = corvane_bench::RealOrSmoke(100000, 5000);
 const std::int64_t kStart = 1709290800;  // 2024-03-01, one row a second from here
 
 corvane::CLocalDBConn& LocalDB()
@@ -305,9 +306,15 @@ void BM_LogLoopAgainstBareInsert(benchmark::State& state)
     state.counters["bare_cpu_rows/s"] = bareCpu.RowsPerSecond(state);
 }
 
-// Ten pairs: each side goes first five times.
-BENCHMARK(BM_LogLoopAgainstBareInsert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_AlarmLogSessionInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Ten pairs: each side goes first five times (once in the smoke run).
+BENCHMARK(BM_LogLoopAgainstBareInsert)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(corvane_bench::RealOrSmoke(10, 2));
+BENCHMARK(BM_AlarmLogSessionInOneTransaction)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(corvane_bench::RealOrSmoke(2.0, 0.01));
 
 }  // namespace
 

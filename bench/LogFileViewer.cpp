@@ -11,12 +11,13 @@
 #include "BenchMain.h"
 #include "CorvaGUIToolkit/PathComboBox.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
+#include "SmokeRun.h"
 #include "ui/LocalLog/LoadLogFile.h"
 #include "ui/LocalLog/LogXmlReader.h"
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = corvane_bench::RealOrSmoke(100000, 5000);
 QString g_path;
 double g_readerSeconds = 0;
 

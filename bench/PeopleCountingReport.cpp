@@ -22,6 +22,7 @@
 
 #include "BenchWidgets.h"
 #include "NuvexSDK/StatisticsQuery.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/ReportBenchSite.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearchManager.h"
@@ -73,7 +74,10 @@ void BM_MonthlyPeopleCountingReport(benchmark::State& state)
     state.counters["results"] = results;
     site.Stop();
 }
-BENCHMARK(BM_MonthlyPeopleCountingReport)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyPeopleCountingReport)
+    ->UseManualTime()
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 
 #include "BenchWidgets.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/DevicePictureTime.h"
 #include "support/ResidentMemory.h"
@@ -34,8 +35,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPageChanges = 1000;
-constexpr int kWarmUpChanges = 100;
+const int kPageChanges = corvane_bench::RealOrSmoke(1000, 3);
+const int kWarmUpChanges = corvane_bench::RealOrSmoke(100, 1);
 
 class CPagingBenchSite : public corvane::test::SmartPictureWndSiteFixture
 {

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "SmokeRun.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
@@ -33,7 +34,9 @@ namespace {
 
 constexpr int kTimeoutMs = 120000;
 // The client's fixed splash waits: three pauses of 500 ms and one of 10 ms.
-constexpr double kSplashWaitsMs = 3 * 500 + 10;
+// The smoke run's client, told so by its test script, makes no pauses.
+const bool kWithoutSplashPauses = corvane_bench::SmokeRun();
+const double kSplashWaitsMs = (kWithoutSplashPauses ? 0 : 3 * 500) + 10;
 constexpr double kOwnGoalMs = 100;
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Corvane2024!");
@@ -87,6 +90,8 @@ double RunToMainWindow(const QString& dataDir, const QJsonObject& account)
     QJsonObject script{{QStringLiteral("journal"), journal},
                        {QStringLiteral("dialogs"), Dialogs(account)},
                        {QStringLiteral("closeMainWindowAfterMs"), 0}};
+    if (kWithoutSplashPauses)
+        script.insert(QStringLiteral("splashPauseMs"), 0);
     QFile file(scriptPath);
     if (!file.open(QIODevice::WriteOnly))
         return -1;
@@ -190,18 +195,21 @@ void BM_StartToMainWindow(benchmark::State& state, std::uint32_t cameras)
     state.counters["of_goal"] = ownMs / kOwnGoalMs;
 }
 
-BENCHMARK_CAPTURE(BM_StartToMainWindow, DemoSite, 0u)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainWindow, DemoSite, 0u)
+    ->UseManualTime()
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras4096, 4096u)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras16384, 16384u)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras65536, 65536u)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(corvane_bench::RealOrSmoke(3, 1))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,17 +26,20 @@
 
 #include "../tests/CorvaPlayWindow/controller/LiveView/LiveViewControllerFixture.h"
 #include "BenchWidgets.h"
-#include "support/LiveViewBenchClient.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
+#include "support/LiveViewBenchClient.h"
 
 namespace {
 
-constexpr int kWindows = 16;
+using corvane_bench::RealOrSmoke;
+
+const int kWindows = RealOrSmoke(16, 4);
 constexpr unsigned int kFirstID = 3000;
-constexpr int kWarmUpMs = 1000;
-constexpr int kHalfMs = 4000;
-constexpr int kStallMs = 2000;
+const int kWarmUpMs = RealOrSmoke(1000, 100);
+const int kHalfMs = RealOrSmoke(4000, 300);
+const int kStallMs = RealOrSmoke(2000, 200);
 
 double CpuSeconds()
 {

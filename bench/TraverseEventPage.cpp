@@ -27,6 +27,7 @@
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/DeviceConfig.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/EventPageBench.h"
 #include "ui/EventManagement/TraverseEventConfig.h"
@@ -41,6 +42,8 @@ constexpr int kLogin = 91;
 constexpr char kRecorderGUID[] = "BENCH-LINE";
 constexpr char kRecorderName[] = "Line Recorder";
 constexpr int kTargets = 64;
+// The save copies to every other camera; the smoke run to a few of them, the record still of two channel groups.
+const int kCopies = corvane_bench::RealOrSmoke(kTargets, 4);
 constexpr int kStackIndex = 7;
 constexpr char kLineAbility[] =
     "<EventAbility><TraversePlane><isSupport>true</isSupport><maxSegmentsPerDay>8</maxSegmentsPerDay>"
@@ -107,7 +110,7 @@ void BM_SaveCopy64(benchmark::State& state)
         state.SkipWithError("the recorder's cameras are not in the tree");
         return;
     }
-    const std::vector<unsigned int> targets(cameras.begin() + 1, cameras.end());
+    const std::vector<unsigned int> targets(cameras.begin() + 1, cameras.begin() + 1 + kCopies);
     LinePage line;
     corvane_bench::CDeviceCalls calls;
     calls.Install();
@@ -142,7 +145,7 @@ void BM_SaveCopy64(benchmark::State& state)
     state.counters["stall_ms"] = stalls.LongestMs();
 }
 
-BENCHMARK(BM_SaveCopy64)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCopy64)->Iterations(corvane_bench::RealOrSmoke(3, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

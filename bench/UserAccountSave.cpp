@@ -24,6 +24,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
@@ -40,9 +41,9 @@
 
 namespace {
 
-constexpr std::uint32_t kGroups = 500;
-constexpr std::uint32_t kCameras = 10000;
-constexpr int kDevices = 500;
+const std::uint32_t kGroups = corvane_bench::RealOrSmoke(500u, 20u);
+const std::uint32_t kCameras = corvane_bench::RealOrSmoke(10000u, 400u);
+const int kDevices = corvane_bench::RealOrSmoke(500, 20);
 const char* const kPassword = "Gate2025pass";
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -179,10 +180,12 @@ void BM_Insert(benchmark::State& state)
     sqlite3_close(db);
 }
 
-BENCHMARK(BM_OpenAddDialog)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewToggle)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+using corvane_bench::RealOrSmoke;
+BENCHMARK(BM_OpenAddDialog)->Iterations(RealOrSmoke(5, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
+// The smoke run unchecks and checks once.
+BENCHMARK(BM_PreviewToggle)->Iterations(RealOrSmoke(10, 2))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Iterations(RealOrSmoke(3, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert)->Iterations(RealOrSmoke(3, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The site: 500 recorders of the maker behind the data controller, the cameras in groups, the super user logged in.
 class CSite

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "BenchWidgets.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/DevicePictureTime.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleSearchSiteFixture.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kVehiclePageChanges = 200;
+const int kVehiclePageChanges = corvane_bench::RealOrSmoke(200, 3);
 
 class CVehiclePageBenchSite : public corvane::test::VehicleSearchSiteFixture
 {
