@@ -62,6 +62,29 @@ elseif(NOT CORVANE_SANITIZE STREQUAL "")
     message(FATAL_ERROR "Unknown CORVANE_SANITIZE value '${CORVANE_SANITIZE}'")
 endif()
 
+# lld links in about a quarter of GNU ld's time, and every test, fuzz and
+# benchmark executable takes in the client's static libraries: those folders
+# call corvane_link_fast(). The client, its libraries and plug-ins keep the
+# default linker, which orders the libraries they name as it always did. The
+# two linkers take the same library members while no strong symbol is defined
+# twice (tools/doubled-symbols.py, run by ctest -L layout).
+option(CORVANE_USE_LLD "Link the tests, fuzz targets and benchmarks with lld where it is installed" ON)
+if(CORVANE_USE_LLD)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld CORVANE_HAVE_LLD)
+    if(NOT CORVANE_HAVE_LLD)
+        message(STATUS "lld is not installed (Debian package lld): the tests link with the default linker, about four times slower")
+    endif()
+endif()
+
+# The targets defined from here on in the calling folder and below link with
+# lld where it is used.
+function(corvane_link_fast)
+    if(CORVANE_USE_LLD AND CORVANE_HAVE_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endfunction()
+
 # The heap of the client and of its benchmarks. Alarms, log rows and device
 # reports are made on one thread and freed on another; glibc's heap takes such a
 # block back under the lock of the arena it came from, and the thread of the
@@ -159,6 +182,24 @@ function(corvane_output_directory target variable)
         set(directory "${CMAKE_CURRENT_BINARY_DIR}")
     endif()
     set(${variable} "${directory}" PARENT_SCOPE)
+endfunction()
+
+# The static library targets defined in dir and the folders below it.
+function(corvane_static_libraries dir variable)
+    set(found "")
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY")
+            list(APPEND found ${target})
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        corvane_static_libraries("${subdirectory}" below)
+        list(APPEND found ${below})
+    endforeach()
+    set(${variable} "${found}" PARENT_SCOPE)
 endfunction()
 
 # Files the client reads from its application directory are copied beside the

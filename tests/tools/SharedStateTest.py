@@ -1,24 +1,15 @@
 #!/usr/bin/env python3
 """The check for state both the client and a plug-in module keep, over small programs built here."""
 
-import contextlib
-import importlib.util
-import io
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
 
-TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "shared-state.py")
+from ToolLoader import load_tool, run_main
+
 COMPILER = os.environ.get("CXX", "c++")
-
-
-def load_tool():
-    spec = importlib.util.spec_from_file_location("shared_state", TOOL)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 # A small library with state of every kind, and read-only data that the
@@ -49,7 +40,7 @@ LIBRARY_STATE = [
 
 class SharedStateTest(unittest.TestCase):
     def setUp(self):
-        self.tool = load_tool()
+        self.tool = load_tool("shared-state.py")
         self.folder = tempfile.TemporaryDirectory()
         self.addCleanup(self.folder.cleanup)
         for name, text in {"Kit.cpp": LIBRARY, "main.cpp": MAIN, "Module.cpp": MODULE}.items():
@@ -65,10 +56,7 @@ class SharedStateTest(unittest.TestCase):
         return self.path(output)
 
     def run_tool(self, executable, module):
-        printed = io.StringIO()
-        with contextlib.redirect_stdout(printed):
-            status = self.tool.main([executable, module])
-        return status, printed.getvalue().splitlines()
+        return run_main(self.tool, [executable, module])
 
     def test_a_static_library_in_the_executable_and_a_module_is_reported_with_all_its_state(self):
         executable = self.build("client", "main.cpp", "Kit.cpp", "-rdynamic")
