@@ -11,4 +11,10 @@ CTabWidget::CTabWidget(QWidget* parent) : QTabWidget(parent)
     setStyleSheet(CFile::ReadAll(QStringLiteral(":/CorvaGUIToolKit/Qss/Qss/CorvaGUIToolkit/Tab.qss")));
 }
 
+CFormTabWidget::CFormTabWidget(QWidget* parent) : CTabWidget(parent)
+{
+    tabBar()->setStyleSheet(styleSheet());
+    setStyleSheet(QString());
+}
+
 }  // namespace CorvaGUIToolkit
