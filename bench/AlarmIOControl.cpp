@@ -26,6 +26,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/ResourceManage/DeviceManager.h"
@@ -34,10 +35,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kDevices = 100;
+const int kDevices = corvane_bench::RealOrSmoke(100, 4);
 constexpr int kOwnOutputs = 32;
 constexpr int kIPOutputs = 64;
-constexpr int kCallDelayMs = 20;
+const int kCallDelayMs = corvane_bench::RealOrSmoke(20, 2);
 constexpr int kFirstLogin = 500;
 constexpr double kStallGoalMs = 50;
 

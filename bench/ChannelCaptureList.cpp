@@ -26,6 +26,7 @@
 #include "Dataloom/DataItemRole.h"
 #include "DevicePlugins/SiteCapture.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
 #include "support/ResidentMemory.h"
 #include "tests/ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/EncodeDeviceCombinationModel.h"
@@ -33,9 +34,9 @@
 
 namespace {
 
-constexpr int kRecorders = 256;
+const int kRecorders = corvane_bench::RealOrSmoke(256, 16);
 constexpr int kChannels = 64;
-constexpr int kTicksIn10Minutes = 1200;
+const int kTicksIn10Minutes = corvane_bench::RealOrSmoke(1200, 60);
 
 std::string RecorderGUID(int recorder)
 {
@@ -155,10 +156,10 @@ void BM_CaptureTick(benchmark::State& state)
     if (site.Start())
         MeasureTicks(state);
     else
-        state.SkipWithError("the site of 256 recorders did not come up");
+        state.SkipWithError("the site's recorders did not come up");
     site.Stop();
 }
-BENCHMARK(BM_CaptureTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_CaptureTick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(corvane_bench::RealOrSmoke(50, 5));
 
 }  // namespace
 

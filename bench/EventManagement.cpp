@@ -34,6 +34,7 @@
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/DeviceConfig.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/EventPageBench.h"
 #include "ui/EventManagement/EventManagementInterface.h"
@@ -187,7 +188,10 @@ void BM_LoadSaveCopy64(benchmark::State& state)
     state.counters["copy_dialog_ms"] = dialog / runs;
 }
 
-BENCHMARK(BM_BuildPageAtStartUp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPageAtStartUp)
+    ->Iterations(corvane_bench::RealOrSmoke(10, 2))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSaveCopy64)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include "BenchMain.h"
+#include "SmokeRun.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSavePicMgr.h"
 
 namespace {
@@ -39,10 +40,16 @@ namespace {
 using Corvane::MixTargetSavePicMgr;
 using Corvane::MixTargetSavePicParam;
 using Clock = std::chrono::steady_clock;
+using corvane_bench::RealOrSmoke;
 
-constexpr int kScenes = 8;
+const int kScenes = RealOrSmoke(8, 2);
 constexpr int kPerSecond = 200;
-constexpr int kPacedSeconds = 5;
+// Five seconds of captures; the smoke run's fifth of a second.
+const int kPacedCaptures = RealOrSmoke(kPerSecond * 5, kPerSecond / 5);
+// The capacity run's full queues, and the plain loop's files.
+const int kCapacityRounds = RealOrSmoke(5, 1);
+const int kCapacityQueue = RealOrSmoke(100, 20);
+const int kPlainFiles = RealOrSmoke(500, 20);
 // Where a body stands in the scene, in fractions.
 constexpr float kCut[4] = {0.40f, 0.30f, 0.10f, 0.40f};
 
@@ -135,7 +142,7 @@ void BM_SaverPaced(benchmark::State& state)
         std::vector<double> took;
         double longestCpu = 0;
         const Clock::time_point start = Clock::now();
-        for (int n = 0; n < kPerSecond * kPacedSeconds; ++n) {
+        for (int n = 0; n < kPacedCaptures; ++n) {
             std::this_thread::sleep_until(start + step * n);
             const MixTargetSavePicParam capture = Capture(scenes[std::size_t(n % kScenes)], n);
             const double cpuBefore = ThreadCpuMicroseconds();
@@ -163,14 +170,13 @@ BENCHMARK(BM_SaverPaced)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 void BM_SaverCapacity(benchmark::State& state)
 {
     const std::vector<QByteArray>& scenes = Scenes();
-    constexpr int kRounds = 5;
     for (auto _ : state) {
         QTemporaryDir root;
         auto saver = Saver(root.path());
         const Clock::time_point start = Clock::now();
-        for (int round = 0; round < kRounds; ++round) {
-            for (int n = 0; n < 100; ++n)
-                saver->AddItem(Capture(scenes[std::size_t(n % kScenes)], round * 100 + n));
+        for (int round = 0; round < kCapacityRounds; ++round) {
+            for (int n = 0; n < kCapacityQueue; ++n)
+                saver->AddItem(Capture(scenes[std::size_t(n % kScenes)], round * kCapacityQueue + n));
             saver->Flush();
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -184,11 +190,10 @@ BENCHMARK(BM_SaverCapacity)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTim
 void BM_PlainLoop(benchmark::State& state)
 {
     const std::vector<QByteArray>& scenes = Scenes();
-    constexpr int kFiles = 500;
     for (auto _ : state) {
         QTemporaryDir root;
         const Clock::time_point start = Clock::now();
-        for (int n = 0; n < kFiles; ++n) {
+        for (int n = 0; n < kPlainFiles; ++n) {
             QImage scene;
             scene.loadFromData(scenes[std::size_t(n % kScenes)]);
             const QImage cut = scene.copy(int(float(scene.width()) * kCut[0]), int(float(scene.height()) * kCut[1]),
@@ -198,7 +203,7 @@ void BM_PlainLoop(benchmark::State& state)
             file.open(QIODevice::WriteOnly);
             file.write(encoded);
         }
-        g_results.plainFilesPerSecond = kFiles / std::chrono::duration<double>(Clock::now() - start).count();
+        g_results.plainFilesPerSecond = kPlainFiles / std::chrono::duration<double>(Clock::now() - start).count();
         state.counters["files_per_s"] = g_results.plainFilesPerSecond;
     }
 }

@@ -24,6 +24,7 @@
 
 #include "NuvexSDK/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "support/EventPageBench.h"
 #include "ui/RecordSchedule/CameraParameterStruct.h"
@@ -38,9 +39,9 @@ using corvane_bench::MsSince;
 constexpr int kRecorderLogin = 90;
 constexpr char kRecorderGUID[] = "BENCH-REC";
 constexpr char kRecorderAddress[] = "10.0.9.90";
-constexpr int kCameras = 256;
+const int kCameras = corvane_bench::RealOrSmoke(256, 16);
 constexpr int kServers = 4;
-constexpr int kPerServer = kCameras / kServers;
+const int kPerServer = kCameras / kServers;
 constexpr int kFirstServerLogin = 91;
 constexpr int kCVRLogin = 99;
 constexpr char kCVRGUID[] = "BENCH-CVR";
@@ -135,7 +136,7 @@ void CopyTo256CamerasOnFourServers(benchmark::State& state)
         state.SkipWithError("a camera was not copied");
 }
 
-BENCHMARK(CopyTo256CamerasOnFourServers)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(CopyTo256CamerasOnFourServers)->Unit(benchmark::kMillisecond)->Iterations(corvane_bench::RealOrSmoke(2, 1))->UseRealTime();
 
 }  // namespace
 

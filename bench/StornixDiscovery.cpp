@@ -13,13 +13,14 @@
 #include <QStandardItemModel>
 
 #include "BenchMain.h"
+#include "SmokeRun.h"
 #include "ui/Stornix/DOVRAItemModel.h"
 #include "ui/Stornix/DovraEvent.h"
 #include "ui/Stornix/DovraFeed.h"
 
 namespace {
 
-constexpr int kDevices = 500;
+const int kDevices = corvane_bench::RealOrSmoke(500, 50);
 constexpr int kChannels = 16;
 
 Corvane::tagDovraDeviceInfoV20 Device(int index)

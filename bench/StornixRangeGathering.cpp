@@ -14,12 +14,13 @@
 
 #include "BenchMain.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
 #include "StallMeter.h"
 #include "ui/Stornix/LoginDevThread.h"
 
 namespace {
 
-constexpr int kAddresses = 256;
+const int kAddresses = corvane_bench::RealOrSmoke(256, 16);
 constexpr int kLoginMs = 50;
 
 QString Address(int i)

@@ -217,7 +217,7 @@ public:
     {
         for (int index = 0; index < Count(); ++index) {
             Window(index).StartLiveView(CBenchSite::CameraID(index), Livecore::CBasePreview::kSubStream);
-            if (QWidget* surface = Window(index).findChild<QWidget*>(QStringLiteral("LivecoreVideoSurface")))
+            if (QWidget* surface = Window(index).findChild<QWidget*>(QStringLiteral("AvlinkVideoSurface")))
                 surface->installEventFilter(m_counters[index].get());
         }
     }
@@ -380,6 +380,10 @@ void BM_OpenView(benchmark::State& state)
     bool first = true;
     for (auto _ : state) {
         const OpenTimes times = OpenOnce(page);
+        if (!page.AllShown()) {
+            state.SkipWithError("a window showed no frame");
+            break;
+        }
         state.SetIterationTime(times.openMs / 1000);
         if (std::exchange(first, false)) {
             state.counters["open_ms_first"] = times.openMs;
