@@ -20,10 +20,10 @@
 #include <QApplication>
 
 #include "BenchWidgets.h"
-#include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "SiteFrames/PictureServer.h"
+#include "support/PictureCells.h"
 #include "StallMeter.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInDlg.h"
@@ -104,17 +104,7 @@ private:
         return Child<CorvaGUIToolkit::CPicLabelList>("m_pPicResultFrame")->findChildren<CorvaGUIToolkit::CPicLabel*>();
     }
 
-    bool PageShown() const
-    {
-        const auto cells = Cells();
-        if (cells.size() != kPageSize)
-            return false;
-        for (CorvaGUIToolkit::CPicLabel* cell : cells) {
-            if (cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).isNull())
-                return false;
-        }
-        return true;
-    }
+    bool PageShown() const { return corvane_bench::EveryCellShowsItsPicture(Cells(), kPageSize); }
 
     void TestBody() override {}
 

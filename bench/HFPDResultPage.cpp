@@ -20,8 +20,8 @@
 #include <QPointer>
 
 #include "BenchWidgets.h"
-#include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "SiteFrames/PictureServer.h"
+#include "support/PictureCells.h"
 #include "SmokeRun.h"
 #include "StallMeter.h"
 #include "logical/Common/InterfaceSet.h"
@@ -91,17 +91,7 @@ public:
     }
 
 private:
-    bool PageShown() const
-    {
-        const auto cells = Cells();
-        if (cells.size() != 15)
-            return false;
-        for (CorvaGUIToolkit::CPicLabel* cell : cells) {
-            if (cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).isNull())
-                return false;
-        }
-        return true;
-    }
+    bool PageShown() const { return corvane_bench::EveryCellShowsItsPicture(Cells(), 15); }
 
     void TestBody() override {}
 };
