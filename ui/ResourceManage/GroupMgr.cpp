@@ -74,16 +74,11 @@ void CGroupMgr::GetAllCameraID(std::vector<unsigned int>& cameraIDs) const
 // cameras when it is moved in the tree.
 void CGroupMgr::OnGroupInsert(const QModelIndex& parent, int first, int last)
 {
-    CPublicClientController* controller = Corvane::PublicController();
-    corvane::CUserConfig* accounts = gms::Accounts();
-    if (!m_pEncodeGroupModel || !controller || !accounts)
-        return;
-    for (int row = first; row <= last; ++row) {
-        for (unsigned int cameraID : RowCameraIDs(m_pEncodeGroupModel->index(row, 0, parent))) {
-            if (controller->GetICameraByID(cameraID))
-                accounts->AddCameraID(cameraID);
-        }
-    }
+    UpdateCameraRights(parent, first, last,
+                       [](CPublicClientController& controller, corvane::CUserConfig& accounts, unsigned int cameraID) {
+                           if (controller.GetICameraByID(cameraID))
+                               accounts.AddCameraID(cameraID);
+                       });
 }
 
 // A row leaves the tree when its group is deleted, and also when the group
@@ -91,15 +86,22 @@ void CGroupMgr::OnGroupInsert(const QModelIndex& parent, int first, int last)
 // hold, those of every camera of a deleted group among them.
 void CGroupMgr::OnGroupRemove(const QModelIndex& parent, int first, int last)
 {
+    UpdateCameraRights(parent, first, last,
+                       [](CPublicClientController& controller, corvane::CUserConfig& accounts, unsigned int cameraID) {
+                           if (!controller.GetICameraByID(cameraID))
+                               accounts.RemoveCameraID(cameraID);
+                       });
+}
+
+void CGroupMgr::UpdateCameraRights(const QModelIndex& parent, int first, int last, CameraRightsStep step) const
+{
     CPublicClientController* controller = Corvane::PublicController();
     corvane::CUserConfig* accounts = gms::Accounts();
     if (!m_pEncodeGroupModel || !controller || !accounts)
         return;
     for (int row = first; row <= last; ++row) {
-        for (unsigned int cameraID : RowCameraIDs(m_pEncodeGroupModel->index(row, 0, parent))) {
-            if (!controller->GetICameraByID(cameraID))
-                accounts->RemoveCameraID(cameraID);
-        }
+        for (unsigned int cameraID : RowCameraIDs(m_pEncodeGroupModel->index(row, 0, parent)))
+            step(*controller, *accounts, cameraID);
     }
 }
 

@@ -7,9 +7,11 @@
 
 #include "CorvaGUIToolkit/UiSingleton.h"
 
+class CPublicClientController;
 class QModelIndex;
 
 namespace corvane {
+class CUserConfig;
 class ICamera;
 }
 
@@ -41,6 +43,12 @@ private:
     CGroupMgr();
     ~CGroupMgr() override = default;
 
+    // What a change of rows does to the rights on one of their cameras.
+    using CameraRightsStep = void (*)(CPublicClientController& controller, corvane::CUserConfig& accounts,
+                                      unsigned int cameraID);
+    // Takes every camera of the rows first..last under parent through step;
+    // nothing without the tree, the client controller or the accounts.
+    void UpdateCameraRights(const QModelIndex& parent, int first, int last, CameraRightsStep step) const;
     // The camera IDs a row stands for: its own, or those of a group's camera rows.
     std::vector<unsigned int> RowCameraIDs(const QModelIndex& index) const;
 
