@@ -183,6 +183,7 @@ void ReadConfig(CSite& site, const Json::Value& root, const Description& descrip
 // Reading and parsing the text, ahead on a worker or at the load (SiteFileParse.cpp).
 bool Parse(const std::string& text, Json::Value& root, std::string& error);
 std::string ReadWhole(const std::string& path, bool& read);
+
 // A text parsed and its description read, as a load starts: error tells
 // what was wrong when it is not well formed or not described.
 struct ParsedText
@@ -194,6 +195,7 @@ struct ParsedText
     bool described = false;
 };
 
+// The worker's digest when it parsed this very text, else made here.
 std::unique_ptr<ParsedText> DigestOrTake(const std::string& text);
 
 }  // namespace site_file
