@@ -47,6 +47,17 @@ std::vector<HostParamDefault> HostParamDefaults(int command, const ElementInfo& 
     }
 }
 
+// The door's parameter set of a command into defaults, or the answer that
+// refuses it: no such door, or a command the hosts do not know.
+HostAnswer HostDoorParamDefaults(const std::optional<ElementInfo>& door, int command,
+                                 std::vector<HostParamDefault>& defaults)
+{
+    if (!door)
+        return HostAnswer::NoSuchObject;
+    defaults = HostParamDefaults(command, *door);
+    return defaults.empty() ? HostAnswer::NotSupported : HostAnswer::Done;
+}
+
 bool HostIsDecimalInt(const std::string& text)
 {
     int value = 0;
@@ -135,12 +146,10 @@ HostAnswer CAccessControlHosts::SetDoorState(const std::string& device, int door
 
 HostAnswer CAccessControlHosts::ReadParams(const std::string& device, int command, int doorNo, ParamSet& params) const
 {
-    const std::optional<ElementInfo> door = FindDoor(device, doorNo);
-    if (!door)
-        return HostAnswer::NoSuchObject;
-    const std::vector<HostParamDefault> defaults = HostParamDefaults(command, *door);
-    if (defaults.empty())
-        return HostAnswer::NotSupported;
+    std::vector<HostParamDefault> defaults;
+    const HostAnswer answer = HostDoorParamDefaults(FindDoor(device, doorNo), command, defaults);
+    if (answer != HostAnswer::Done)
+        return answer;
     params.clear();
     for (const HostParamDefault& entry : defaults)
         params[entry.key] = entry.value;
@@ -155,12 +164,10 @@ HostAnswer CAccessControlHosts::ReadParams(const std::string& device, int comman
 
 HostAnswer CAccessControlHosts::WriteParams(const std::string& device, int command, int doorNo, const ParamSet& values)
 {
-    const std::optional<ElementInfo> door = FindDoor(device, doorNo);
-    if (!door)
-        return HostAnswer::NoSuchObject;
-    const std::vector<HostParamDefault> defaults = HostParamDefaults(command, *door);
-    if (defaults.empty())
-        return HostAnswer::NotSupported;
+    std::vector<HostParamDefault> defaults;
+    const HostAnswer answer = HostDoorParamDefaults(FindDoor(device, doorNo), command, defaults);
+    if (answer != HostAnswer::Done)
+        return answer;
     for (const auto& [key, value] : values) {
         const auto entry = std::find_if(defaults.begin(), defaults.end(),
                                         [&key = key](const HostParamDefault& item) { return key == item.key; });
