@@ -80,7 +80,7 @@ void PutField(tagNVX_JPEG_CAPTURE_CFG& record, std::size_t offset, int value)
 
 }  // namespace
 
-CLocalCaptureCfg::CLocalCaptureCfg(CRecordScheduleParameter& parameter) : m_parameter(parameter) {}
+CLocalCaptureCfg::CLocalCaptureCfg(CRecordScheduleParameter& parameter) : CLocalScheduleCfg(parameter) {}
 
 bool CLocalCaptureCfg::GetChannelCaptureParameter(const corvane::CameraStruct& camera)
 {
@@ -126,12 +126,6 @@ void CLocalCaptureCfg::SetEnableCapture(bool enable)
     std::memcpy(&m_parameter.m_struSchedCaptureCfg, &schedule, sizeof(schedule));
 }
 
-void CLocalCaptureCfg::GetScheduleTemplateData(CorvaGUIToolkit::ScheduleMap& schedule)
-{
-    schedule = ReadSchedule();
-    m_mapSchedule = schedule;
-}
-
 void CLocalCaptureCfg::SetScheduleTemplateData(const CorvaGUIToolkit::ScheduleMap& map)
 {
     if (!IsSupportScheduleCfg())
@@ -174,18 +168,10 @@ bool CLocalCaptureCfg::SaveParameter(const corvane::CameraStruct& camera)
 bool CLocalCaptureCfg::CopyParameter(const QList<corvane::CameraStruct>& cameras)
 {
     ApplyAdvanceParam();
-    QString errors;
-    m_listCopyFailures.clear();
-    for (const corvane::CameraStruct& camera : cameras) {
-        if (WriteToCamera(camera))
-            continue;
-        const QString name = CorvaGUIToolkit::ConvertToUnicode(camera.CameraName);
-        const QString text = LastDeviceErrorText();
-        m_listCopyFailures.append({camera.UserID, camera.ChannelNo, name, text});
-        errors += QStringLiteral("\n") + name + QStringLiteral(": ") + text;
-    }
-    m_strLastError = errors;
-    return errors.isEmpty();
+    return CopyToCameras(cameras, m_listCopyFailures,
+                         [](const corvane::CameraStruct& camera, const QString& name, const QString& text) {
+                             return CopyFailure{camera.UserID, camera.ChannelNo, name, text};
+                         });
 }
 
 void CLocalCaptureCfg::AdvanceParamCfg(const corvane::CameraStruct& camera, QWidget* parent)
@@ -200,12 +186,6 @@ void CLocalCaptureCfg::AdvanceParamCfg(const corvane::CameraStruct& camera, QWid
     CaptureAdvanceParam accepted;
     dialog.GetSnapshotParam(accepted);
     SetAdvanceParam(accepted);
-}
-
-void CLocalCaptureCfg::SetAdvanceParam(const CaptureAdvanceParam& param)
-{
-    m_bAdvanceChanged = param != m_advanceParam;
-    m_advanceParam = param;
 }
 
 int CLocalCaptureCfg::GetTimeSlotNum() const

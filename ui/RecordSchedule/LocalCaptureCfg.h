@@ -7,12 +7,9 @@
 
 #include "CorvaGUIToolkit/ScheduleData.h"
 #include "ui/RecordSchedule/CaptureAdvanceParam.h"
+#include "ui/RecordSchedule/LocalScheduleCfg.h"
 
 class QWidget;
-
-namespace corvane {
-struct CameraStruct;
-}
 
 namespace Corvane {
 
@@ -25,7 +22,7 @@ class CRecordScheduleParameter;
 // and writes them to the camera or copies them to other cameras. What the
 // operator did not change goes back as it was read: an unchanged day keeps
 // its bytes, an unchanged slot its capture type.
-class CLocalCaptureCfg
+class CLocalCaptureCfg final : public CLocalScheduleCfg<CaptureAdvanceParam>
 {
 public:
     explicit CLocalCaptureCfg(CRecordScheduleParameter& parameter);
@@ -35,7 +32,6 @@ public:
     bool IsSupportParameterCfg() const;
     bool IsEnableCapture();
     void SetEnableCapture(bool enable);
-    void GetScheduleTemplateData(CorvaGUIToolkit::ScheduleMap& schedule);
     void SetScheduleTemplateData(const CorvaGUIToolkit::ScheduleMap& schedule);
     bool IsChanged(bool enable, const CorvaGUIToolkit::ScheduleMap& schedule) const;
     // A failed write leaves the cached blocks as they were read.
@@ -46,8 +42,6 @@ public:
     // Runs the advanced snapshot settings over the channel's capability; an
     // accepted run takes the values (marked changed when any differs).
     void AdvanceParamCfg(const corvane::CameraStruct& camera, QWidget* parent);
-    const CaptureAdvanceParam& GetAdvanceParam() const { return m_advanceParam; }
-    void SetAdvanceParam(const CaptureAdvanceParam& param);
     // Slots a day of the capture schedule takes.
     int GetTimeSlotNum() const;
     void UpdateUIData();
@@ -60,21 +54,13 @@ public:
         QString text;
     };
 
-    QString m_strLastError;
     QList<CopyFailure> m_listCopyFailures;
 
 private:
     bool HolidayShown() const;
-    CorvaGUIToolkit::ScheduleMap ReadSchedule() const;
+    CorvaGUIToolkit::ScheduleMap ReadSchedule() const override;
     void ApplyAdvanceParam();
-    bool WriteToCamera(const corvane::CameraStruct& camera);
-
-    CRecordScheduleParameter& m_parameter;
-    const bool m_bHoliday = true;
-    bool m_bEnable = false;
-    CorvaGUIToolkit::ScheduleMap m_mapSchedule;
-    bool m_bAdvanceChanged = false;
-    CaptureAdvanceParam m_advanceParam;
+    bool WriteToCamera(const corvane::CameraStruct& camera) override;
 };
 
 }  // namespace Corvane

@@ -17,7 +17,7 @@
 
 namespace Corvane {
 
-CLocalRecordCfg::CLocalRecordCfg(CRecordScheduleParameter& parameter) : m_parameter(parameter) {}
+CLocalRecordCfg::CLocalRecordCfg(CRecordScheduleParameter& parameter) : CLocalScheduleCfg(parameter) {}
 
 bool CLocalRecordCfg::GetChannelRecordParameter(const corvane::CameraStruct& camera)
 {
@@ -42,12 +42,6 @@ void CLocalRecordCfg::SetEnableRecord(bool enable)
     std::uint32_t& word = m_parameter.m_struRecordV40.dwRecord;
     if ((word != 0) != enable)
         word = enable ? 1 : 0;
-}
-
-void CLocalRecordCfg::GetScheduleTemplateData(CorvaGUIToolkit::ScheduleMap& schedule)
-{
-    schedule = ReadSchedule();
-    m_mapSchedule = schedule;
 }
 
 void CLocalRecordCfg::SetScheduleTemplateData(const CorvaGUIToolkit::ScheduleMap& schedule)
@@ -83,24 +77,10 @@ bool CLocalRecordCfg::SaveParameter(const corvane::CameraStruct& camera)
 bool CLocalRecordCfg::CopyParameter(const QList<corvane::CameraStruct>& cameras)
 {
     ApplyAdvanceParam();
-    QString errors;
-    m_listCopyFailures.clear();
-    for (const corvane::CameraStruct& camera : cameras) {
-        if (!WriteToCamera(camera)) {
-            const QString name = CorvaGUIToolkit::ConvertToUnicode(camera.CameraName);
-            const QString text = LastDeviceErrorText();
-            m_listCopyFailures.append({camera.CameraID, name, text});
-            errors += QStringLiteral("\n") + name + QStringLiteral(": ") + text;
-        }
-    }
-    m_strLastError = errors;
-    return errors.isEmpty();
-}
-
-void CLocalRecordCfg::SetAdvanceParam(const RecordAdvanceParam& param)
-{
-    m_bAdvanceChanged = param != m_advanceParam;
-    m_advanceParam = param;
+    return CopyToCameras(cameras, m_listCopyFailures,
+                         [](const corvane::CameraStruct& camera, const QString& name, const QString& text) {
+                             return CopyFailure{camera.CameraID, name, text};
+                         });
 }
 
 void CLocalRecordCfg::AdvanceParamCfg(QWidget* parent)

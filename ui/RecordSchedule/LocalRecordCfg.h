@@ -8,13 +8,10 @@
 #include <QStringList>
 
 #include "CorvaGUIToolkit/ScheduleData.h"
+#include "ui/RecordSchedule/LocalScheduleCfg.h"
 #include "ui/RecordSchedule/RecordAdvanceParam.h"
 
 class QWidget;
-
-namespace corvane {
-struct CameraStruct;
-}
 
 namespace Corvane {
 
@@ -27,7 +24,7 @@ class CRecordScheduleParameter;
 // did not change goes back to the device as it was read: an unchanged day
 // keeps its bytes, an unchanged slot its record type. Devices whose record
 // write changed the record stream type wait in a list for their reboot.
-class CLocalRecordCfg
+class CLocalRecordCfg final : public CLocalScheduleCfg<RecordAdvanceParam>
 {
 public:
     explicit CLocalRecordCfg(CRecordScheduleParameter& parameter);
@@ -35,15 +32,11 @@ public:
     bool GetChannelRecordParameter(const corvane::CameraStruct& camera);
     bool IsEnableRecord();
     void SetEnableRecord(bool enable);
-    void GetScheduleTemplateData(CorvaGUIToolkit::ScheduleMap& schedule);
     void SetScheduleTemplateData(const CorvaGUIToolkit::ScheduleMap& schedule);
     bool IsChanged(bool enable, const CorvaGUIToolkit::ScheduleMap& schedule) const;
     bool SaveParameter(const corvane::CameraStruct& camera);
     // True when every camera took the record; m_strLastError lists the others.
     bool CopyParameter(const QList<corvane::CameraStruct>& cameras);
-    // The advanced values as the operator accepted them.
-    const RecordAdvanceParam& GetAdvanceParam() const { return m_advanceParam; }
-    void SetAdvanceParam(const RecordAdvanceParam& param);
     // Runs the advanced record settings over the device's capabilities; an
     // accepted run takes the values (marked changed when any differs).
     void AdvanceParamCfg(QWidget* parent);
@@ -65,7 +58,6 @@ public:
         QString text;
     };
 
-    QString m_strLastError;
     QList<CopyFailure> m_listCopyFailures;
 
 private:
@@ -75,17 +67,11 @@ private:
         std::string cameraName;
     };
 
-    bool WriteToCamera(const corvane::CameraStruct& camera);
+    bool WriteToCamera(const corvane::CameraStruct& camera) override;
     void ApplyAdvanceParam();
     bool HolidayShown() const;
-    CorvaGUIToolkit::ScheduleMap ReadSchedule() const;
+    CorvaGUIToolkit::ScheduleMap ReadSchedule() const override;
 
-    CRecordScheduleParameter& m_parameter;
-    const bool m_bHoliday = true;
-    bool m_bEnable = false;
-    CorvaGUIToolkit::ScheduleMap m_mapSchedule;
-    bool m_bAdvanceChanged = false;
-    RecordAdvanceParam m_advanceParam;
     QList<RebootDeviceEntry> m_listNeedReboot;
 };
 

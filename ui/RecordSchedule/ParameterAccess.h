@@ -9,6 +9,10 @@
 // exchange per call, on a buffer of the call's own.
 namespace Corvane::parameter_access {
 
+// The auxiliary alarms, which both layers read and write.
+constexpr std::uint32_t kGetAuxAlarm = 3209;
+constexpr std::uint32_t kSetAuxAlarm = 3210;
+
 // Reads the record into a zeroed buffer and copies it to the caller's record
 // on success: 0, or -1 (caller's record unchanged). The buffer lives on the
 // heap: some records take tens of kilobytes and the callers run on pool threads.

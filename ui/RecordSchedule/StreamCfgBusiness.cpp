@@ -17,6 +17,8 @@ namespace Corvane {
 
 namespace {
 
+using parameter_access::kGetAuxAlarm;
+using parameter_access::kSetAuxAlarm;
 using parameter_access::ReadRecord;
 using parameter_access::SendRecord;
 using parameter_access::WriteRecord;
@@ -36,8 +38,6 @@ constexpr std::uint32_t kGetDefocus = 3364;
 constexpr std::uint32_t kSetDefocus = 3365;
 constexpr std::uint32_t kGetAudioException = 3366;
 constexpr std::uint32_t kSetAudioException = 3367;
-constexpr std::uint32_t kGetAuxAlarm = 3209;
-constexpr std::uint32_t kSetAuxAlarm = 3210;
 constexpr std::uint32_t kGetPtzLock = 3287;
 constexpr std::uint32_t kSetPtzLock = 3288;
 constexpr std::uint32_t kGetFaceDetect = 3352;
