@@ -95,15 +95,7 @@ void CAlarmInputNode::SaveSequence()
 
 bool CAlarmInputNode::SetGroup(IHostGroup* group)
 {
-    if (!IsValid())
-        return false;
-    if (!group) {
-        SetEntityError(EntityError::kInvalidParameter);
-        return false;
-    }
-    SetHostGroup(group);
-    AlarmInputNodeSession::UpdateGroupID(group->GetHostGroupID(), GetID());
-    return true;
+    return IsValid() && MoveToGroup<AlarmInputNodeSession>(group, GetID());
 }
 
 bool CAlarmInputNode::SetNickName(const std::string& name)

@@ -87,15 +87,7 @@ void CRegionNode::SaveSequence()
 
 bool CRegionNode::SetGroup(IHostGroup* group)
 {
-    if (!IsValid())
-        return false;
-    if (!group) {
-        SetEntityError(EntityError::kInvalidParameter);
-        return false;
-    }
-    SetHostGroup(group);
-    RegionNodeSession::UpdateGroupID(group->GetHostGroupID(), GetID());
-    return true;
+    return IsValid() && MoveToGroup<RegionNodeSession>(group, GetID());
 }
 
 bool CRegionNode::SetNickName(const std::string& name)
