@@ -103,23 +103,34 @@ bool PulseUrl(const IAlarm* alarm, const IAlarmPulse* pulse, std::string& channe
     }
 }
 
+// Calls tell(entry) for each live listener whose filter lets the alarm
+// through, in order; with collect set, returns those listeners.
+template <class Listeners, class Tell>
+std::vector<IAlarmListener*> TellAlarmListeners(CBaseAlarm* alarm, const Listeners& listeners, bool collect,
+                                                Tell&& tell)
+{
+    std::vector<IAlarmListener*> told;
+    if (collect)
+        told.reserve(listeners.size());
+    const details::FilterQuery query(alarm);
+    for (const auto& entry : listeners) {
+        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, query))
+            continue;
+        tell(entry);
+        if (collect)
+            told.push_back(entry->listener);
+    }
+    return told;
+}
+
 // Tells the listeners of an alarm begin; a first delivery also hands the
 // alarm's pictures on. A replay to new listeners hands nothing on again.
 template <class Listeners>
 void SendBegin(CBaseAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 {
     const bool uploadsPictures = UploadsBeginPictures(alarm);
-    std::vector<IAlarmListener*> waitingForUrl;
-    if (uploadsPictures)
-        waitingForUrl.reserve(listeners.size());
-    const details::FilterQuery query(alarm);
-    for (const auto& entry : listeners) {
-        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, query))
-            continue;
-        entry->listener->BeginAlarm(alarm);
-        if (uploadsPictures)
-            waitingForUrl.push_back(entry->listener);
-    }
+    const std::vector<IAlarmListener*> waitingForUrl = TellAlarmListeners(
+        alarm, listeners, uploadsPictures, [alarm](const auto& entry) { entry->listener->BeginAlarm(alarm); });
     if (!firstDelivery)
         return;
     if (uploadsPictures)
@@ -132,10 +143,7 @@ void SendBegin(CBaseAlarm* alarm, const Listeners& listeners, bool firstDelivery
 template <class Listeners>
 void SendEnd(CBaseAlarm* alarm, const Listeners& listeners)
 {
-    const details::FilterQuery query(alarm);
-    for (const auto& entry : listeners)
-        if (IsLive(entry) && !details::IsFilterAlarm(entry->listener, query))
-            entry->listener->EndAlarm(alarm);
+    TellAlarmListeners(alarm, listeners, false, [alarm](const auto& entry) { entry->listener->EndAlarm(alarm); });
 }
 
 // Tells the listeners of the alarm's last pulse and of the URL the pulse
@@ -151,20 +159,13 @@ void SendPulse(CBaseAlarm* alarm, const Listeners& listeners, bool firstDelivery
     std::uint32_t kind = 0;
     const bool hasUrl = PulseUrl(alarm, pulse, channelGUID, url, kind);
     const bool uploadsPictures = UploadsPulsePictures(alarm);
-    std::vector<IAlarmListener*> waitingForUrl;
-    if (uploadsPictures)
-        waitingForUrl.reserve(listeners.size());
-    const details::FilterQuery query(alarm);
-    for (const auto& entry : listeners) {
-        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, query))
-            continue;
-        entry->listener->AlarmPulseCallBack(alarm);
-        if (uploadsPictures)
-            waitingForUrl.push_back(entry->listener);
-        if (hasUrl && IsLive(entry))
-            entry->listener->SetAlarmUrl(alarm->GetAlarmID(), pulse->GetPulseNo(), pulse->GetTriggerTime(), channelGUID,
-                                         url, kind);
-    }
+    const std::vector<IAlarmListener*> waitingForUrl =
+        TellAlarmListeners(alarm, listeners, uploadsPictures, [&](const auto& entry) {
+            entry->listener->AlarmPulseCallBack(alarm);
+            if (hasUrl && IsLive(entry))
+                entry->listener->SetAlarmUrl(alarm->GetAlarmID(), pulse->GetPulseNo(), pulse->GetTriggerTime(),
+                                             channelGUID, url, kind);
+        });
     if (!firstDelivery)
         return;
     if (uploadsPictures && alarm->GetAlarmPictureUrlType() == AlarmPictureUrlType::PictureBuffer)

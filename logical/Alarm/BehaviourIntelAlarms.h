@@ -15,37 +15,28 @@
 
 namespace corvane {
 
-class CStandUpAlarm : public CFixedTypeIntelAlarm<CStandUpAlarmDetails, 100107>
+class CStandUpAlarm : public COnePictureIntelAlarm<CStandUpAlarmDetails, 100107>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CStandUpAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                  const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                  const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                  std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
-class CPeopleCountAlarm : public CFixedTypeIntelAlarm<CPeopleCountAlarmDetails, 100108>
+class CPeopleCountAlarm : public COnePictureIntelAlarm<CPeopleCountAlarmDetails, 100108>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CPeopleCountAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                      const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                      const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                      std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
-class CPersonDensityAlarm : public CFixedTypeIntelAlarm<CPersonDensityDetails, 100106>
+class CPersonDensityAlarm : public COnePictureIntelAlarm<CPersonDensityDetails, 100106>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CPersonDensityAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                        const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                        const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                        std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
 }  // namespace corvane

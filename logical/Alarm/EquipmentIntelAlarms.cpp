@@ -7,34 +7,6 @@ CORVANE_DEFINE_ALARM_POOL(CLampIntelAlarm)
 CORVANE_DEFINE_ALARM_POOL(CStorageAlarm)
 CORVANE_DEFINE_ALARM_POOL(CVideoIntercomUploadAlarm)
 
-CVQDExIntelAlarm::CVQDExIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                   Device::DeviceCategory category, const std::string& pluginID,
-                                   std::time_t occurredTime, const std::string& channelGUID,
-                                   const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                                   std::uint32_t picID)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, kNoneID, details)
-{
-}
-
-CLampIntelAlarm::CLampIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                 Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                                 const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
-                                 const std::string& details, std::uint32_t picID)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, kNoneID, details)
-{
-}
-
-CStorageAlarm::CStorageAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                             Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                             const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
-                             const std::string& details, std::uint32_t picID)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, kNoneID, details)
-{
-}
-
 CVideoIntercomUploadAlarm::CVideoIntercomUploadAlarm(const std::string& deviceGUID, const std::string& deviceName,
                                                      Device::DeviceCategory category, const std::string& pluginID,
                                                      std::time_t occurredTime, const std::string& channelGUID,

@@ -17,38 +17,29 @@
 namespace corvane {
 
 // A video-quality diagnosis.
-class CVQDExIntelAlarm : public CFixedTypeIntelAlarm<CVQDAlarmDetails, 18>
+class CVQDExIntelAlarm : public COnePictureIntelAlarm<CVQDAlarmDetails, 18>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CVQDExIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                     const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                     const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                     std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
-class CLampIntelAlarm : public CFixedTypeIntelAlarm<CLampAlarmDetails, 100700>
+class CLampIntelAlarm : public COnePictureIntelAlarm<CLampAlarmDetails, 100700>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CLampIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                    const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                    const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                    std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
 // A storage detection.
-class CStorageAlarm : public CFixedTypeIntelAlarm<CStorageAlarmDetails, 100902>
+class CStorageAlarm : public COnePictureIntelAlarm<CStorageAlarmDetails, 100902>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CStorageAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                  const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                  const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                  std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
 // An event a video-intercom device uploads; its details hold only the text.

@@ -12,16 +12,6 @@ CORVANE_DEFINE_ALARM_POOL(CHumanSnapAlarm)
 CORVANE_DEFINE_ALARM_POOL(CPanoramicLinkageIntelAlarm)
 CORVANE_DEFINE_ALARM_POOL(CHighFrequencyAlarm)
 
-CFaceSnapIntelAlarm::CFaceSnapIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                         Device::DeviceCategory category, const std::string& pluginID,
-                                         std::time_t occurredTime, const std::string& channelGUID,
-                                         const std::string& channelName, std::time_t pulseTime,
-                                         const std::string& details, std::uint32_t picID)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, kNoneID, details)
-{
-}
-
 CFaceThermometryIntelAlarm::CFaceThermometryIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
                                                        Device::DeviceCategory category, const std::string& pluginID,
                                                        std::time_t occurredTime, const std::string& channelGUID,
@@ -30,28 +20,6 @@ CFaceThermometryIntelAlarm::CFaceThermometryIntelAlarm(const std::string& device
                                                        std::uint32_t picID2, float temperature, float alarmTemperature)
     : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
                            pulseTime, picID, picID2, details, temperature, alarmTemperature)
-{
-}
-
-CFaceSnapBlackListIntelAlarm::CFaceSnapBlackListIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                                           Device::DeviceCategory category, const std::string& pluginID,
-                                                           std::time_t occurredTime, const std::string& channelGUID,
-                                                           const std::string& channelName, std::time_t pulseTime,
-                                                           const std::string& details, std::uint32_t picID,
-                                                           std::uint32_t picID2)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, picID2, details)
-{
-}
-
-CFaceSnapWhiteListIntelAlarm::CFaceSnapWhiteListIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                                           Device::DeviceCategory category, const std::string& pluginID,
-                                                           std::time_t occurredTime, const std::string& channelGUID,
-                                                           const std::string& channelName, std::time_t pulseTime,
-                                                           const std::string& details, std::uint32_t picID,
-                                                           std::uint32_t picID2)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, picID2, details)
 {
 }
 

@@ -19,15 +19,12 @@
 
 namespace corvane {
 
-class CFaceSnapIntelAlarm : public CFixedTypeIntelAlarm<CFaceSnapAlarmDetails, 100101>
+class CFaceSnapIntelAlarm : public COnePictureIntelAlarm<CFaceSnapAlarmDetails, 100101>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CFaceSnapIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                        const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                        const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                        std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
 // A face with its temperature; the temperatures are shown in the details text only.
@@ -44,27 +41,21 @@ public:
 };
 
 // A captured face found in a black list.
-class CFaceSnapBlackListIntelAlarm : public CFixedTypeIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100505>
+class CFaceSnapBlackListIntelAlarm : public CTwoPictureIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100505>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CFaceSnapBlackListIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                 Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                                 const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
-                                 const std::string& details, std::uint32_t picID, std::uint32_t picID2);
+    using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
 // A captured face found in a white list.
-class CFaceSnapWhiteListIntelAlarm : public CFixedTypeIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100506>
+class CFaceSnapWhiteListIntelAlarm : public CTwoPictureIntelAlarm<CFaceSnapBlackWhiteListAlarmDetails, 100506>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CFaceSnapWhiteListIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                 Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                                 const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
-                                 const std::string& details, std::uint32_t picID, std::uint32_t picID2);
+    using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
 // A body capture with its sub-pictures and picture buffers, and the record

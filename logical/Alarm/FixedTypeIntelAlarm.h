@@ -35,4 +35,36 @@ private:
     Details m_details;
 };
 
+// The fixed-type alarms whose details are read from the report's details
+// text alone and which show one picture; each takes this constructor as its
+// own.
+template <class Details, std::int32_t Type>
+class COnePictureIntelAlarm : public CFixedTypeIntelAlarm<Details, Type>
+{
+public:
+    COnePictureIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
+                          const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
+                          const std::string& channelName, std::time_t pulseTime, const std::string& details,
+                          std::uint32_t picID)
+        : CFixedTypeIntelAlarm<Details, Type>(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID,
+                                              channelName, pulseTime, picID, IAlarm::kNoneID, details)
+    {
+    }
+};
+
+// The same with a second picture.
+template <class Details, std::int32_t Type>
+class CTwoPictureIntelAlarm : public CFixedTypeIntelAlarm<Details, Type>
+{
+public:
+    CTwoPictureIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
+                          const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
+                          const std::string& channelName, std::time_t pulseTime, const std::string& details,
+                          std::uint32_t picID, std::uint32_t picID2)
+        : CFixedTypeIntelAlarm<Details, Type>(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID,
+                                              channelName, pulseTime, picID, picID2, details)
+    {
+    }
+};
+
 }  // namespace corvane

@@ -21,16 +21,6 @@ CTemperatureAlarm::CTemperatureAlarm(const std::string& deviceGUID, const std::s
 {
 }
 
-CTemperatureDiffAlarm::CTemperatureDiffAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                             Device::DeviceCategory category, const std::string& pluginID,
-                                             std::time_t occurredTime, const std::string& channelGUID,
-                                             const std::string& channelName, std::time_t pulseTime,
-                                             const std::string& details, std::uint32_t picID, std::uint32_t picID2)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, picID2, details)
-{
-}
-
 CFireDetectionIntelAlarm::CFireDetectionIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
                                                    Device::DeviceCategory category, const std::string& pluginID,
                                                    std::time_t occurredTime, const std::string& channelGUID,
@@ -52,27 +42,6 @@ std::int32_t CFireDetectionIntelAlarm::GetFireScanWaitMode() const
 std::vector<std::string> CFireDetectionIntelAlarm::GetSubChannelIDs() const
 {
     return m_vecSubChannelIDs;
-}
-
-CSmokeDetectionIntelAlarm::CSmokeDetectionIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                                     Device::DeviceCategory category, const std::string& pluginID,
-                                                     std::time_t occurredTime, const std::string& channelGUID,
-                                                     const std::string& channelName, std::time_t pulseTime,
-                                                     const std::string& details, std::uint32_t picID,
-                                                     std::uint32_t picID2)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, picID2, details)
-{
-}
-
-CSmokeFireDetectionIntelAlarm::CSmokeFireDetectionIntelAlarm(
-    const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-    const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-    const std::string& channelName, std::time_t pulseTime, const std::string& details, std::uint32_t picID,
-    std::uint32_t picID2)
-    : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
-                           pulseTime, picID, picID2, details)
-{
 }
 
 }  // namespace corvane

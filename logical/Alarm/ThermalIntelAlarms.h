@@ -29,15 +29,12 @@ public:
                       const std::string& curThmp);
 };
 
-class CTemperatureDiffAlarm : public CFixedTypeIntelAlarm<CTemperatureDiffAlarmDetails, 1003>
+class CTemperatureDiffAlarm : public CTwoPictureIntelAlarm<CTemperatureDiffAlarmDetails, 1003>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CTemperatureDiffAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                          const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                          const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                          std::uint32_t picID, std::uint32_t picID2);
+    using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
 // The one alarm with sub-channels and a fire-scan wait mode.
@@ -60,27 +57,20 @@ private:
     std::uint32_t m_nFireScanWaitMode;
 };
 
-class CSmokeDetectionIntelAlarm : public CFixedTypeIntelAlarm<CSmokeForeDetecionAlarmDetails, 100802>
+class CSmokeDetectionIntelAlarm : public CTwoPictureIntelAlarm<CSmokeForeDetecionAlarmDetails, 100802>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CSmokeDetectionIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                              Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                              const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
-                              const std::string& details, std::uint32_t picID, std::uint32_t picID2);
+    using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
-class CSmokeFireDetectionIntelAlarm : public CFixedTypeIntelAlarm<CSmokeForeDetecionAlarmDetails, 100803>
+class CSmokeFireDetectionIntelAlarm : public CTwoPictureIntelAlarm<CSmokeForeDetecionAlarmDetails, 100803>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CSmokeFireDetectionIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                  Device::DeviceCategory category, const std::string& pluginID,
-                                  std::time_t occurredTime, const std::string& channelGUID,
-                                  const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                                  std::uint32_t picID, std::uint32_t picID2);
+    using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
 }  // namespace corvane

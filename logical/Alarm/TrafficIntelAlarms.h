@@ -16,62 +16,46 @@
 
 namespace corvane {
 
-class CVehicleDetectionIntelAlarm : public CFixedTypeIntelAlarm<CVehicleDetectionAlarmDetails, 100501>
+class CVehicleDetectionIntelAlarm : public COnePictureIntelAlarm<CVehicleDetectionAlarmDetails, 100501>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CVehicleDetectionIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
-                                const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
-                                const std::string& details, std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
-class CMixedTrafficDetectionIntelAlarm : public CFixedTypeIntelAlarm<CMixedTrafficDetectionAlarmDetails, 100502>
+class CMixedTrafficDetectionIntelAlarm : public COnePictureIntelAlarm<CMixedTrafficDetectionAlarmDetails, 100502>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CMixedTrafficDetectionIntelAlarm(const std::string& deviceGUID, const std::string& deviceName,
-                                     Device::DeviceCategory category, const std::string& pluginID,
-                                     std::time_t occurredTime, const std::string& channelGUID,
-                                     const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                                     std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
 // A vehicle of the black list.
-class CBlackListIntelAlarm : public CFixedTypeIntelAlarm<CBlackWhiteListAlarmDetails, 100503>
+class CBlackListIntelAlarm : public COnePictureIntelAlarm<CBlackWhiteListAlarmDetails, 100503>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CBlackListIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                         const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                         const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                         std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
 // A vehicle of the white list.
-class CWhiteListIntelAlarm : public CFixedTypeIntelAlarm<CBlackWhiteListAlarmDetails, 100504>
+class CWhiteListIntelAlarm : public COnePictureIntelAlarm<CBlackWhiteListAlarmDetails, 100504>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CWhiteListIntelAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                         const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                         const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                         std::uint32_t picID);
+    using COnePictureIntelAlarm::COnePictureIntelAlarm;
 };
 
-class CShipsDetectionAlarm : public CFixedTypeIntelAlarm<CShipsDetectionAlarmDetails, 1004>
+class CShipsDetectionAlarm : public CTwoPictureIntelAlarm<CShipsDetectionAlarmDetails, 1004>
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CShipsDetectionAlarm(const std::string& deviceGUID, const std::string& deviceName, Device::DeviceCategory category,
-                         const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
-                         const std::string& channelName, std::time_t pulseTime, const std::string& details,
-                         std::uint32_t picID, std::uint32_t picID2);
+    using CTwoPictureIntelAlarm::CTwoPictureIntelAlarm;
 };
 
 }  // namespace corvane

@@ -95,15 +95,7 @@ void CAlarmInputNode::SaveSequence()
 
 bool CAlarmInputNode::SetGroup(IHostGroup* group)
 {
-    if (!IsValid())
-        return false;
-    if (!group) {
-        SetEntityError(EntityError::kInvalidParameter);
-        return false;
-    }
-    SetHostGroup(group);
-    AlarmInputNodeSession::UpdateGroupID(group->GetHostGroupID(), GetID());
-    return true;
+    return IsValid() && MoveToGroup<AlarmInputNodeSession>(group, GetID());
 }
 
 bool CAlarmInputNode::SetNickName(const std::string& name)
@@ -164,25 +156,17 @@ bool CAlarmInputNode::MatchAbstractAlarmInput(const IAbstractAlarmInput* element
 
 bool CAlarmInputNode::AttachAbsAlarmInput(IAbstractAlarmInput* element)
 {
-    const bool bound = element && BindElement(element, [this](IAbstractAlarmInput& attached) {
-                           attached.RegisterObserver(this);
-                           m_bOnline.store(attached.IsOnline());
-                       });
-    if (!bound)
-        SetEntityError(EntityError::kInvalidParameter);
-    return bound;
+    return BindObservedElement(element, this, m_bOnline);
 }
 
 bool CAlarmInputNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const
 {
-    std::shared_lock<ElementLock> lock(m_lock);
-    return m_pElement && m_pElement->GetEvent(action, type);
+    return WithElement(false, [&](IAbstractAlarmInput& element) { return element.GetEvent(action, type); });
 }
 
 bool CAlarmInputNode::SetEvent(Event::EventType type, const TriggerActionStruct& action)
 {
-    std::shared_lock<ElementLock> lock(m_lock);
-    return m_pElement && m_pElement->SetEvent(type, action);
+    return WithElement(false, [&](IAbstractAlarmInput& element) { return element.SetEvent(type, action); });
 }
 
 void CAlarmInputNode::Invalid()
@@ -193,13 +177,10 @@ void CAlarmInputNode::Invalid()
 
 void CAlarmInputNode::ReleaseElement()
 {
-    UnbindElement([this](IAbstractAlarmInput& element) { element.UnregisterObserver(this); },
-                  [this](IAbstractAlarmInput* element) {
-                      m_bOnline.store(false);
-                      if (!AlarmInputNodeRegistry().DestroyAlarmInputCopy(element))
-                          FOUNDRY_LOG_ERROR(kEntity, "Alarm input %u: no device manager took its element back.",
-                                            GetID());
-                  });
+    UnbindObservedElement(this, m_bOnline, [this](IAbstractAlarmInput* element) {
+        if (!AlarmInputNodeRegistry().DestroyAlarmInputCopy(element))
+            FOUNDRY_LOG_ERROR(kEntity, "Alarm input %u: no device manager took its element back.", GetID());
+    });
 }
 
 bool CAlarmInputNode::RegisterObserver(IAlarmInputObserver* observer)

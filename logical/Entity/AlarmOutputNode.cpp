@@ -1,6 +1,5 @@
 #include "logical/Entity/AlarmOutputNode.h"
 
-#include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
 namespace corvane {
@@ -20,29 +19,9 @@ std::int32_t AlarmOutputNodeTraits::NumberOf(const Element& element)
     return element.GetAlarmOutputNo();
 }
 
-bool AlarmOutputNodeTraits::OnlineOf(const Element& element)
-{
-    return element.IsOnline();
-}
-
 bool AlarmOutputNodeTraits::GiveBack(IAbstractMarbDeviceManager& manager, const Element* element)
 {
     return manager.DestroyAbstractAlarmOutputCopy(element);
-}
-
-void AlarmOutputNodeTraits::SaveName(const std::string& name, std::uint32_t id)
-{
-    AlarmOutputNodeSession::UpdateName(name, id);
-}
-
-void AlarmOutputNodeTraits::SaveGroupID(std::uint32_t groupID, std::uint32_t id)
-{
-    AlarmOutputNodeSession::UpdateGroupID(groupID, id);
-}
-
-void AlarmOutputNodeTraits::SaveSequence(std::uint64_t sequence, std::uint32_t id)
-{
-    AlarmOutputNodeSession::UpdateSequence(sequence, id);
 }
 
 CAlarmOutputNode::CAlarmOutputNode(std::uint32_t id, const std::string& name, IHostGroup* group,

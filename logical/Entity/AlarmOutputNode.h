@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 #include "logical/Entity/ElementNode.h"
 #include "logical/Entity/IAlarmOutputObserver.h"
 #include "logical/PublicInterface/AlarmOutputStruct.h"
@@ -20,6 +21,7 @@ struct AlarmOutputNodeTraits
     using Element = IAbstractAlarmOutput;
     using ElementObserver = IAbstractAlarmOutputObserver;
     using NodeObserver = IAlarmOutputObserver;
+    using Session = AlarmOutputNodeSession;
     using Record = AlarmOutputStruct;
     using Online = ElementStateRule::Online;
 
@@ -38,11 +40,7 @@ struct AlarmOutputNodeTraits
     static std::string GUIDOf(const Element& element);
     static std::string NameOf(const Element& element);
     static std::int32_t NumberOf(const Element& element);
-    static bool OnlineOf(const Element& element);
     static bool GiveBack(IAbstractMarbDeviceManager& manager, const Element* element);
-    static void SaveName(const std::string& name, std::uint32_t id);
-    static void SaveGroupID(std::uint32_t groupID, std::uint32_t id);
-    static void SaveSequence(std::uint64_t sequence, std::uint32_t id);
 };
 
 // An alarm output of a device, which the client can switch on and off; one

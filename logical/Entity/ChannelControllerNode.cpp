@@ -1,6 +1,5 @@
 #include "logical/Entity/ChannelControllerNode.h"
 
-#include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
 namespace corvane {
@@ -23,21 +22,6 @@ std::int32_t ChannelControllerNodeTraits::NumberOf(const Element& element)
 bool ChannelControllerNodeTraits::GiveBack(IAbstractMarbDeviceManager& manager, const Element* element)
 {
     return manager.DestroyAbstractControllerCopy(element);
-}
-
-void ChannelControllerNodeTraits::SaveName(const std::string& name, std::uint32_t id)
-{
-    ChannelControllerNodeSession::UpdateName(name, id);
-}
-
-void ChannelControllerNodeTraits::SaveGroupID(std::uint32_t groupID, std::uint32_t id)
-{
-    ChannelControllerNodeSession::UpdateGroupID(groupID, id);
-}
-
-void ChannelControllerNodeTraits::SaveSequence(std::uint64_t sequence, std::uint32_t id)
-{
-    ChannelControllerNodeSession::UpdateSequence(sequence, id);
 }
 
 CChannelControllerNode::CChannelControllerNode(std::uint32_t id, const std::string& name, IHostGroup* group,

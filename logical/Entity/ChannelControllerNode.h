@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 #include "logical/Entity/ElementNode.h"
 #include "logical/Entity/IChannelControllerObserver.h"
 #include "logical/PublicInterface/ChannelControllerStruct.h"
@@ -21,6 +22,7 @@ struct ChannelControllerNodeTraits
     using Element = IAbstractController;
     using ElementObserver = IAbstractControllerObserver;
     using NodeObserver = IChannelControllerObserver;
+    using Session = ChannelControllerNodeSession;
     using Record = ChannelControllerStruct;
 
     static constexpr const char* kKindName = "channel-controller";
@@ -33,9 +35,6 @@ struct ChannelControllerNodeTraits
     static std::string NameOf(const Element& element);
     static std::int32_t NumberOf(const Element& element);
     static bool GiveBack(IAbstractMarbDeviceManager& manager, const Element* element);
-    static void SaveName(const std::string& name, std::uint32_t id);
-    static void SaveGroupID(std::uint32_t groupID, std::uint32_t id);
-    static void SaveSequence(std::uint64_t sequence, std::uint32_t id);
 };
 
 // A channel controller of a device; one row of table ChannelControllerNode.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <utility>
 
+#include "logical/Entity/EntityError.h"
 #include "logical/PublicInterface/ElementCommonStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 
@@ -108,6 +110,41 @@ protected:
             return;
         unregister(*element);
         DetachElement(std::forward<GiveBack>(giveBack));
+    }
+
+    // Binds element (BindElement), registers observer with it and caches its
+    // online state in online; code 3, and false, for a null element or when
+    // one is attached already (the caller keeps the element then).
+    template <class Observer>
+    bool BindObservedElement(ElementInterface* element, Observer* observer, std::atomic<bool>& online)
+    {
+        const bool bound = element && BindElement(element, [observer, &online](ElementInterface& attached) {
+                               attached.RegisterObserver(observer);
+                               online.store(attached.IsOnline());
+                           });
+        if (!bound)
+            SetEntityError(EntityError::kInvalidParameter);
+        return bound;
+    }
+
+    // Unregisters observer and takes the element off (UnbindElement); online
+    // is cleared before giveBack(element) hands the copy back.
+    template <class Observer, class GiveBack>
+    void UnbindObservedElement(Observer* observer, std::atomic<bool>& online, GiveBack&& giveBack)
+    {
+        UnbindElement([observer](ElementInterface& element) { element.UnregisterObserver(observer); },
+                      [&online, &giveBack](ElementInterface* element) {
+                          online.store(false);
+                          giveBack(element);
+                      });
+    }
+
+    // ask(element) under the shared lock, or noElement without an element.
+    template <class Result, class Ask>
+    Result WithElement(Result noElement, Ask&& ask) const
+    {
+        std::shared_lock<ElementLock> lock(m_lock);
+        return m_element ? ask(*m_element) : noElement;
     }
 
     // Takes the element off the node under the exclusive lock, so no question

@@ -1,6 +1,5 @@
 #include "logical/Entity/DoorNode.h"
 
-#include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
 namespace corvane {
@@ -20,29 +19,9 @@ std::int32_t DoorNodeTraits::NumberOf(const Element& element)
     return element.GetDoorNo();
 }
 
-bool DoorNodeTraits::OnlineOf(const Element& element)
-{
-    return element.IsOnline();
-}
-
 bool DoorNodeTraits::GiveBack(IAbstractMarbDeviceManager& manager, const Element* element)
 {
     return manager.DestroyAbstractACSDoorCopy(element);
-}
-
-void DoorNodeTraits::SaveName(const std::string& name, std::uint32_t id)
-{
-    ACSDoorNodeSession::UpdateName(name, id);
-}
-
-void DoorNodeTraits::SaveGroupID(std::uint32_t groupID, std::uint32_t id)
-{
-    ACSDoorNodeSession::UpdateGroupID(groupID, id);
-}
-
-void DoorNodeTraits::SaveSequence(std::uint64_t sequence, std::uint32_t id)
-{
-    ACSDoorNodeSession::UpdateSequence(sequence, id);
 }
 
 CDoorNode::CDoorNode(std::uint32_t id, const std::string& name, IHostGroup* group, IAbstractACSDoor* element,

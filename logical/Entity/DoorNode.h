@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/ElementNode.h"
 #include "logical/Entity/IDoorObserver.h"
 #include "logical/PublicInterface/DoorStruct.h"
@@ -20,6 +21,7 @@ struct DoorNodeTraits
     using Element = IAbstractACSDoor;
     using ElementObserver = IACSDoorObserver;
     using NodeObserver = IDoorObserver;
+    using Session = ACSDoorNodeSession;
     using Record = DoorStruct;
     using Online = ElementStateRule::Online;
 
@@ -36,11 +38,7 @@ struct DoorNodeTraits
     static std::string GUIDOf(const Element& element);
     static std::string NameOf(const Element& element);
     static std::int32_t NumberOf(const Element& element);
-    static bool OnlineOf(const Element& element);
     static bool GiveBack(IAbstractMarbDeviceManager& manager, const Element* element);
-    static void SaveName(const std::string& name, std::uint32_t id);
-    static void SaveGroupID(std::uint32_t groupID, std::uint32_t id);
-    static void SaveSequence(std::uint64_t sequence, std::uint32_t id);
 };
 
 // A door of an access-control device; one row of table DoorNode.

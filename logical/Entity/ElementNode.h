@@ -47,8 +47,8 @@ struct ElementStateRule
 // What the alarm-output, door and channel-controller nodes share: a stored
 // row of their table, bound while the plug-in is loaded to one element copy
 // that the maker-device manager handed out. Node is the node class, which
-// names the operations for its kind; Traits gives the kind's element, observer
-// and record types, its element questions and its table's updates.
+// names the operations for its kind; Traits gives the kind's element, observer,
+// record and table-session types and its element questions.
 template <class Node, class Traits>
 class CElementNode : public CEntity,
                      public CGroupElement,
@@ -92,7 +92,7 @@ public:
         return true;
     }
 
-    void SaveSequence() { Traits::SaveSequence(m_nSequence.load(), GetID()); }
+    void SaveSequence() { Traits::Session::UpdateSequence(m_nSequence.load(), GetID()); }
 
     bool SetGroup(IHostGroup* group)
     {
@@ -103,7 +103,7 @@ public:
             return false;
         }
         SetHostGroup(group);
-        Traits::SaveGroupID(group->GetHostGroupID(), GetID());
+        Traits::Session::UpdateGroupID(group->GetHostGroupID(), GetID());
         return true;
     }
 
@@ -114,7 +114,7 @@ public:
             return false;
         if (!m_name.Set(name))
             return true;
-        Traits::SaveName(name, GetID());
+        Traits::Session::UpdateName(name, GetID());
         Param param;
         param.nodeID = GetID();
         param.kind = Traits::kNameChangedKind;
@@ -188,7 +188,7 @@ protected:
     // -1 without an element.
     std::int32_t Number() const
     {
-        return WithElement(std::int32_t(-1), [](const Element& element) { return Traits::NumberOf(element); });
+        return this->WithElement(std::int32_t(-1), [](const Element& element) { return Traits::NumberOf(element); });
     }
     // Read without the lock: callers must not use it past Invalid().
     Element* AttachedElement() const { return m_pElement; }
@@ -199,7 +199,7 @@ protected:
     {
         if (!element)
             return false;
-        return WithElement(false, [element](const Element& attached) {
+        return this->WithElement(false, [element](const Element& attached) {
             return Traits::GUIDOf(attached) == Traits::GUIDOf(*element) &&
                    attached.GetPluginID() == element->GetPluginID();
         });
@@ -248,19 +248,11 @@ protected:
     // The event linkage of the kinds that have one.
     bool GetEvent(TriggerActionStruct& action, Event::EventType type) const
     {
-        return WithElement(false, [&](const Element& element) { return element.GetEvent(action, type); });
+        return this->WithElement(false, [&](const Element& element) { return element.GetEvent(action, type); });
     }
     bool SetEvent(Event::EventType type, const TriggerActionStruct& action)
     {
-        return WithElement(false, [&](Element& element) { return element.SetEvent(type, action); });
-    }
-
-    // ask(element) under the shared lock, or noElement without an element.
-    template <class Result, class Ask>
-    Result WithElement(Result noElement, Ask&& ask) const
-    {
-        std::shared_lock<ElementLock> lock(m_lock);
-        return m_pElement ? ask(*m_pElement) : noElement;
+        return this->WithElement(false, [&](Element& element) { return element.SetEvent(type, action); });
     }
 
 private:
@@ -278,7 +270,7 @@ private:
     {
         element.RegisterObserver(this);
         if constexpr (Traits::kCachesOnline)
-            m_bOnline = Traits::OnlineOf(element);
+            m_bOnline = element.IsOnline();
     }
 
     // The copy is off the node already and never touched afterwards.

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "KPX/Mutex.h"
+#include "logical/Entity/EntityError.h"
+#include "logical/Entity/IHostGroup.h"
 #include "logical/PublicInterface/IGroupElement.h"
 
 namespace corvane {
-
-class IHostGroup;
 
 // A node's link back to its group. The group owns the node, so the link holds
 // no reference; it is cut when the node is invalidated and may be read from
@@ -28,6 +28,19 @@ public:
     void InvalidHostGroup();
     // The node moves to another group.
     void SetHostGroup(IHostGroup* hostGroup);
+    // The node moves to group and its row in Session's table is told so;
+    // code 3, and false, for a null group.
+    template <class Session>
+    bool MoveToGroup(IHostGroup* group, std::uint32_t nodeID)
+    {
+        if (!group) {
+            SetEntityError(EntityError::kInvalidParameter);
+            return false;
+        }
+        SetHostGroup(group);
+        Session::UpdateGroupID(group->GetHostGroupID(), nodeID);
+        return true;
+    }
 
 private:
     IHostGroup* m_pHostGroup;

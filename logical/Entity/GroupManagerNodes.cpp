@@ -2,7 +2,6 @@
 // once, for each of the six node kinds.
 #include <mutex>
 
-#include "logical/Common/CustomConfig.h"
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/GroupManager.h"
 
@@ -10,19 +9,26 @@ namespace corvane {
 
 namespace {
 
-// What the family needs of each kind: its codes, its group operations and how
-// a move tells that the target holds the node's element already.
-struct CameraKind
+// What every kind takes from its collection: the node and element types, the
+// codes and the group limit.
+template <class CollectionTraits>
+struct NodeKindOf
 {
-    using Node = CCamera;
-    using Element = IAbstractChannel;
-    using NodePtr = CGroup::CameraPtr;
-    using NodeList = CCameraGroup::CameraList;
-    static constexpr EntityError kNotFound = EntityError::kCameraNotFound;
-    static constexpr EntityError kGroupFull = EntityError::kGroupCameraLimitReached;
-    static constexpr EntityError kPresent = EntityError::kCameraAlreadyInGroup;
+    using Node = typename CollectionTraits::Node;
+    using Element = typename CollectionTraits::Element;
+    using NodePtr = typename CNodeCollection<CollectionTraits>::NodePtr;
+    using NodeList = typename CNodeCollection<CollectionTraits>::NodeList;
+    static constexpr EntityError kNotFound = CollectionTraits::kNotFound;
+    static constexpr EntityError kGroupFull = CollectionTraits::kGroupFull;
+    static constexpr EntityError kPresent = CollectionTraits::kPresent;
 
-    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxCameraCountOfGroup(); }
+    static std::uint64_t MaxCountOfGroup() { return CollectionTraits::MaxCountOfGroup(); }
+};
+
+// What the family needs of each kind besides: its group operations and how a
+// move tells that the target holds the node's element already.
+struct CameraKind : NodeKindOf<CameraCollectionTraits>
+{
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentCameraCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindCameraByID(id); }
     static bool InTarget(const CGroup& target, const Node& node)
@@ -47,17 +53,8 @@ struct CameraKind
     }
 };
 
-struct AlarmInputKind
+struct AlarmInputKind : NodeKindOf<AlarmInputCollectionTraits>
 {
-    using Node = CAlarmInputNode;
-    using Element = IAbstractAlarmInput;
-    using NodePtr = CGroup::AlarmInputPtr;
-    using NodeList = CAlarmInputGroup::AlarmInputList;
-    static constexpr EntityError kNotFound = EntityError::kAlarmInputNotFound;
-    static constexpr EntityError kGroupFull = EntityError::kGroupAlarmInputLimitReached;
-    static constexpr EntityError kPresent = EntityError::kAlarmInputAlreadyInGroup;
-
-    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxAlarmInputCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentAlarmInputCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindAlarmInputByID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
@@ -85,17 +82,8 @@ struct AlarmInputKind
     }
 };
 
-struct RegionKind
+struct RegionKind : NodeKindOf<RegionCollectionTraits>
 {
-    using Node = CRegionNode;
-    using Element = IAbstractRegion;
-    using NodePtr = CGroup::RegionPtr;
-    using NodeList = CRegionGroup::RegionList;
-    static constexpr EntityError kNotFound = EntityError::kRegionNotFound;
-    static constexpr EntityError kGroupFull = EntityError::kGroupRegionLimitReached;
-    static constexpr EntityError kPresent = EntityError::kRegionAlreadyInGroup;
-
-    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxRegionCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentRegionCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindRegionByRegionID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
@@ -124,17 +112,8 @@ struct RegionKind
     }
 };
 
-struct DoorKind
+struct DoorKind : NodeKindOf<DoorCollectionTraits>
 {
-    using Node = CDoorNode;
-    using Element = IAbstractACSDoor;
-    using NodePtr = CGroup::DoorPtr;
-    using NodeList = CDoorGroup::NodeList;
-    static constexpr EntityError kNotFound = EntityError::kDoorNotFound;
-    static constexpr EntityError kGroupFull = EntityError::kGroupDoorLimitReached;
-    static constexpr EntityError kPresent = EntityError::kDoorAlreadyInGroup;
-
-    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxDoorCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentDoorCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindDoorByDoorID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
@@ -163,17 +142,8 @@ struct DoorKind
     }
 };
 
-struct ChannelControllerKind
+struct ChannelControllerKind : NodeKindOf<ChannelControllerCollectionTraits>
 {
-    using Node = CChannelControllerNode;
-    using Element = IAbstractController;
-    using NodePtr = CGroup::ChannelControllerPtr;
-    using NodeList = CChannelControllerGroup::NodeList;
-    static constexpr EntityError kNotFound = EntityError::kControllerNotFound;
-    static constexpr EntityError kGroupFull = EntityError::kGroupControllerLimitReached;
-    static constexpr EntityError kPresent = EntityError::kControllerAlreadyInGroup;
-
-    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxChannelControllerOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentChannelControllerCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id)
     {
@@ -205,17 +175,8 @@ struct ChannelControllerKind
     }
 };
 
-struct AlarmOutputKind
+struct AlarmOutputKind : NodeKindOf<AlarmOutputCollectionTraits>
 {
-    using Node = CAlarmOutputNode;
-    using Element = IAbstractAlarmOutput;
-    using NodePtr = CGroup::AlarmOutputPtr;
-    using NodeList = CAlarmOutputGroup::NodeList;
-    static constexpr EntityError kNotFound = EntityError::kAlarmOutputNotFound;
-    static constexpr EntityError kGroupFull = EntityError::kGroupAlarmOutputLimitReached;
-    static constexpr EntityError kPresent = EntityError::kAlarmOutputAlreadyInGroup;
-
-    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxAlarmOutputCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentAlarmOutputCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindAlarmOutputByAlarmOutputID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)

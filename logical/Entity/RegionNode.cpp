@@ -87,15 +87,7 @@ void CRegionNode::SaveSequence()
 
 bool CRegionNode::SetGroup(IHostGroup* group)
 {
-    if (!IsValid())
-        return false;
-    if (!group) {
-        SetEntityError(EntityError::kInvalidParameter);
-        return false;
-    }
-    SetHostGroup(group);
-    RegionNodeSession::UpdateGroupID(group->GetHostGroupID(), GetID());
-    return true;
+    return IsValid() && MoveToGroup<RegionNodeSession>(group, GetID());
 }
 
 bool CRegionNode::SetNickName(const std::string& name)
@@ -160,25 +152,17 @@ bool CRegionNode::MatchAbstractRegion(const IAbstractRegion* element) const
 
 bool CRegionNode::AttachAbsRegion(IAbstractRegion* element)
 {
-    const bool bound = element && BindElement(element, [this](IAbstractRegion& attached) {
-                           attached.RegisterObserver(this);
-                           m_bOnline.store(attached.IsOnline());
-                       });
-    if (!bound)
-        SetEntityError(EntityError::kInvalidParameter);
-    return bound;
+    return BindObservedElement(element, this, m_bOnline);
 }
 
 bool CRegionNode::GetEvent(TriggerMultiCameraActionStruct& action, Event::EventType type) const
 {
-    std::shared_lock<ElementLock> lock(m_lock);
-    return m_pElement && m_pElement->GetEvent(action, type);
+    return WithElement(false, [&](IAbstractRegion& element) { return element.GetEvent(action, type); });
 }
 
 bool CRegionNode::SetEvent(Event::EventType type, const TriggerMultiCameraActionStruct& action)
 {
-    std::shared_lock<ElementLock> lock(m_lock);
-    return m_pElement && m_pElement->SetEvent(type, action);
+    return WithElement(false, [&](IAbstractRegion& element) { return element.SetEvent(type, action); });
 }
 
 void CRegionNode::Invalid()
@@ -189,12 +173,10 @@ void CRegionNode::Invalid()
 
 void CRegionNode::ReleaseElement()
 {
-    UnbindElement([this](IAbstractRegion& element) { element.UnregisterObserver(this); },
-                  [this](IAbstractRegion* element) {
-                      m_bOnline.store(false);
-                      if (!RegionNodeRegistry().DestroyRegionCopy(element))
-                          FOUNDRY_LOG_ERROR(kEntity, "Region %u: no device manager took its element back.", GetID());
-                  });
+    UnbindObservedElement(this, m_bOnline, [this](IAbstractRegion* element) {
+        if (!RegionNodeRegistry().DestroyRegionCopy(element))
+            FOUNDRY_LOG_ERROR(kEntity, "Region %u: no device manager took its element back.", GetID());
+    });
 }
 
 bool CRegionNode::RegisterObserver(IRegionObserver* observer)

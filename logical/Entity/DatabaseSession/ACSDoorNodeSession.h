@@ -1,30 +1,21 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "logical/Entity/DatabaseSession/ACSDoorNodeInfo.h"
+#include "logical/Entity/DatabaseSession/ElementNodeSession.h"
 
 namespace corvane {
 
 // Table DoorNode of the entity database.
-class ACSDoorNodeSession
+class ACSDoorNodeSession : public ElementNodeSession<ACSDoorNodeSession, ACSDoorNodeInfo>
 {
 public:
-    // Appends the nodes of one group in ascending Sequence.
-    static void Query(std::vector<ACSDoorNodeInfo>& nodes, unsigned int groupId);
-    // The largest ID of the whole table, 0 for an empty table.
-    static std::int32_t QueryMaxID();
     // Sequence is left at the table's default until UpdateSequence writes it.
     static void Insert(const ACSDoorNodeInfo& node);
-    static void UpdateName(const std::string& name, unsigned int id);
-    static void UpdateGroupID(unsigned int groupId, unsigned int id);
-    static void UpdateSequence(unsigned long sequence, unsigned int id);
-    static void Remove(unsigned int id);
-    // The transaction of the whole entity database.
-    static bool Begin();
-    static bool Commit();
+
+private:
+    friend class ElementNodeSession<ACSDoorNodeSession, ACSDoorNodeInfo>;
+    static constexpr const char* kTable = "DoorNode";
+    static ACSDoorNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs);
 };
 
 }  // namespace corvane

@@ -1,19 +1,14 @@
 #include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 
-#include "Rowkeep/SQLite3Recordset.h"
-#include "logical/Common/EntityDBConn.h"
-#include "logical/Entity/DatabaseSession/EntityIDTable.h"
-#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
+#include "logical/Entity/DatabaseSession/ElementNodeSessionImpl.h"
 
 namespace corvane {
 
 using namespace EntitySessionUtil;
 
-namespace {
+template class ElementNodeSession<AlarmOutputNodeSession, AlarmOutputNodeInfo>;
 
-const EntityIDTable kAlarmOutputNodeTable("AlarmOutputNode");
-
-AlarmOutputNodeInfo ReadAlarmOutputNodeRow(Rowkeep::CSQLite3Recordset& rs)
+AlarmOutputNodeInfo AlarmOutputNodeSession::ReadRow(Rowkeep::CSQLite3Recordset& rs)
 {
     AlarmOutputNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -26,57 +21,12 @@ AlarmOutputNodeInfo ReadAlarmOutputNodeRow(Rowkeep::CSQLite3Recordset& rs)
     return node;
 }
 
-}  // namespace
-
-void AlarmOutputNodeSession::Query(std::vector<AlarmOutputNodeInfo>& nodes, unsigned int groupId)
-{
-    Rowkeep::CSQLite3Recordset rs;
-    kAlarmOutputNodeTable.SelectGroup(rs, groupId);
-    for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadAlarmOutputNodeRow(rs));
-}
-
-std::int32_t AlarmOutputNodeSession::QueryMaxID()
-{
-    return kAlarmOutputNodeTable.QueryMaxID();
-}
-
 void AlarmOutputNodeSession::Insert(const AlarmOutputNodeInfo& node)
 {
-    kAlarmOutputNodeTable.Insert("ID, GroupID, Name, AbsAlarmOutputID, AlarmOutputGUID, PID",
-                                 {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-                                  AsColumn(node.AbsAlarmOutputID), Cut(node.AlarmOutputGUID, ElementNode::kGUIDWidth),
-                                  Cut(node.PID, ElementNode::kPIDWidth)});
-}
-
-void AlarmOutputNodeSession::UpdateName(const std::string& name, unsigned int id)
-{
-    kAlarmOutputNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
-}
-
-void AlarmOutputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
-{
-    kAlarmOutputNodeTable.Update("GroupID", AsColumn(groupId), id);
-}
-
-void AlarmOutputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
-{
-    kAlarmOutputNodeTable.UpdateSequence(sequence, id);
-}
-
-void AlarmOutputNodeSession::Remove(unsigned int id)
-{
-    kAlarmOutputNodeTable.Remove(id);
-}
-
-bool AlarmOutputNodeSession::Begin()
-{
-    return EntityConn().Begin();
-}
-
-bool AlarmOutputNodeSession::Commit()
-{
-    return EntityConn().Commit();
+    Table().Insert("ID, GroupID, Name, AbsAlarmOutputID, AlarmOutputGUID, PID",
+                   {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+                    AsColumn(node.AbsAlarmOutputID), Cut(node.AlarmOutputGUID, ElementNode::kGUIDWidth),
+                    Cut(node.PID, ElementNode::kPIDWidth)});
 }
 
 }  // namespace corvane

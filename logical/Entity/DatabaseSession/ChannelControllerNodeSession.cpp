@@ -1,19 +1,14 @@
 #include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 
-#include "Rowkeep/SQLite3Recordset.h"
-#include "logical/Common/EntityDBConn.h"
-#include "logical/Entity/DatabaseSession/EntityIDTable.h"
-#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
+#include "logical/Entity/DatabaseSession/ElementNodeSessionImpl.h"
 
 namespace corvane {
 
 using namespace EntitySessionUtil;
 
-namespace {
+template class ElementNodeSession<ChannelControllerNodeSession, ChannelControllerNodeInfo>;
 
-const EntityIDTable kChannelControllerNodeTable("ChannelControllerNode");
-
-ChannelControllerNodeInfo ReadChannelControllerNodeRow(Rowkeep::CSQLite3Recordset& rs)
+ChannelControllerNodeInfo ChannelControllerNodeSession::ReadRow(Rowkeep::CSQLite3Recordset& rs)
 {
     ChannelControllerNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -26,58 +21,12 @@ ChannelControllerNodeInfo ReadChannelControllerNodeRow(Rowkeep::CSQLite3Recordse
     return node;
 }
 
-}  // namespace
-
-void ChannelControllerNodeSession::Query(std::vector<ChannelControllerNodeInfo>& nodes, unsigned int groupId)
-{
-    Rowkeep::CSQLite3Recordset rs;
-    kChannelControllerNodeTable.SelectGroup(rs, groupId);
-    for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadChannelControllerNodeRow(rs));
-}
-
-std::int32_t ChannelControllerNodeSession::QueryMaxID()
-{
-    return kChannelControllerNodeTable.QueryMaxID();
-}
-
 void ChannelControllerNodeSession::Insert(const ChannelControllerNodeInfo& node)
 {
-    kChannelControllerNodeTable.Insert(
-        "ID, GroupID, Name, AbsControllerID, ControllerGUID, PID",
-        {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-         AsColumn(node.AbsControllerID), Cut(node.ControllerGUID, ElementNode::kGUIDWidth),
-         Cut(node.PID, ElementNode::kPIDWidth)});
-}
-
-void ChannelControllerNodeSession::UpdateName(const std::string& name, unsigned int id)
-{
-    kChannelControllerNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
-}
-
-void ChannelControllerNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
-{
-    kChannelControllerNodeTable.Update("GroupID", AsColumn(groupId), id);
-}
-
-void ChannelControllerNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
-{
-    kChannelControllerNodeTable.UpdateSequence(sequence, id);
-}
-
-void ChannelControllerNodeSession::Remove(unsigned int id)
-{
-    kChannelControllerNodeTable.Remove(id);
-}
-
-bool ChannelControllerNodeSession::Begin()
-{
-    return EntityConn().Begin();
-}
-
-bool ChannelControllerNodeSession::Commit()
-{
-    return EntityConn().Commit();
+    Table().Insert("ID, GroupID, Name, AbsControllerID, ControllerGUID, PID",
+                   {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+                    AsColumn(node.AbsControllerID), Cut(node.ControllerGUID, ElementNode::kGUIDWidth),
+                    Cut(node.PID, ElementNode::kPIDWidth)});
 }
 
 }  // namespace corvane

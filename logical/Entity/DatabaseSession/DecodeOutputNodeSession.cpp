@@ -1,19 +1,14 @@
 #include "logical/Entity/DatabaseSession/DecodeOutputNodeSession.h"
 
-#include "Rowkeep/SQLite3Recordset.h"
-#include "logical/Common/EntityDBConn.h"
-#include "logical/Entity/DatabaseSession/EntityIDTable.h"
-#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
+#include "logical/Entity/DatabaseSession/ElementNodeSessionImpl.h"
 
 namespace corvane {
 
 using namespace EntitySessionUtil;
 
-namespace {
+template class ElementNodeSession<DecodeOutputNodeSession, DecodeOutputNodeInfo>;
 
-const EntityIDTable kDecodeOutputNodeTable("DecodeOutputNode");
-
-DecodeOutputNodeInfo ReadDecodeOutputNodeRow(Rowkeep::CSQLite3Recordset& rs)
+DecodeOutputNodeInfo DecodeOutputNodeSession::ReadRow(Rowkeep::CSQLite3Recordset& rs)
 {
     DecodeOutputNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -26,57 +21,11 @@ DecodeOutputNodeInfo ReadDecodeOutputNodeRow(Rowkeep::CSQLite3Recordset& rs)
     return node;
 }
 
-}  // namespace
-
-void DecodeOutputNodeSession::Query(std::vector<DecodeOutputNodeInfo>& nodes, unsigned int groupId)
-{
-    Rowkeep::CSQLite3Recordset rs;
-    kDecodeOutputNodeTable.SelectGroup(rs, groupId);
-    for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadDecodeOutputNodeRow(rs));
-}
-
-std::int32_t DecodeOutputNodeSession::QueryMaxID()
-{
-    return kDecodeOutputNodeTable.QueryMaxID();
-}
-
 void DecodeOutputNodeSession::Insert(const DecodeOutputNodeInfo& node)
 {
-    kDecodeOutputNodeTable.Insert(
-        "ID, GroupID, Name, AbsDecodeOutputID, PID, IsSubsystem",
-        {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-         AsColumn(node.AbsDecodeOutputID), Cut(node.PID, ElementNode::kPIDWidth), node.IsSubsystem});
-}
-
-void DecodeOutputNodeSession::UpdateName(const std::string& name, unsigned int id)
-{
-    kDecodeOutputNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
-}
-
-void DecodeOutputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
-{
-    kDecodeOutputNodeTable.Update("GroupID", AsColumn(groupId), id);
-}
-
-void DecodeOutputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
-{
-    kDecodeOutputNodeTable.UpdateSequence(sequence, id);
-}
-
-void DecodeOutputNodeSession::Remove(unsigned int id)
-{
-    kDecodeOutputNodeTable.Remove(id);
-}
-
-bool DecodeOutputNodeSession::Begin()
-{
-    return EntityConn().Begin();
-}
-
-bool DecodeOutputNodeSession::Commit()
-{
-    return EntityConn().Commit();
+    Table().Insert("ID, GroupID, Name, AbsDecodeOutputID, PID, IsSubsystem",
+                   {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+                    AsColumn(node.AbsDecodeOutputID), Cut(node.PID, ElementNode::kPIDWidth), node.IsSubsystem});
 }
 
 }  // namespace corvane

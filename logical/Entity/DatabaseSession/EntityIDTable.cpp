@@ -7,18 +7,7 @@
 namespace corvane {
 
 using EntitySessionUtil::EntityConn;
-
-namespace {
-
-std::string Placeholders(std::size_t count)
-{
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i)
-        text += i == 0 ? "?" : ", ?";
-    return text;
-}
-
-}  // namespace
+using EntitySessionUtil::Placeholders;
 
 void EntityIDTable::SelectGroup(Rowkeep::CSQLite3Recordset& rs, std::uint32_t groupId) const
 {

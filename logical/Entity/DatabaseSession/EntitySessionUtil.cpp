@@ -13,6 +13,14 @@ CEntityDBConn& EntityConn()
     return *Foundry::CSingleton<CEntityDBConn>::Instance();
 }
 
+std::string Placeholders(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += i == 0 ? "?" : ", ?";
+    return text;
+}
+
 std::string Cut(const std::string& text, std::size_t width)
 {
     return Foundry::StringUtil::Utf8Truncate(text, width);

@@ -18,6 +18,9 @@ namespace EntitySessionUtil {
 
 CEntityDBConn& EntityConn();
 
+// "?, ?, ..." with count marks, for the values of an INSERT.
+std::string Placeholders(std::size_t count);
+
 // The text cut to at most `width` bytes, never inside a UTF-8 character.
 std::string Cut(const std::string& text, std::size_t width);
 
