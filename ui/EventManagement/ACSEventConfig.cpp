@@ -16,7 +16,6 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
-#include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/DeviceNodeParam.h"
 #include "Dataloom/EncodeLogicModel.h"
@@ -51,15 +50,12 @@ namespace {
 
 constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
-// The client-action rows, in table order.
-enum ActionRow
-{
-    kAudioRow = 0,
-    kEmailRow = 1,
-    kPreviewRow = 2,
-    kEMapRow = 3,
-    kMonitorRow = 4,
-};
+using Corvane::kAudioRow;
+using Corvane::kEmailRow;
+using Corvane::kEMapRow;
+using Corvane::kPreviewRow;
+// The page's own client-action row, after those of the object rows.
+constexpr int kMonitorRow = kEMapRow + 1;
 
 // The page's built-in sounds; "Access control Alarm Sound" shares 6 with
 // "Other Alarm Sound".
@@ -311,7 +307,7 @@ Dataloom::MarbDeviceNodeParam ACSNodeParam(std::vector<unsigned int> elementKind
 
 }  // namespace
 
-CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : CSelfLoadingEventConfig(form, parent)
 {
     m_struLinkage.AlarmSoundID = -1;
     m_struLinkage.LinkCameraID = -1;
@@ -385,16 +381,6 @@ void CACSEventConfig::ConnectSignals()
     }
 }
 
-bool CACSEventConfig::Load(unsigned int)
-{
-    return true;
-}
-
-bool CACSEventConfig::Load(const std::string&)
-{
-    return true;
-}
-
 // ---------------------------------------------------------------- selection
 
 void CACSEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
@@ -406,12 +392,9 @@ void CACSEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
         m_strObjectGUID.clear();
         return;
     }
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-    }
+    if (IsChanged() && HasObject())
+        AskToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                         false);
     Clear();
     SetConfigable(HasPermission());
     SelectNode(miCurrent);
@@ -710,15 +693,11 @@ void CACSEventConfig::OnBtnCopy()
     Corvane::SetCopyListHeader(targets);
     CorvaGUIToolkit::CSortFilterModel* filter =
         Corvane::ListWithout(*this, targets, rules->guidRole, QString::fromStdString(m_strObjectGUID));
-    dialog.SetModel(filter);
-    if (dialog.exec() == 1) {
-        const CopyItemStruct items = dialog.GetCopyItems();
-        m_struCopyItems = CopyItems{items.bEnable, items.bArmSchedule, items.bLocalLinkage, items.bLinkCamera};
+    if (const std::optional<CopyItemStruct> items = Corvane::ChooseCopyParts(dialog, filter)) {
+        m_struCopyItems = CopyItems{items->bEnable, items->bArmSchedule, items->bLocalLinkage, items->bLinkCamera};
         m_vecCopyTargets.clear();
         targets.GetCheckedItems(m_vecCopyTargets);
     }
-    filter->setSourceModel(nullptr);
-    delete filter;
 }
 
 // ---------------------------------------------------------------- other slots
@@ -748,14 +727,9 @@ void CACSEventConfig::OnSetCheckState()
 
 void CACSEventConfig::OnACSObjectMiniTypeChanged(int)
 {
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-        else
-            Restore();
-    }
+    if (IsChanged() && HasObject())
+        AskToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                         true);
     Clear();
     RefreshUIByEvent(m_eKind);
 }

@@ -13,7 +13,7 @@
 #include <QModelIndex>
 
 #include "logical/PublicInterface/TriggerActionStruct.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/SelfLoadingEventConfig.h"
 
 class QAbstractItemModel;
 class QShowEvent;
@@ -22,7 +22,7 @@ namespace Dataloom {
 class CIMarbDeviceManagerModel;
 }
 
-class CACSEventConfig : public CBaseEventConfig
+class CACSEventConfig : public CSelfLoadingEventConfig
 {
     Q_OBJECT
 
@@ -39,22 +39,14 @@ public:
     CACSEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CACSEventConfig() override;
 
-    // The page loads from its own tree: both loads do nothing.
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     bool IsChanged() override;
     // Reads the widgets into the current linkage and event types.
     bool Save() override;
-    bool CheckInputValid() const override { return true; }
     void Update() override;
     void Clear() override;
     void Restore() override;
     void SetConfigable(bool configable) override;
     void OnBtnSave() override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
-    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
 
     void InitMiniEventTypeByMajortype(ACSEventType kind);
     void RefreshUIByEvent(ACSEventType kind);

@@ -17,7 +17,6 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
-#include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/DataItemRole.h"
@@ -46,15 +45,11 @@ namespace ferrant_page {
 
 constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
-// The client-action rows, in table order.
-enum ActionRow
-{
-    kAudioRow = 0,
-    kEmailRow = 1,
-    kPreviewRow = 2,
-    kEMapRow = 3,
-};
-constexpr int kRowsWithEMap = 4;
+using Corvane::kAudioRow;
+using Corvane::kEmailRow;
+using Corvane::kEMapRow;
+using Corvane::kPreviewRow;
+constexpr int kRowsWithEMap = kEMapRow + 1;
 
 constexpr int kDeviceEvent = 2613;
 constexpr int kLidOpen = 6500;
@@ -116,7 +111,7 @@ Dataloom::CInformationMgr* Information()
 
 using namespace ferrant_page;
 
-CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent) : CSelfLoadingEventConfig(form, parent)
 {
     m_struLinkageBackup = m_struLinkage;
     CPublicClientController* controller = EventPageController();
@@ -178,16 +173,6 @@ void CFerrantEventConfig::ConnectSignals()
     }
 }
 
-bool CFerrantEventConfig::Load(unsigned int)
-{
-    return true;
-}
-
-bool CFerrantEventConfig::Load(const std::string&)
-{
-    return true;
-}
-
 // ---------------------------------------------------------------- selection
 
 void CFerrantEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
@@ -196,12 +181,9 @@ void CFerrantEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
         SetConfigable(false);
         return;
     }
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-    }
+    if (IsChanged() && HasObject())
+        AskToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                         false);
     Clear();
     SetConfigable(HasPermission());
     SetTitle(miCurrent);
@@ -265,14 +247,9 @@ void CFerrantEventConfig::ACSObjectMiniTypeChanged(int)
 
 void CFerrantEventConfig::OnACSObjectMiniTypeChanged(int iIndex)
 {
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-        else
-            Restore();
-    }
+    if (IsChanged() && HasObject())
+        AskToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                         true);
     const int type = m_ui.m_pComboBoxFerrantMinorEventType->itemData(iIndex).toInt();
     Clear();
     RefreshUIByEvent(EventOf(type));
@@ -529,15 +506,11 @@ void CFerrantEventConfig::OnBtnCopy()
     Corvane::SetCopyListHeader(targets);
     CorvaGUIToolkit::CSortFilterModel* filter =
         Corvane::ListWithout(*this, targets, IDRoleOf(m_eKind), QString::number(m_iObjectID));
-    dialog.SetModel(filter);
-    if (dialog.exec() == 1) {
-        const CopyItemStruct items = dialog.GetCopyItems();
-        m_struCopyItems = CopyItems{items.bEnable, items.bArmSchedule, items.bLocalLinkage, items.bLinkCamera};
+    if (const std::optional<CopyItemStruct> items = Corvane::ChooseCopyParts(dialog, filter)) {
+        m_struCopyItems = CopyItems{items->bEnable, items->bArmSchedule, items->bLocalLinkage, items->bLinkCamera};
         m_vecCopyTargets.clear();
         targets.GetCheckedItems(m_vecCopyTargets);
     }
-    filter->setSourceModel(nullptr);
-    delete filter;
 }
 
 // ---------------------------------------------------------------- other slots

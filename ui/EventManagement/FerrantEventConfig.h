@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "logical/PublicInterface/TriggerActionStruct.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/SelfLoadingEventConfig.h"
 
 class QShowEvent;
 
@@ -23,7 +23,7 @@ namespace Dataloom {
 class CIFerrantDeviceMgrModel;
 }
 
-class CFerrantEventConfig : public CBaseEventConfig
+class CFerrantEventConfig : public CSelfLoadingEventConfig
 {
     Q_OBJECT
 
@@ -37,22 +37,14 @@ public:
     CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CFerrantEventConfig() override;
 
-    // The page loads from its own tree: both loads do nothing.
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     bool IsChanged() override;
     // Reads the widgets into the current linkage.
     bool Save() override;
-    bool CheckInputValid() const override { return true; }
     void Update() override;
     void Clear() override;
     void Restore() override;
     void SetConfigable(bool configable) override;
     void OnBtnSave() override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
-    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
 
     void InitMiniEventTypeByMajortype(FerrantEventType kind);
     void ACSObjectMiniTypeChanged(int iIndex);

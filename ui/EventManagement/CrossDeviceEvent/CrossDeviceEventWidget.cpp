@@ -30,6 +30,7 @@
 #include "ui/EventManagement/CrossDeviceEvent/CrossDeviceHosts.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
+#include "ui/EventManagement/MarbDeviceCopies.h"
 #include "ui_EventManagement.h"
 
 // Outside any namespace, as Qt's resource initialisation requires.
@@ -88,7 +89,7 @@ bool CCrossDeviceEventWidget::LinkLists::operator==(const LinkLists& other) cons
 }
 
 CCrossDeviceEventWidget::CCrossDeviceEventWidget(Ui::CEventManagement& form, QWidget* parent)
-    : CBaseEventConfig(form, parent), m_pLinkModel(new CorvaGUIToolkit::CStandardItemModel(this)),
+    : CSelfLoadingEventConfig(form, parent), m_pLinkModel(new CorvaGUIToolkit::CStandardItemModel(this)),
       m_pHostModel(new CorvaGUIToolkit::CStandardItemModel(this)),
       m_pDeviceManager(Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager())
 {
@@ -136,16 +137,6 @@ CCrossDeviceEventWidget::~CCrossDeviceEventWidget()
     m_mapDevice.clear();
 }
 
-bool CCrossDeviceEventWidget::Load(unsigned int)
-{
-    return true;
-}
-
-bool CCrossDeviceEventWidget::Load(const std::string&)
-{
-    return true;
-}
-
 bool CCrossDeviceEventWidget::IsChanged()
 {
     OnEventListIndexChanged(m_miCurrentIndex);
@@ -153,11 +144,6 @@ bool CCrossDeviceEventWidget::IsChanged()
 }
 
 bool CCrossDeviceEventWidget::Save()
-{
-    return true;
-}
-
-bool CCrossDeviceEventWidget::CheckInputValid() const
 {
     return true;
 }
@@ -218,12 +204,7 @@ void CCrossDeviceEventWidget::Init()
 void CCrossDeviceEventWidget::SetSourceHostModel()
 {
     m_pHostModel->clear();
-    std::vector<corvane::IAbstractMarbDevice*> devices;
-    if (!m_pDeviceManager->CreateAllAbstractMarbDeviceCopys(devices))
-        return;
-    for (corvane::IAbstractMarbDevice* device : devices) {
-        if (!device)
-            continue;
+    for (corvane::IAbstractMarbDevice* device : AllDeviceCopies(*m_pDeviceManager)) {
         corvane::IAbstractMarbDevice* kept = ObserveDevice(device);
         if (HasLinkageSources(*kept))
             AppendHostRow(*kept);

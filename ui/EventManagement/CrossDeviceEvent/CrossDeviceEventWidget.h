@@ -18,7 +18,7 @@
 #include "logical/ACCEventManage/CrossDeviceLinkCfgStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManagerObserver.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceObserver.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/SelfLoadingEventConfig.h"
 
 namespace CorvaGUIToolkit {
 class CStandardItemModel;
@@ -30,7 +30,7 @@ class IAbstractMarbDeviceManager;
 
 namespace ACC {
 
-class CCrossDeviceEventWidget : public CBaseEventConfig,
+class CCrossDeviceEventWidget : public CSelfLoadingEventConfig,
                                 public corvane::IAbstractMarbDeviceManagerObserver,
                                 public corvane::IAbstractMarbDeviceObserver
 {
@@ -46,20 +46,14 @@ public:
     CCrossDeviceEventWidget(Ui::CEventManagement& form, QWidget* parent);
     ~CCrossDeviceEventWidget() override;
 
-    // The page keeps the rule store itself: the shell's contract does nothing.
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     // Offers to save a pending edit; never reports a change to the shell.
     bool IsChanged() override;
     bool Save() override;
-    bool CheckInputValid() const override;
     void Update() override;
     void Clear() override {}
     void Restore() override {}
     void SetConfigable(bool configable) override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
+    // The page keeps the rule store itself: a device's parameters count as saved.
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
 
     // Any thread: only wrap the notice and emit it.

@@ -22,6 +22,7 @@
 #include "ui/EventManagement/EventCardLink/EventCardLinkItems.h"
 #include "ui/EventManagement/EventCardLink/HostElementWatch.h"
 #include "ui/EventManagement/EventSourceWidget.h"
+#include "ui/EventManagement/MarbDeviceCopies.h"
 #include "EventManagement/ui_EventManagement.h"
 
 namespace ACC {
@@ -36,7 +37,7 @@ const char kLinkIcon[] = ":/Corvane/Icon/Images/Public/Icon/Alarm.png";
 }  // namespace
 
 CEventCardLinkWidget::CEventCardLinkWidget(Ui::CEventManagement& form, QWidget* parent)
-    : CBaseEventConfig(form, parent), m_pTreeModel(new CorvaGUIToolkit::CStandardItemModel(this)), m_pHostWidget(parent)
+    : CSelfLoadingEventConfig(form, parent), m_pTreeModel(new CorvaGUIToolkit::CStandardItemModel(this)), m_pHostWidget(parent)
 {
     qRegisterMetaType<std::string>("std::string");
     qRegisterMetaType<Dataloom::CMarbDeviceEvent>("Dataloom::CMarbDeviceEvent");
@@ -121,12 +122,7 @@ void CEventCardLinkWidget::SetUiText()
 void CEventCardLinkWidget::ResetModel()
 {
     m_pTreeModel->clear();
-    std::vector<corvane::IAbstractMarbDevice*> devices;
-    if (!m_pDeviceManager->CreateAllAbstractMarbDeviceCopys(devices))
-        return;
-    for (corvane::IAbstractMarbDevice* device : devices) {
-        if (!device)
-            continue;
+    for (corvane::IAbstractMarbDevice* device : AllDeviceCopies(*m_pDeviceManager)) {
         if (device->GetDeviceCategory() != corvane::Device::AccessControlDevice) {
             m_pDeviceManager->DestroyAbstractMarbDeviceCopy(device);
             continue;
@@ -237,16 +233,6 @@ void CEventCardLinkWidget::SetEditing(bool add, bool save, bool del, bool target
     m_ui.m_pSaveBtnCardLink->setEnabled(save);
     m_ui.m_pDelBtnCardLink->setEnabled(del);
     m_ui.m_pLinkTagetWidget->setEnabled(targets);
-}
-
-bool CEventCardLinkWidget::Load(unsigned int)
-{
-    return true;
-}
-
-bool CEventCardLinkWidget::Load(const std::string&)
-{
-    return true;
 }
 
 void CEventCardLinkWidget::Update()

@@ -22,7 +22,7 @@
 #include "logical/ACCEventManage/EventCardLink/HostAbility.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManagerObserver.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceObserver.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/SelfLoadingEventConfig.h"
 
 class QResizeEvent;
 class QStandardItem;
@@ -46,7 +46,7 @@ enum CardLinkTreeRole : int
     ItemKindRole = 1859,  // int: 0 host, 1 linkage
 };
 
-class CEventCardLinkWidget : public CBaseEventConfig,
+class CEventCardLinkWidget : public CSelfLoadingEventConfig,
                              public corvane::IAbstractMarbDeviceManagerObserver,
                              public corvane::IAbstractMarbDeviceObserver
 {
@@ -56,20 +56,13 @@ public:
     CEventCardLinkWidget(Ui::CEventManagement& form, QWidget* parent);
     ~CEventCardLinkWidget() override;
 
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     bool IsChanged() override;
     // False without the right, on a failed check and on a failed write.
     bool Save() override;
-    bool CheckInputValid() const override { return true; }
     void Update() override;
     void Clear() override {}
     void Restore() override;
     void SetConfigable(bool configable) override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
-    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
 
     // Plug-in threads: each only wraps the notice and emits its signal.
     void UpdateAbstractMarbDeviceManagerState(const corvane::IAbstractMarbDeviceManagerObserver::Param& param) override;
