@@ -111,7 +111,10 @@ Dataloom::CInformationMgr* Information()
 
 using namespace ferrant_page;
 
-CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent) : CSelfLoadingEventConfig(form, parent)
+CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent)
+    : CObjectLinkageEventConfig(form, parent,
+                                {*form.m_pComboBox_TriggerCamera_Ferrant, *form.m_pComboxAlarmSound_Ferrant,
+                                 *form.m_pTableWidgetFerrantLinks, false})
 {
     m_struLinkageBackup = m_struLinkage;
     CPublicClientController* controller = EventPageController();
@@ -181,9 +184,8 @@ void CFerrantEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
         SetConfigable(false);
         return;
     }
-    if (IsChanged() && HasObject())
-        AskToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
-                         false);
+    OfferToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                       false);
     Clear();
     SetConfigable(HasPermission());
     SetTitle(miCurrent);
@@ -247,9 +249,8 @@ void CFerrantEventConfig::ACSObjectMiniTypeChanged(int)
 
 void CFerrantEventConfig::OnACSObjectMiniTypeChanged(int iIndex)
 {
-    if (IsChanged() && HasObject())
-        AskToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
-                         true);
+    OfferToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                       true);
     const int type = m_ui.m_pComboBoxFerrantMinorEventType->itemData(iIndex).toInt();
     Clear();
     RefreshUIByEvent(EventOf(type));
@@ -411,12 +412,6 @@ void CFerrantEventConfig::OnACSObjectTableCheckStateChanged()
 
 // ---------------------------------------------------------------- save and copy
 
-bool CFerrantEventConfig::Copying() const
-{
-    return m_struCopyItems.bEnable || m_struCopyItems.bArmSchedule || m_struCopyItems.bClientAction ||
-           m_struCopyItems.bLinkedCamera;
-}
-
 void CFerrantEventConfig::OnBtnSave()
 {
     // Without the right the page shows its settings but writes nothing.
@@ -507,23 +502,13 @@ void CFerrantEventConfig::OnBtnCopy()
     CorvaGUIToolkit::CSortFilterModel* filter =
         Corvane::ListWithout(*this, targets, IDRoleOf(m_eKind), QString::number(m_iObjectID));
     if (const std::optional<CopyItemStruct> items = Corvane::ChooseCopyParts(dialog, filter)) {
-        m_struCopyItems = CopyItems{items->bEnable, items->bArmSchedule, items->bLocalLinkage, items->bLinkCamera};
+        TakeCopyItems(*items);
         m_vecCopyTargets.clear();
         targets.GetCheckedItems(m_vecCopyTargets);
     }
 }
 
 // ---------------------------------------------------------------- other slots
-
-void CFerrantEventConfig::OnAlrmSoundChanged()
-{
-    Corvane::FillObjectSounds(*m_ui.m_pComboxAlarmSound_Ferrant, false, m_struLinkage.AlarmSoundID);
-}
-
-void CFerrantEventConfig::OnComboBoxTriggerCameraPressed(QModelIndex miIndex)
-{
-    Corvane::ClearOnClearEntry(*m_ui.m_pComboBox_TriggerCamera_Ferrant, miIndex);
-}
 
 // A panel going takes its zones along: the current object is forgotten when
 // it is one of the removed rows or lies under one.
@@ -544,9 +529,4 @@ void CFerrantEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirs
         if (hit)
             m_iObjectID = -1;
     }
-}
-
-void CFerrantEventConfig::OnTabWidgetDataChanged(QModelIndex miIndex)
-{
-    Corvane::ShowSoundWithAudio(*m_ui.m_pTableWidgetFerrantLinks, miIndex);
 }

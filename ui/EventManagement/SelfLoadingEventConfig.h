@@ -23,9 +23,4 @@ public:
     void GetRemoteParameters() override {}
     void SaveRemoteParameters() override {}
     bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
-
-protected:
-    // Puts the page's question whether to save its changed settings: yes
-    // saves (OnBtnSave), no drops the edit (Restore) where dropOnNo.
-    void AskToSaveChanges(const QString& title, const QString& question, bool dropOnNo);
 };
