@@ -89,14 +89,11 @@ bool CCrossDeviceEventWidget::LinkLists::operator==(const LinkLists& other) cons
 }
 
 CCrossDeviceEventWidget::CCrossDeviceEventWidget(Ui::CEventManagement& form, QWidget* parent)
-    : CSelfLoadingEventConfig(form, parent), m_pLinkModel(new CorvaGUIToolkit::CStandardItemModel(this)),
+    : CHostObservingEventConfig(form, parent), m_pLinkModel(new CorvaGUIToolkit::CStandardItemModel(this)),
       m_pHostModel(new CorvaGUIToolkit::CStandardItemModel(this)),
       m_pDeviceManager(Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager())
 {
     InitCrossDeviceImages();
-    qRegisterMetaType<std::string>("std::string");
-    qRegisterMetaType<Dataloom::CMarbDeviceEvent>("Dataloom::CMarbDeviceEvent");
-    qRegisterMetaType<Dataloom::CMarbDeviceManagerEvent>("Dataloom::CMarbDeviceManagerEvent");
     if (!m_pDeviceManager)
         return;
     m_ui.m_pEventSourceWidget->SetClientLinkOn(true);
@@ -167,17 +164,6 @@ bool CCrossDeviceEventWidget::SaveDVRRemoteParameters(const ParameterStruct&)
 int CCrossDeviceEventWidget::Covert2MainType(AlarmTypeEnumsStruct::Major major)
 {
     return major < 4 ? static_cast<int>(major) : 0;
-}
-
-void CCrossDeviceEventWidget::UpdateAbstractMarbDeviceManagerState(
-    const corvane::IAbstractMarbDeviceManagerObserver::Param& param)
-{
-    emit SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent(param.kind, param.deviceGUID, std::string()));
-}
-
-void CCrossDeviceEventWidget::UpdateAbstractMarbDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param)
-{
-    emit SignalMarbDeviceEvent(Dataloom::CMarbDeviceEvent(param));
 }
 
 void CCrossDeviceEventWidget::Init()

@@ -12,13 +12,9 @@
 
 #include <QModelIndex>
 
-#include "Dataloom/MarbDeviceEvent.h"
-#include "Dataloom/MarbDeviceManagerEvent.h"
 #include "logical/ACCEventManage/AlarmTypeEnumsStruct.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgStruct.h"
-#include "logical/PublicInterface/IAbstractMarbDeviceManagerObserver.h"
-#include "logical/PublicInterface/IAbstractMarbDeviceObserver.h"
-#include "ui/EventManagement/SelfLoadingEventConfig.h"
+#include "ui/EventManagement/HostObservingEventConfig.h"
 
 namespace CorvaGUIToolkit {
 class CStandardItemModel;
@@ -30,9 +26,7 @@ class IAbstractMarbDeviceManager;
 
 namespace ACC {
 
-class CCrossDeviceEventWidget : public CSelfLoadingEventConfig,
-                                public corvane::IAbstractMarbDeviceManagerObserver,
-                                public corvane::IAbstractMarbDeviceObserver
+class CCrossDeviceEventWidget : public CHostObservingEventConfig
 {
     Q_OBJECT
 
@@ -56,16 +50,8 @@ public:
     // The page keeps the rule store itself: a device's parameters count as saved.
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
 
-    // Any thread: only wrap the notice and emit it.
-    void UpdateAbstractMarbDeviceManagerState(const corvane::IAbstractMarbDeviceManagerObserver::Param& param) override;
-    void UpdateAbstractMarbDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param) override;
-
     // The major value below 4, else 0.
     static int Covert2MainType(AlarmTypeEnumsStruct::Major major);
-
-signals:
-    void SignalMarbDeviceEvent(Dataloom::CMarbDeviceEvent event);
-    void SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent event);
 
 public slots:
     void OnBtnSave() override;

@@ -37,11 +37,8 @@ const char kLinkIcon[] = ":/Corvane/Icon/Images/Public/Icon/Alarm.png";
 }  // namespace
 
 CEventCardLinkWidget::CEventCardLinkWidget(Ui::CEventManagement& form, QWidget* parent)
-    : CSelfLoadingEventConfig(form, parent), m_pTreeModel(new CorvaGUIToolkit::CStandardItemModel(this)), m_pHostWidget(parent)
+    : CHostObservingEventConfig(form, parent), m_pTreeModel(new CorvaGUIToolkit::CStandardItemModel(this)), m_pHostWidget(parent)
 {
-    qRegisterMetaType<std::string>("std::string");
-    qRegisterMetaType<Dataloom::CMarbDeviceEvent>("Dataloom::CMarbDeviceEvent");
-    qRegisterMetaType<Dataloom::CMarbDeviceManagerEvent>("Dataloom::CMarbDeviceManagerEvent");
     m_ui.m_pDoorLinkWidget->SetAlwaysOption(true);
     m_ui.m_pEventSourceCardLink->SetClientLinkOn(false);
     m_pDeviceManager = Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager();

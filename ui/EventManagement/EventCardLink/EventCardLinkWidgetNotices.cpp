@@ -1,6 +1,5 @@
-// The "Card Link" page's device notices: the plug-in threads' notices handed
-// over as signals, hosts coming and going, and renamed hosts and elements
-// renaming their rows.
+// The "Card Link" page's device notices, as the queued signals bring them:
+// hosts coming and going, and renamed hosts and elements renaming their rows.
 
 #include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
 
@@ -23,17 +22,6 @@
 namespace ACC {
 
 using namespace card_link;
-
-void CEventCardLinkWidget::UpdateAbstractMarbDeviceManagerState(
-    const corvane::IAbstractMarbDeviceManagerObserver::Param& param)
-{
-    emit SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent(param.kind, param.deviceGUID, std::string()));
-}
-
-void CEventCardLinkWidget::UpdateAbstractMarbDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param)
-{
-    emit SignalMarbDeviceEvent(Dataloom::CMarbDeviceEvent(param));
-}
 
 void CEventCardLinkWidget::OnUpdateMarbDeviceMgrState(Dataloom::CMarbDeviceManagerEvent eventManager)
 {
