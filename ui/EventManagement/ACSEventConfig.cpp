@@ -16,7 +16,6 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
-#include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/DeviceNodeParam.h"
 #include "Dataloom/EncodeLogicModel.h"
@@ -51,15 +50,12 @@ namespace {
 
 constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
-// The client-action rows, in table order.
-enum ActionRow
-{
-    kAudioRow = 0,
-    kEmailRow = 1,
-    kPreviewRow = 2,
-    kEMapRow = 3,
-    kMonitorRow = 4,
-};
+using Corvane::kAudioRow;
+using Corvane::kEmailRow;
+using Corvane::kEMapRow;
+using Corvane::kPreviewRow;
+// The page's own client-action row, after those of the object rows.
+constexpr int kMonitorRow = kEMapRow + 1;
 
 // The page's built-in sounds; "Access control Alarm Sound" shares 6 with
 // "Other Alarm Sound".
@@ -311,7 +307,10 @@ Dataloom::MarbDeviceNodeParam ACSNodeParam(std::vector<unsigned int> elementKind
 
 }  // namespace
 
-CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent)
+    : CObjectLinkageEventConfig(
+          form, parent,
+          {*form.m_pComboBox_TriggerCamera, *form.m_pComboxAlarmSound, *form.m_pTableWidgetACSLinks, true})
 {
     m_struLinkage.AlarmSoundID = -1;
     m_struLinkage.LinkCameraID = -1;
@@ -385,16 +384,6 @@ void CACSEventConfig::ConnectSignals()
     }
 }
 
-bool CACSEventConfig::Load(unsigned int)
-{
-    return true;
-}
-
-bool CACSEventConfig::Load(const std::string&)
-{
-    return true;
-}
-
 // ---------------------------------------------------------------- selection
 
 void CACSEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
@@ -406,12 +395,8 @@ void CACSEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
         m_strObjectGUID.clear();
         return;
     }
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-    }
+    OfferToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                       false);
     Clear();
     SetConfigable(HasPermission());
     SelectNode(miCurrent);
@@ -652,8 +637,7 @@ void CACSEventConfig::OnBtnSave()
     if (typesWritten)
         m_mapEventTypesBackup = m_mapEventTypes;
     m_listFailedName.clear();
-    if (m_struCopyItems.bEventType || m_struCopyItems.bArmSchedule || m_struCopyItems.bClientAction ||
-        m_struCopyItems.bLinkedCamera) {
+    if (Copying()) {
         CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
             m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
             &CACSEventConfig::SaveCopyPamaters);
@@ -680,17 +664,17 @@ void CACSEventConfig::SaveCopyPamaters()
                 linkage.AlarmSoundID = -1;
                 linkage.LinkCameraID = -1;
             }
-            if (m_struCopyItems.bEventType)
+            if (m_struCopyItems.bEnable)
                 linkage.EventEnabled = m_struLinkage.EventEnabled;
             if (m_struCopyItems.bLinkedCamera)
                 linkage.LinkCameraID = m_struLinkage.LinkCameraID;
             if (m_struCopyItems.bClientAction)
                 Corvane::CopyClientActions(m_struLinkage, linkage);
-            if (m_struCopyItems.bLinkedCamera || m_struCopyItems.bClientAction || m_struCopyItems.bEventType) {
+            if (m_struCopyItems.bLinkedCamera || m_struCopyItems.bClientAction || m_struCopyItems.bEnable) {
                 if (!WriteLinkage(object, rules->linkageEvent, linkage))
                     m_listFailedName << QString::fromStdString(guid);
             }
-            if (m_struCopyItems.bEventType &&
+            if (m_struCopyItems.bEnable &&
                 !(object.SetEventTypesEnabled(enabled, true) && object.SetEventTypesEnabled(disabled, false)))
                 m_listFailedName << QString::fromStdString(guid);
         });
@@ -710,15 +694,11 @@ void CACSEventConfig::OnBtnCopy()
     Corvane::SetCopyListHeader(targets);
     CorvaGUIToolkit::CSortFilterModel* filter =
         Corvane::ListWithout(*this, targets, rules->guidRole, QString::fromStdString(m_strObjectGUID));
-    dialog.SetModel(filter);
-    if (dialog.exec() == 1) {
-        const CopyItemStruct items = dialog.GetCopyItems();
-        m_struCopyItems = CopyItems{items.bEnable, items.bArmSchedule, items.bLocalLinkage, items.bLinkCamera};
+    if (const std::optional<CopyItemStruct> items = Corvane::ChooseCopyParts(dialog, filter)) {
+        TakeCopyItems(*items);
         m_vecCopyTargets.clear();
         targets.GetCheckedItems(m_vecCopyTargets);
     }
-    filter->setSourceModel(nullptr);
-    delete filter;
 }
 
 // ---------------------------------------------------------------- other slots
@@ -748,26 +728,10 @@ void CACSEventConfig::OnSetCheckState()
 
 void CACSEventConfig::OnACSObjectMiniTypeChanged(int)
 {
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-        else
-            Restore();
-    }
+    OfferToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                       true);
     Clear();
     RefreshUIByEvent(m_eKind);
-}
-
-void CACSEventConfig::OnAlrmSoundChanged()
-{
-    Corvane::FillObjectSounds(*m_ui.m_pComboxAlarmSound, true, m_struLinkage.AlarmSoundID);
-}
-
-void CACSEventConfig::OnComboBoxTriggerCameraPressed(QModelIndex miIndex)
-{
-    Corvane::ClearOnClearEntry(*m_ui.m_pComboBox_TriggerCamera, miIndex);
 }
 
 void CACSEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int)
@@ -780,9 +744,4 @@ void CACSEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, i
     const KindRules* rules = RulesOfNode(index.data(CorvaGUIToolkit::NodeKindRole).toUInt());
     if (rules && index.data(rules->guidRole).toString().toStdString() == m_strObjectGUID)
         m_strObjectGUID.clear();
-}
-
-void CACSEventConfig::OnTabWidgetDataChanged(QModelIndex miIndex)
-{
-    Corvane::ShowSoundWithAudio(*m_ui.m_pTableWidgetACSLinks, miIndex);
 }

@@ -13,16 +13,15 @@
 #include <QModelIndex>
 
 #include "logical/PublicInterface/TriggerActionStruct.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/ObjectLinkageEventConfig.h"
 
 class QAbstractItemModel;
-class QShowEvent;
 
 namespace Dataloom {
 class CIMarbDeviceManagerModel;
 }
 
-class CACSEventConfig : public CBaseEventConfig
+class CACSEventConfig : public CObjectLinkageEventConfig
 {
     Q_OBJECT
 
@@ -39,22 +38,14 @@ public:
     CACSEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CACSEventConfig() override;
 
-    // The page loads from its own tree: both loads do nothing.
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     bool IsChanged() override;
     // Reads the widgets into the current linkage and event types.
     bool Save() override;
-    bool CheckInputValid() const override { return true; }
     void Update() override;
     void Clear() override;
     void Restore() override;
     void SetConfigable(bool configable) override;
     void OnBtnSave() override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
-    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
 
     void InitMiniEventTypeByMajortype(ACSEventType kind);
     void RefreshUIByEvent(ACSEventType kind);
@@ -74,46 +65,25 @@ private slots:
     void OnTreeIndexChanged(QModelIndex miCurrent);
     void OnACSObjectMiniTypeChanged(int iIndex);
     void OnACSObjectTableCheckStateChanged();
-    void OnAlrmSoundChanged();
-    void OnComboBoxTriggerCameraPressed(QModelIndex miIndex);
     void OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int iLast);
     void OnBtnCopy();
-    void OnTabWidgetDataChanged(QModelIndex miIndex);
-
-protected:
-    // The page shows what its tree selects, not what the base would do.
-    void showEvent(QShowEvent*) override {}
 
 private:
-    // The copy dialog's parts this page uses.
-    struct CopyItems
-    {
-        bool bEventType = false;
-        bool bArmSchedule = false;
-        bool bClientAction = false;
-        bool bLinkedCamera = false;
-    };
-
     void ConnectSignals();
     QModelIndex CameraRow(int cameraID) const;
     corvane::TriggerActionStruct AsShown(corvane::TriggerActionStruct linkage) const;
     // Steps of a selection that follow the question and the clearing.
     void SelectNode(const QModelIndex& index);
-    bool HasObject() const { return !m_strObjectGUID.empty(); }
+    bool HasObject() const override { return !m_strObjectGUID.empty(); }
     bool WriteObject(const std::string& guid, const corvane::TriggerActionStruct& linkage, bool& linkageWritten,
                      bool& typesWritten);
 
     QAbstractItemModel* m_pEncodeGroupModel = nullptr;
     Dataloom::CIMarbDeviceManagerModel* m_pDeviceModel = nullptr;
-    corvane::TriggerActionStruct m_struLinkage;
-    corvane::TriggerActionStruct m_struLinkageBackup;
     std::map<int, bool> m_mapEventTypes;
     std::map<int, bool> m_mapEventTypesBackup;
     ACSEventType m_eKind = ACSDevice;
     std::string m_strObjectGUID;
-    QString m_strObjectName;
-    bool m_bEMapHidden = false;
-    CopyItems m_struCopyItems;
     std::vector<std::string> m_vecCopyTargets;
     bool m_bMonitorSupported = false;
 };

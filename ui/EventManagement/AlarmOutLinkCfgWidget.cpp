@@ -20,12 +20,8 @@ CAlarmLinkSwitchButton* MakeOffSwitch(QWidget* owner)
 
 }  // namespace
 
-CAlarmOutLinkCfgWidget::CAlarmOutLinkCfgWidget(QWidget* parent)
-    : QWidget(parent), m_pUi(std::make_unique<Ui::CLinkCfgWidget>()),
-      m_pModel(new CorvaGUIToolkit::CTreeViewModel(this))
+CAlarmOutLinkCfgWidget::CAlarmOutLinkCfgWidget(QWidget* parent) : CLinkCfgTable(parent, 2)
 {
-    m_pUi->setupUi(this);
-    m_pModel->SetColumnCount(2);
     link_target::SetHeaderTexts(*m_pModel, {tr("Name"), tr("Property")});
     link_target::SetHeaderWidth(*m_pModel, 0, 120);
     link_target::ShowModel(*m_pUi->m_pTreeView, *m_pModel);

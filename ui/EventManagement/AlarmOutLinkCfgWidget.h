@@ -1,18 +1,11 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include <QVector>
-#include <QWidget>
 
-namespace CorvaGUIToolkit {
-class CTreeViewModel;
-}
-namespace Ui {
-class CLinkCfgWidget;
-}
+#include "ui/EventManagement/LinkCfgTable.h"
 
 namespace ACC {
 
@@ -20,7 +13,7 @@ class CAlarmLinkSwitchButton;
 
 // The alarm-output linkage table: one row per alarm output of a device, one
 // switch per row. Its target text is each chosen number followed by ",".
-class CAlarmOutLinkCfgWidget : public QWidget
+class CAlarmOutLinkCfgWidget : public CLinkCfgTable
 {
     Q_OBJECT
 
@@ -36,9 +29,6 @@ public:
     void SetAllLinkOff();
 
 private:
-    int m_nCount = 0;
-    std::unique_ptr<Ui::CLinkCfgWidget> m_pUi;
-    CorvaGUIToolkit::CTreeViewModel* m_pModel;
     // Longer than the rows when an earlier load had more; the spare ones wait hidden.
     QVector<CAlarmLinkSwitchButton*> m_vecSwitchBtn;
 };

@@ -8,12 +8,8 @@
 
 namespace ACC {
 
-CCardReaderLinkCfgWidget::CCardReaderLinkCfgWidget(QWidget* parent)
-    : QWidget(parent), m_pUi(std::make_unique<Ui::CLinkCfgWidget>()),
-      m_pModel(new CorvaGUIToolkit::CTreeViewModel(this))
+CCardReaderLinkCfgWidget::CCardReaderLinkCfgWidget(QWidget* parent) : CLinkCfgTable(parent, 3)
 {
-    m_pUi->setupUi(this);
-    m_pModel->SetColumnCount(3);
     link_target::SetHeaderTexts(*m_pModel, {tr("Name"), tr("Property"), tr("Property")});
     link_target::SetHeaderWidth(*m_pModel, 0, 100);
     link_target::SetHeaderWidth(*m_pModel, 1, 53);

@@ -1,19 +1,12 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include <QStringList>
 #include <QVector>
-#include <QWidget>
 
-namespace CorvaGUIToolkit {
-class CTreeViewModel;
-}
-namespace Ui {
-class CLinkCfgWidget;
-}
+#include "ui/EventManagement/LinkCfgTable.h"
 
 namespace ACC {
 
@@ -23,7 +16,7 @@ class CAlarmLinkSwitchButton;
 // buzzer sounds or stops, an output opens or closes, an input is armed or
 // disarmed): switching one on switches the other of its row off. Its target
 // texts are the chosen numbers joined by ",".
-class CCardReaderLinkCfgWidget : public QWidget
+class CCardReaderLinkCfgWidget : public CLinkCfgTable
 {
     Q_OBJECT
 
@@ -48,9 +41,6 @@ private slots:
     void OnSwitchBtnClicked();
 
 private:
-    int m_nCount = 0;
-    std::unique_ptr<Ui::CLinkCfgWidget> m_pUi;
-    CorvaGUIToolkit::CTreeViewModel* m_pModel;
     QVector<CAlarmLinkSwitchButton*> m_vecFirstSwitchBtn;
     QVector<CAlarmLinkSwitchButton*> m_vecSecondSwitchBtn;
 };

@@ -202,6 +202,17 @@ corvane::IAbstractMarbDevice* CDeviceEventConfig::Device() const
     return devices && !m_strCurGUID.empty() ? devices->FindDeviceObjectByDeviceGUID(m_strCurGUID) : nullptr;
 }
 
+bool CDeviceEventConfig::TakeDeviceLogin()
+{
+    corvane::IAbstractMarbDevice* device = Device();
+    if (!device)
+        return false;
+    m_iDeviceLoginID = device->GetLoginUserID();
+    if (m_iDeviceLoginID == -1)
+        StartLogin(m_strCurGUID);
+    return true;
+}
+
 void CDeviceEventConfig::OnTreeIndexChanged(QModelIndex miIndex)
 {
     if (miIndex.row() < 0 || miIndex.column() < 0 || !miIndex.model())
@@ -295,12 +306,8 @@ void CDeviceEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst
 
 bool CDeviceEventConfig::Load(unsigned int)
 {
-    corvane::IAbstractMarbDevice* device = Device();
-    if (!device)
+    if (!TakeDeviceLogin())
         return false;
-    m_iDeviceLoginID = device->GetLoginUserID();
-    if (m_iDeviceLoginID == -1)
-        StartLogin(m_strCurGUID);
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
         &CDeviceEventConfig::GetRemoteParameters);
@@ -714,12 +721,8 @@ void CDeviceEventConfig::WriteLogs()
 
 bool CDeviceEventConfig::Save()
 {
-    corvane::IAbstractMarbDevice* device = Device();
-    if (!device)
+    if (!TakeDeviceLogin())
         return false;
-    m_iDeviceLoginID = device->GetLoginUserID();
-    if (m_iDeviceLoginID == -1)
-        StartLogin(m_strCurGUID);
     m_struCurTarget = ParameterStruct{};
     m_struCurTarget.iLoginID = m_iDeviceLoginID;
     m_struCurTarget.strName = m_strCurName;
@@ -738,7 +741,7 @@ bool CDeviceEventConfig::Save()
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
         &CDeviceEventConfig::SaveRemoteParameters);
-    device = Device();
+    corvane::IAbstractMarbDevice* device = Device();
     if (device && !m_bCurrentFailed) {
         for (int i = 0; i < m_ui.m_pComboBoxType->count(); ++i) {
             const int type = m_ui.m_pComboBoxType->itemData(i).toInt();

@@ -104,6 +104,9 @@ private:
     };
 
     corvane::IAbstractMarbDevice* Device() const;
+    // Takes the shown device's login, starting one where it has none yet;
+    // false when the device is gone.
+    bool TakeDeviceLogin();
     void AddComboEntry(int type, const QString& caption);
     void ShowDeviceExceptionEventCfg();
     void GetConfigParameters();

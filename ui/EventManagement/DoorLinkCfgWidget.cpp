@@ -40,13 +40,7 @@ std::vector<int> ReadDoorText(const std::string& text)
 
 }  // namespace door_link
 
-CDoorLinkCfgWidget::CDoorLinkCfgWidget(QWidget* parent)
-    : QWidget(parent), m_pUi(std::make_unique<Ui::CLinkCfgWidget>()),
-      m_pModel(new CorvaGUIToolkit::CTreeViewModel(this))
-{
-    m_pUi->setupUi(this);
-    m_pModel->SetColumnCount(door_link::kColumns);
-}
+CDoorLinkCfgWidget::CDoorLinkCfgWidget(QWidget* parent) : CLinkCfgTable(parent, door_link::kColumns) {}
 
 CDoorLinkCfgWidget::~CDoorLinkCfgWidget() = default;
 

@@ -1,18 +1,11 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include <QVector>
-#include <QWidget>
 
-namespace CorvaGUIToolkit {
-class CTreeViewModel;
-}
-namespace Ui {
-class CLinkCfgWidget;
-}
+#include "ui/EventManagement/LinkCfgTable.h"
 
 namespace ACC {
 
@@ -22,7 +15,7 @@ class CAlarmLinkSwitchButton;
 // always option, keep-open and keep-closed ones. At most one action per door
 // may be chosen: clicking one on turns the others of its door off, and
 // GetCfg refuses a door with two. Texts are the chosen numbers joined by ",".
-class CDoorLinkCfgWidget : public QWidget
+class CDoorLinkCfgWidget : public CLinkCfgTable
 {
     Q_OBJECT
 
@@ -53,10 +46,7 @@ private:
     void LoadSwitchColumn(QVector<CAlarmLinkSwitchButton*>& column, int viewColumn, const std::string& text,
                           const char* what);
 
-    int m_nCount = 0;
     bool m_bAlwaysOption = false;
-    std::unique_ptr<Ui::CLinkCfgWidget> m_pUi;
-    CorvaGUIToolkit::CTreeViewModel* m_pModel;
     QVector<CAlarmLinkSwitchButton*> m_vecOpenBtn;
     QVector<CAlarmLinkSwitchButton*> m_vecAlwaysOpenBtn;
     QVector<CAlarmLinkSwitchButton*> m_vecCloseBtn;

@@ -17,7 +17,6 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
-#include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/DataItemRole.h"
@@ -46,15 +45,11 @@ namespace ferrant_page {
 
 constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
-// The client-action rows, in table order.
-enum ActionRow
-{
-    kAudioRow = 0,
-    kEmailRow = 1,
-    kPreviewRow = 2,
-    kEMapRow = 3,
-};
-constexpr int kRowsWithEMap = 4;
+using Corvane::kAudioRow;
+using Corvane::kEmailRow;
+using Corvane::kEMapRow;
+using Corvane::kPreviewRow;
+constexpr int kRowsWithEMap = kEMapRow + 1;
 
 constexpr int kDeviceEvent = 2613;
 constexpr int kLidOpen = 6500;
@@ -116,7 +111,10 @@ Dataloom::CInformationMgr* Information()
 
 using namespace ferrant_page;
 
-CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent)
+    : CObjectLinkageEventConfig(form, parent,
+                                {*form.m_pComboBox_TriggerCamera_Ferrant, *form.m_pComboxAlarmSound_Ferrant,
+                                 *form.m_pTableWidgetFerrantLinks, false})
 {
     m_struLinkageBackup = m_struLinkage;
     CPublicClientController* controller = EventPageController();
@@ -178,16 +176,6 @@ void CFerrantEventConfig::ConnectSignals()
     }
 }
 
-bool CFerrantEventConfig::Load(unsigned int)
-{
-    return true;
-}
-
-bool CFerrantEventConfig::Load(const std::string&)
-{
-    return true;
-}
-
 // ---------------------------------------------------------------- selection
 
 void CFerrantEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
@@ -196,12 +184,8 @@ void CFerrantEventConfig::OnTreeIndexChanged(QModelIndex miCurrent)
         SetConfigable(false);
         return;
     }
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-    }
+    OfferToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                       false);
     Clear();
     SetConfigable(HasPermission());
     SetTitle(miCurrent);
@@ -265,14 +249,8 @@ void CFerrantEventConfig::ACSObjectMiniTypeChanged(int)
 
 void CFerrantEventConfig::OnACSObjectMiniTypeChanged(int iIndex)
 {
-    if (IsChanged() && HasObject()) {
-        const int answer = CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent);
-        if (answer == 1)
-            OnBtnSave();
-        else
-            Restore();
-    }
+    OfferToSaveChanges(tr("Information"), tr("Event config parameters have been modified, do you want to save?"),
+                       true);
     const int type = m_ui.m_pComboBoxFerrantMinorEventType->itemData(iIndex).toInt();
     Clear();
     RefreshUIByEvent(EventOf(type));
@@ -434,12 +412,6 @@ void CFerrantEventConfig::OnACSObjectTableCheckStateChanged()
 
 // ---------------------------------------------------------------- save and copy
 
-bool CFerrantEventConfig::Copying() const
-{
-    return m_struCopyItems.bEnable || m_struCopyItems.bArmSchedule || m_struCopyItems.bClientAction ||
-           m_struCopyItems.bLinkedCamera;
-}
-
 void CFerrantEventConfig::OnBtnSave()
 {
     // Without the right the page shows its settings but writes nothing.
@@ -529,28 +501,14 @@ void CFerrantEventConfig::OnBtnCopy()
     Corvane::SetCopyListHeader(targets);
     CorvaGUIToolkit::CSortFilterModel* filter =
         Corvane::ListWithout(*this, targets, IDRoleOf(m_eKind), QString::number(m_iObjectID));
-    dialog.SetModel(filter);
-    if (dialog.exec() == 1) {
-        const CopyItemStruct items = dialog.GetCopyItems();
-        m_struCopyItems = CopyItems{items.bEnable, items.bArmSchedule, items.bLocalLinkage, items.bLinkCamera};
+    if (const std::optional<CopyItemStruct> items = Corvane::ChooseCopyParts(dialog, filter)) {
+        TakeCopyItems(*items);
         m_vecCopyTargets.clear();
         targets.GetCheckedItems(m_vecCopyTargets);
     }
-    filter->setSourceModel(nullptr);
-    delete filter;
 }
 
 // ---------------------------------------------------------------- other slots
-
-void CFerrantEventConfig::OnAlrmSoundChanged()
-{
-    Corvane::FillObjectSounds(*m_ui.m_pComboxAlarmSound_Ferrant, false, m_struLinkage.AlarmSoundID);
-}
-
-void CFerrantEventConfig::OnComboBoxTriggerCameraPressed(QModelIndex miIndex)
-{
-    Corvane::ClearOnClearEntry(*m_ui.m_pComboBox_TriggerCamera_Ferrant, miIndex);
-}
 
 // A panel going takes its zones along: the current object is forgotten when
 // it is one of the removed rows or lies under one.
@@ -571,9 +529,4 @@ void CFerrantEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirs
         if (hit)
             m_iObjectID = -1;
     }
-}
-
-void CFerrantEventConfig::OnTabWidgetDataChanged(QModelIndex miIndex)
-{
-    Corvane::ShowSoundWithAudio(*m_ui.m_pTableWidgetFerrantLinks, miIndex);
 }

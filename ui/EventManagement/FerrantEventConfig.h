@@ -12,9 +12,7 @@
 #include <QString>
 
 #include "logical/PublicInterface/TriggerActionStruct.h"
-#include "ui/EventManagement/BaseEventConfig.h"
-
-class QShowEvent;
+#include "ui/EventManagement/ObjectLinkageEventConfig.h"
 
 namespace corvane::Event {
 enum EventType : std::int32_t;
@@ -23,7 +21,7 @@ namespace Dataloom {
 class CIFerrantDeviceMgrModel;
 }
 
-class CFerrantEventConfig : public CBaseEventConfig
+class CFerrantEventConfig : public CObjectLinkageEventConfig
 {
     Q_OBJECT
 
@@ -37,22 +35,14 @@ public:
     CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CFerrantEventConfig() override;
 
-    // The page loads from its own tree: both loads do nothing.
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     bool IsChanged() override;
     // Reads the widgets into the current linkage.
     bool Save() override;
-    bool CheckInputValid() const override { return true; }
     void Update() override;
     void Clear() override;
     void Restore() override;
     void SetConfigable(bool configable) override;
     void OnBtnSave() override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
-    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
 
     void InitMiniEventTypeByMajortype(FerrantEventType kind);
     void ACSObjectMiniTypeChanged(int iIndex);
@@ -66,29 +56,12 @@ private slots:
     void OnTreeIndexChanged(QModelIndex miCurrent);
     void OnACSObjectMiniTypeChanged(int iIndex);
     void OnACSObjectTableCheckStateChanged();
-    void OnAlrmSoundChanged();
-    void OnComboBoxTriggerCameraPressed(QModelIndex miIndex);
     void OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int iLast);
     void OnBtnCopy();
-    void OnTabWidgetDataChanged(QModelIndex miIndex);
-
-protected:
-    // The page shows what its tree selects, not what the base would do.
-    void showEvent(QShowEvent*) override {}
 
 private:
-    // The copy dialog's parts this page uses.
-    struct CopyItems
-    {
-        bool bEnable = false;
-        bool bArmSchedule = false;
-        bool bClientAction = false;
-        bool bLinkedCamera = false;
-    };
-
     void ConnectSignals();
-    bool HasObject() const { return m_iObjectID != -1; }
-    bool Copying() const;
+    bool HasObject() const override { return m_iObjectID != -1; }
     // Kind and ID of a tree node; a node of neither kind changes nothing.
     void TakeNode(const QModelIndex& index);
     void SetTitle(const QModelIndex& index);
@@ -102,12 +75,7 @@ private:
     void ReportSave(bool currentWritten);
 
     Dataloom::CIFerrantDeviceMgrModel* m_pDeviceModel = nullptr;
-    corvane::TriggerActionStruct m_struLinkage;
-    corvane::TriggerActionStruct m_struLinkageBackup;
     FerrantEventType m_eKind = FerrantDevice;
     int m_iObjectID = -1;
-    QString m_strObjectName;
-    bool m_bEMapHidden = false;
-    CopyItems m_struCopyItems;
     std::vector<unsigned int> m_vecCopyTargets;
 };

@@ -17,12 +17,12 @@
 #include "logical/System/SystemManager.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionRows.h"
+#include "ui/EventManagement/EventParamCopy.h"
 
 namespace Corvane {
 
 namespace {
 
-constexpr int kAudioRow = 0;
 constexpr int kAlarmInputSound = 3;
 constexpr int kDeviceExceptionSound = 4;
 constexpr int kOtherSound = 6;
@@ -136,6 +136,17 @@ CorvaGUIToolkit::CSortFilterModel* ListWithout(QObject& owner, QAbstractItemMode
     filter->setFilterRegExp(QRegExp(QStringLiteral("^") + QRegExp::escape(key) + QStringLiteral("$")));
     filter->setSourceModel(&list);
     return filter;
+}
+
+std::optional<CopyItemStruct> ChooseCopyParts(CEventParamCopy& dialog, CorvaGUIToolkit::CSortFilterModel* filter)
+{
+    dialog.SetModel(filter);
+    std::optional<CopyItemStruct> items;
+    if (dialog.exec() == 1)
+        items = dialog.GetCopyItems();
+    filter->setSourceModel(nullptr);
+    delete filter;
+    return items;
 }
 
 }  // namespace Corvane

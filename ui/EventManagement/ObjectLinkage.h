@@ -5,11 +5,15 @@
 // the linkage comparison, the client-action table and its sound combo, and
 // the copy list that leaves out the page's own object.
 
+#include <optional>
+
 #include <QString>
 
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
 class CCheckTableWidgetEx;
+class CEventParamCopy;
+struct CopyItemStruct;
 class CGroupComboBox;
 class QAbstractItemModel;
 class QComboBox;
@@ -32,6 +36,12 @@ bool ReadZoneLinkage(const corvane::IAbstractRegion& zone, int event, corvane::T
 bool WriteZoneLinkage(corvane::IAbstractRegion& zone, int event, const corvane::TriggerActionStruct& action);
 bool SameLinkage(const corvane::TriggerActionStruct& a, const corvane::TriggerActionStruct& b);
 
+// The rows FillObjectActionRows makes, in table order.
+inline constexpr int kAudioRow = 0;
+inline constexpr int kEmailRow = 1;
+inline constexpr int kPreviewRow = 2;
+inline constexpr int kEMapRow = 3;
+
 // The unchecked rows "Audio Warning", "Email Linkage", "Alarm AutoPreview",
 // "EMap Alarm" under "Client Action Linkage", the sound combo beside row 0.
 void FillObjectActionRows(CCheckTableWidgetEx& table, QComboBox& sounds);
@@ -48,5 +58,8 @@ void ClearOnClearEntry(CGroupComboBox& combo, const QModelIndex& pressed);
 void SetCopyListHeader(QAbstractItemModel& list);
 // A proxy over list (parent owner) that hides the rows whose role holds key.
 CorvaGUIToolkit::CSortFilterModel* ListWithout(QObject& owner, QAbstractItemModel& list, int role, const QString& key);
+// Shows the copy dialog over that proxy, which is dropped after: the parts
+// chosen on OK, none when the operator cancels.
+std::optional<CopyItemStruct> ChooseCopyParts(CEventParamCopy& dialog, CorvaGUIToolkit::CSortFilterModel* filter);
 
 }  // namespace Corvane

@@ -63,7 +63,7 @@ bool IsDataChanged(const lbx::ChanCtrlEventLinkParameters& first, const lbx::Cha
 }
 
 CChanCtrlEventConfig::CChanCtrlEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CBaseEventConfig(form, parent)
+    : CSelfLoadingEventConfig(form, parent)
 {
     connect(m_ui.m_pSaveBtnChanCtrlEventLink, &QAbstractButton::clicked, this,
             &CChanCtrlEventConfig::OnSaveBtnClicked);

@@ -12,7 +12,7 @@
 #include <QModelIndex>
 
 #include "Linkbay/DeviceManagement/Config/ChanCtrlEventLinkConfig.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/SelfLoadingEventConfig.h"
 
 class QLabel;
 
@@ -28,7 +28,7 @@ namespace ACC {
 // True exactly when the two lists differ (length, order or any field).
 bool IsDataChanged(const lbx::ChanCtrlEventLinkParameters& first, const lbx::ChanCtrlEventLinkParameters& second);
 
-class CChanCtrlEventConfig : public CBaseEventConfig
+class CChanCtrlEventConfig : public CSelfLoadingEventConfig
 {
     Q_OBJECT
 
@@ -36,21 +36,14 @@ public:
     CChanCtrlEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CChanCtrlEventConfig() override;
 
-    bool Load(unsigned int) override { return true; }
-    bool Load(const std::string&) override { return true; }
     // Whether the editor's list differs from the one last read or written.
     bool IsChanged() override;
     bool Save() override { return true; }
-    bool CheckInputValid() const override { return true; }
     void Update() override {}
     void Clear() override {}
     // Drops the edit and reads the shown device again.
     void Restore() override;
     void SetConfigable(bool configable) override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
-    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
 
     // Without the right the editor shows an empty list and Save is off.
     void SetPermissionFlag(bool editable);

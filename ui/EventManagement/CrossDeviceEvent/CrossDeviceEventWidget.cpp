@@ -30,6 +30,7 @@
 #include "ui/EventManagement/CrossDeviceEvent/CrossDeviceHosts.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventSourceWidget.h"
+#include "ui/EventManagement/MarbDeviceCopies.h"
 #include "ui_EventManagement.h"
 
 // Outside any namespace, as Qt's resource initialisation requires.
@@ -88,14 +89,11 @@ bool CCrossDeviceEventWidget::LinkLists::operator==(const LinkLists& other) cons
 }
 
 CCrossDeviceEventWidget::CCrossDeviceEventWidget(Ui::CEventManagement& form, QWidget* parent)
-    : CBaseEventConfig(form, parent), m_pLinkModel(new CorvaGUIToolkit::CStandardItemModel(this)),
+    : CHostObservingEventConfig(form, parent), m_pLinkModel(new CorvaGUIToolkit::CStandardItemModel(this)),
       m_pHostModel(new CorvaGUIToolkit::CStandardItemModel(this)),
       m_pDeviceManager(Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager())
 {
     InitCrossDeviceImages();
-    qRegisterMetaType<std::string>("std::string");
-    qRegisterMetaType<Dataloom::CMarbDeviceEvent>("Dataloom::CMarbDeviceEvent");
-    qRegisterMetaType<Dataloom::CMarbDeviceManagerEvent>("Dataloom::CMarbDeviceManagerEvent");
     if (!m_pDeviceManager)
         return;
     m_ui.m_pEventSourceWidget->SetClientLinkOn(true);
@@ -136,16 +134,6 @@ CCrossDeviceEventWidget::~CCrossDeviceEventWidget()
     m_mapDevice.clear();
 }
 
-bool CCrossDeviceEventWidget::Load(unsigned int)
-{
-    return true;
-}
-
-bool CCrossDeviceEventWidget::Load(const std::string&)
-{
-    return true;
-}
-
 bool CCrossDeviceEventWidget::IsChanged()
 {
     OnEventListIndexChanged(m_miCurrentIndex);
@@ -153,11 +141,6 @@ bool CCrossDeviceEventWidget::IsChanged()
 }
 
 bool CCrossDeviceEventWidget::Save()
-{
-    return true;
-}
-
-bool CCrossDeviceEventWidget::CheckInputValid() const
 {
     return true;
 }
@@ -181,17 +164,6 @@ bool CCrossDeviceEventWidget::SaveDVRRemoteParameters(const ParameterStruct&)
 int CCrossDeviceEventWidget::Covert2MainType(AlarmTypeEnumsStruct::Major major)
 {
     return major < 4 ? static_cast<int>(major) : 0;
-}
-
-void CCrossDeviceEventWidget::UpdateAbstractMarbDeviceManagerState(
-    const corvane::IAbstractMarbDeviceManagerObserver::Param& param)
-{
-    emit SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent(param.kind, param.deviceGUID, std::string()));
-}
-
-void CCrossDeviceEventWidget::UpdateAbstractMarbDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param)
-{
-    emit SignalMarbDeviceEvent(Dataloom::CMarbDeviceEvent(param));
 }
 
 void CCrossDeviceEventWidget::Init()
@@ -218,12 +190,7 @@ void CCrossDeviceEventWidget::Init()
 void CCrossDeviceEventWidget::SetSourceHostModel()
 {
     m_pHostModel->clear();
-    std::vector<corvane::IAbstractMarbDevice*> devices;
-    if (!m_pDeviceManager->CreateAllAbstractMarbDeviceCopys(devices))
-        return;
-    for (corvane::IAbstractMarbDevice* device : devices) {
-        if (!device)
-            continue;
+    for (corvane::IAbstractMarbDevice* device : AllDeviceCopies(*m_pDeviceManager)) {
         corvane::IAbstractMarbDevice* kept = ObserveDevice(device);
         if (HasLinkageSources(*kept))
             AppendHostRow(*kept);

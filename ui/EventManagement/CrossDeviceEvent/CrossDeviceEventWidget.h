@@ -12,13 +12,9 @@
 
 #include <QModelIndex>
 
-#include "Dataloom/MarbDeviceEvent.h"
-#include "Dataloom/MarbDeviceManagerEvent.h"
 #include "logical/ACCEventManage/AlarmTypeEnumsStruct.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgStruct.h"
-#include "logical/PublicInterface/IAbstractMarbDeviceManagerObserver.h"
-#include "logical/PublicInterface/IAbstractMarbDeviceObserver.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/HostObservingEventConfig.h"
 
 namespace CorvaGUIToolkit {
 class CStandardItemModel;
@@ -30,9 +26,7 @@ class IAbstractMarbDeviceManager;
 
 namespace ACC {
 
-class CCrossDeviceEventWidget : public CBaseEventConfig,
-                                public corvane::IAbstractMarbDeviceManagerObserver,
-                                public corvane::IAbstractMarbDeviceObserver
+class CCrossDeviceEventWidget : public CHostObservingEventConfig
 {
     Q_OBJECT
 
@@ -46,32 +40,18 @@ public:
     CCrossDeviceEventWidget(Ui::CEventManagement& form, QWidget* parent);
     ~CCrossDeviceEventWidget() override;
 
-    // The page keeps the rule store itself: the shell's contract does nothing.
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     // Offers to save a pending edit; never reports a change to the shell.
     bool IsChanged() override;
     bool Save() override;
-    bool CheckInputValid() const override;
     void Update() override;
     void Clear() override {}
     void Restore() override {}
     void SetConfigable(bool configable) override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
+    // The page keeps the rule store itself: a device's parameters count as saved.
     bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
-
-    // Any thread: only wrap the notice and emit it.
-    void UpdateAbstractMarbDeviceManagerState(const corvane::IAbstractMarbDeviceManagerObserver::Param& param) override;
-    void UpdateAbstractMarbDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param) override;
 
     // The major value below 4, else 0.
     static int Covert2MainType(AlarmTypeEnumsStruct::Major major);
-
-signals:
-    void SignalMarbDeviceEvent(Dataloom::CMarbDeviceEvent event);
-    void SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent event);
 
 public slots:
     void OnBtnSave() override;

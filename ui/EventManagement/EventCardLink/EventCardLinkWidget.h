@@ -16,13 +16,9 @@
 
 #include <QModelIndex>
 
-#include "Dataloom/MarbDeviceEvent.h"
-#include "Dataloom/MarbDeviceManagerEvent.h"
 #include "logical/ACCEventManage/EventCardLink/EventCardLinkStruct.h"
 #include "logical/ACCEventManage/EventCardLink/HostAbility.h"
-#include "logical/PublicInterface/IAbstractMarbDeviceManagerObserver.h"
-#include "logical/PublicInterface/IAbstractMarbDeviceObserver.h"
-#include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/EventManagement/HostObservingEventConfig.h"
 
 class QResizeEvent;
 class QStandardItem;
@@ -46,9 +42,7 @@ enum CardLinkTreeRole : int
     ItemKindRole = 1859,  // int: 0 host, 1 linkage
 };
 
-class CEventCardLinkWidget : public CBaseEventConfig,
-                             public corvane::IAbstractMarbDeviceManagerObserver,
-                             public corvane::IAbstractMarbDeviceObserver
+class CEventCardLinkWidget : public CHostObservingEventConfig
 {
     Q_OBJECT
 
@@ -56,24 +50,13 @@ public:
     CEventCardLinkWidget(Ui::CEventManagement& form, QWidget* parent);
     ~CEventCardLinkWidget() override;
 
-    bool Load(unsigned int id) override;
-    bool Load(const std::string& id) override;
     bool IsChanged() override;
     // False without the right, on a failed check and on a failed write.
     bool Save() override;
-    bool CheckInputValid() const override { return true; }
     void Update() override;
     void Clear() override {}
     void Restore() override;
     void SetConfigable(bool configable) override;
-    void OnCopyto() override {}
-    void GetRemoteParameters() override {}
-    void SaveRemoteParameters() override {}
-    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
-
-    // Plug-in threads: each only wraps the notice and emits its signal.
-    void UpdateAbstractMarbDeviceManagerState(const corvane::IAbstractMarbDeviceManagerObserver::Param& param) override;
-    void UpdateAbstractMarbDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param) override;
 
     QModelIndex GetCurrengIndex() const { return m_miCurrentIndex; }
     bool CheckValid() const { return m_miCurrentIndex.isValid(); }
@@ -85,10 +68,6 @@ public:
     static int GetAudioPlayModeValue(const std::string& mode);
     // The host's linkages as the manager holds them, read on a pool thread.
     void SearchEventCardLink();
-
-signals:
-    void SignalMarbDeviceEvent(Dataloom::CMarbDeviceEvent eventDevice);
-    void SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent eventManager);
 
 public slots:
     void OnBtnSave() override;
