@@ -14,7 +14,6 @@
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"

@@ -9,8 +9,6 @@
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/EventHoliday.h"
-#include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"

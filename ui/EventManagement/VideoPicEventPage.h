@@ -148,7 +148,7 @@ protected:
         Featrix::VideoPicAbility::GetVideoPicAbility(m_ability, word, m_iCurLoginID, m_iChannel, std::string());
     }
 
-    // The sensitivity these pages show is their own, not the cycle's slider.
+    // A sensitivity these pages show is their own widget's, not the cycle's slider.
     bool SensitivityRange(int& /*minimum*/, int& /*maximum*/) const override { return false; }
     bool IsHolidayEnabled() const override { return m_holiday.Enabled(); }
     bool CanCompare() const override { return m_iChannel != -1 && this->CCameraEventConfigBase::CanCompare(); }
