@@ -1,49 +1,37 @@
 // The camera event page cycle: load on the pool behind the wait dialog, show,
 // read the widgets back, compare, save to the camera and the copy targets,
 // report one result. Failures are keyed by login and channel, so cameras of
-// equal names never mask each other's failure.
+// equal names never mask each other's failure. This file holds the load, the
+// device data, the comparison, the page's other operations and its resource;
+// the show and read-back, the save and copy, and the grouped records have
+// files of their own.
 
 #include "ui/EventManagement/CameraEventConfigBase.h"
-
-#include <algorithm>
-#include <cstring>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QRegExp>
-#include <QSignalBlocker>
-#include <QStackedWidget>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/Slider.h"
-#include "CorvaGUIToolkit/SortFilterModel.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
-#include "Dataloom/DataItemRole.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/LogicModel.h"
 #include "Dataloom/PublicClientController.h"
 #include "NuvexSDK/EventRecords.h"
-#include "NuvexSDK/NuvexSDK.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/EventManagement/AlarmDeviceOutputs.h"
-#include "ui/EventManagement/ArmScheduleCombo.h"
+#include "ui/EventManagement/CameraEventConfigShared.h"
 #include "ui/EventManagement/CheckTableWidget.h"
-#include "ui/EventManagement/DeviceWideRecords.h"
 #include "ui/EventManagement/EventPageController.h"
-#include "ui/EventManagement/EventParamCopy.h"
-#include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
-#include "ui/RecordSchedule/ScheduleSlots.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"
@@ -51,69 +39,6 @@
 namespace {
 
 constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr int kLocalAlarmOuts = 32;
-constexpr int kGroupChannels = 64;
-// IP channel groups whose cameras fit the channel-record marks.
-constexpr int kMaxIPGroups = CCameraEventConfigBase::kRecordChanMarks / kGroupChannels;
-constexpr int kWeekDays = 7;
-constexpr int kDaySlots = 8;
-constexpr int kScheduleSlots = kWeekDays * kDaySlots;
-constexpr int kHolidayDay = 7;  // the schedule editor's day after Sunday
-constexpr int kClientActionMonitorRows = 5;
-
-template <class T>
-T ReadAt(const void* record, std::size_t offset)
-{
-    T value{};
-    std::memcpy(&value, static_cast<const std::uint8_t*>(record) + offset, sizeof(T));
-    return value;
-}
-
-template <class T>
-void WriteAt(void* record, std::size_t offset, T value)
-{
-    std::memcpy(static_cast<std::uint8_t*>(record) + offset, &value, sizeof(T));
-}
-
-std::uint32_t HandleType(const CCameraEventConfigBase::RecordFields& fields)
-{
-    return ReadAt<std::uint32_t>(fields.pHandleType, 0);
-}
-
-void SetHandleType(const CCameraEventConfigBase::RecordFields& fields, std::uint32_t value)
-{
-    WriteAt(fields.pHandleType, 0, value);
-}
-
-int CeilGroups(std::uint64_t count)
-{
-    return static_cast<int>((count + kGroupChannels - 1) / kGroupChannels);
-}
-
-// The linkage flag a client-action row edits (Linkage: const or not).
-template <class Linkage>
-auto& ActionFlag(Linkage& linkage, CCameraEventConfigBase::ClientAction action)
-{
-    using Action = CCameraEventConfigBase::ClientAction;
-    switch (action) {
-        case Action::Audio:
-            return linkage.AudioWarning;
-        case Action::Email:
-            return linkage.EmailLinkage;
-        case Action::AutoPreview:
-            return linkage.AlarmAutoPreview;
-        case Action::EMap:
-            return linkage.MapAlarm;
-        case Action::Monitor:
-            break;
-    }
-    return linkage.MonitorWarning;
-}
-
-Dataloom::CInformationMgr* Information()
-{
-    return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
-}
 
 // Whether the camera row, or a camera row below it, carries the ID.
 bool HoldsCamera(const QAbstractItemModel* model, const QModelIndex& index, unsigned int cameraID)
@@ -132,31 +57,12 @@ bool HoldsCamera(const QAbstractItemModel* model, const QModelIndex& index, unsi
 
 }  // namespace
 
-struct CCameraEventConfigBase::DeviceWide : DeviceWideRecords
-{
-};
-
 // What GUI signals asked for while a worker step ran.
 struct CCameraEventConfigBase::Deferred
 {
     bool bUpdate = false;
     bool bSound = false;
     bool bCameraRemoved = false;
-};
-
-// Marks one load or save: GUI signals wait until the outermost one ends.
-struct CCameraEventConfigBase::BusyScope
-{
-    explicit BusyScope(CCameraEventConfigBase* page) : m_pPage(page) { ++m_pPage->m_iBusy; }
-    ~BusyScope()
-    {
-        if (--m_pPage->m_iBusy == 0)
-            m_pPage->ApplyDeferred();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-    CCameraEventConfigBase* m_pPage;
 };
 
 CCameraEventConfigBase::CCameraEventConfigBase(Ui::CEventManagement& form, QWidget* parent, const Widgets& widgets,
@@ -238,8 +144,9 @@ bool CCameraEventConfigBase::Load(unsigned int id)
     m_bIPGroupFailed = false;
     RunWorker(&CCameraEventConfigBase::GetRemoteParameters);
     if (m_bIPGroupFailed) {
-        const QString text = EventPageController() ? EventPageController()->GetErrorInfoByCode(1, m_iIPGroupError) : QString();
-        Information()->ShowLastErrorInfo(text, QString(), QString(), m_pParent);
+        const QString text =
+            EventPageController() ? EventPageController()->GetErrorInfoByCode(1, m_iIPGroupError) : QString();
+        camera_event_cycle::Information()->ShowLastErrorInfo(text, QString(), QString(), m_pParent);
     }
 
     // The linkage is read afresh: none (no sound, no camera) until the camera
@@ -281,7 +188,7 @@ void CCameraEventConfigBase::GetRemoteParameters()
 
 void CCameraEventConfigBase::ReadDeviceWide()
 {
-    const int groups = m_traits.bFirstIPGroupOnly ? 1 : kMaxIPGroups;
+    const int groups = m_traits.bFirstIPGroupOnly ? 1 : camera_event_cycle::kMaxIPGroups;
     if (!m_pDevice->Read(*m_pDeviceCfg, m_iCurLoginID, groups, m_iIPGroupError))
         m_bIPGroupFailed = true;
     m_iAlarmDeviceOutputs = m_bAlarmDevice ? alarm_device_outputs::OutputCount(m_iCurLoginID) : 0;
@@ -340,256 +247,6 @@ QString CCameraEventConfigBase::OlderIPAlarmOutName(const NVX_IPALARMOUTINFO& en
     return m_pDevice->OlderIPOutputName(entry);
 }
 
-// ---------------------------------------------------------------- show
-
-void CCameraEventConfigBase::ShowEventCfg()
-{
-    const RecordFields fields = Fields(false);
-    if (m_widgets.pEnable)
-        m_widgets.pEnable->setChecked(*fields.pEnable != 0 && (HandleType(fields) & kHandleEnable) != 0);
-    ShowPageFields();
-    if (m_widgets.pSensitivity) {
-        int minimum = 0;
-        int maximum = 0;
-        const bool present = SensitivityRange(minimum, maximum);
-        if (m_widgets.pSensitivityLabel)
-            m_widgets.pSensitivityLabel->setVisible(present);
-        m_widgets.pSensitivity->setVisible(present);
-        m_widgets.pSensitivity->SetToolTipVisible(present);
-        if (present) {
-            m_widgets.pSensitivity->setRange(minimum, maximum);
-            if (fields.pSensitivity)
-                m_widgets.pSensitivity->setValue(*fields.pSensitivity);
-        }
-    }
-    const bool schedule = HasArmSchedule();
-    for (QWidget* widget : {static_cast<QWidget*>(m_widgets.pScheduleLabel), static_cast<QWidget*>(m_widgets.pSchedule),
-                            static_cast<QWidget*>(m_widgets.pTemplateEdit)}) {
-        if (widget)
-            widget->setVisible(schedule);
-    }
-    if (schedule)
-        SetArmSchedule();
-    if (m_widgets.pLinkCamera && m_struLinkage.LinkCameraID != -1) {
-        if (QAbstractItemModel* model = m_widgets.pLinkCamera->LocationModel()) {
-            const QModelIndexList hits =
-                model->match(model->index(0, 0), CorvaGUIToolkit::CameraIDRole,
-                             static_cast<unsigned int>(m_struLinkage.LinkCameraID), 1, Qt::MatchRecursive);
-            if (!hits.isEmpty())
-                m_widgets.pLinkCamera->SetCurrentIndex(hits.front());
-        }
-    }
-    SetTriggerAlarmOut();
-    SetTriggerChanRecord();
-    SetOtherLinkage();
-}
-
-void CCameraEventConfigBase::UpdateTemplateName()
-{
-    if (m_widgets.pSchedule)
-        Corvane::FillTemplateNames(*m_widgets.pSchedule, m_traits.eScheduleType);
-}
-
-void CCameraEventConfigBase::SetArmSchedule()
-{
-    if (!m_widgets.pSchedule)
-        return;
-    const RecordFields fields = Fields(false);
-    CorvaGUIToolkit::ScheduleMap schedule;
-    for (int day = 0; day < kWeekDays; ++day)
-        Corvane::schedule_slots::AddEventDay(schedule, day, fields.pSchedule + day * kDaySlots, kDaySlots);
-    if (IsHolidayEnabled() && fields.pHoliday)
-        Corvane::schedule_slots::AddEventDay(schedule, kHolidayDay, fields.pHoliday, kDaySlots);
-    Corvane::ShowArmSchedule(*m_widgets.pSchedule, m_traits.eScheduleType, schedule,
-                             IsEventSupported() ? SegmentsPerDay() : 8);
-}
-
-void CCameraEventConfigBase::AddAlarmOutRow(const QString& text, int output)
-{
-    CCheckTableWidget* table = m_widgets.pAlarmOut;
-    const int row = table->AddBottomLevelItem();
-    table->SetText(row, 0, text);
-    table->SetData(row, 0, output, Qt::UserRole);
-    table->SetCheckState(row, 0, false);
-}
-
-void CCameraEventConfigBase::AddAlarmOutRows()
-{
-    if (m_bAlarmDevice) {
-        for (int i = 0; i < m_iAlarmDeviceOutputs; ++i)
-            AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
-        return;
-    }
-    for (int i = 0; i < kLocalAlarmOuts; ++i) {
-        if (LocalAlarmOutRead(i))
-            AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
-    }
-    for (int k = 0; k < IPAlarmOutCount(); ++k) {
-        if (IPAlarmOutDeviceID(k) > 0)
-            AddAlarmOutRow(IPAlarmOutName(k), kLocalAlarmOuts + k);
-    }
-}
-
-void CCameraEventConfigBase::SetTriggerAlarmOut()
-{
-    CCheckTableWidget* table = m_widgets.pAlarmOut;
-    if (!table)
-        return;
-    const std::vector<bool> marks = AlarmOutMarks();
-    table->Clear();
-    AddAlarmOutRows();
-    if ((HandleType(Fields(false)) & kHandleAlarmOut) == 0)
-        return;
-    // Rows are checked by the output they carry, the one their read-back writes.
-    for (int row = 0; row < table->TopLevelItemCount(); ++row) {
-        const int output = table->GetData(row, 0, Qt::UserRole).toInt();
-        if (output >= 0 && output < static_cast<int>(marks.size()) && marks[output])
-            table->SetCheckState(row, 0, true);
-    }
-}
-
-void CCameraEventConfigBase::SetTriggerChanRecord()
-{
-    CCheckTableWidget* table = m_widgets.pRecord;
-    if (!table)
-        return;
-    if (IsEventSupported() && !HasRecordLinkage()) {
-        table->hide();
-        return;
-    }
-    table->show();
-    table->Clear();
-    const std::vector<bool> marks = RecordChanMarks();
-    auto addRow = [&](const QString& text, int channel) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, text);
-        table->SetData(row, 0, channel, Qt::UserRole);
-        table->SetCheckState(row, 0, channel >= 0 && channel < static_cast<int>(marks.size()) && marks[channel]);
-    };
-    const int firstAnalog = m_traits.bAnalogRowsFromZero ? 0 : FirstAnalogChannel() - 1;
-    for (int i = 0; i < AnalogChannelCount(); ++i)
-        addRow(tr("Camera") + QString::asprintf("%02d", i + 1), firstAnalog + i);
-    const std::vector<tagNVX_IPPARACFG_V40>& groups = m_pDevice->ipGroups;
-    if (groups.empty())
-        return;
-    const int firstDigital = static_cast<int>(groups.front().firstIPChannel);
-    const bool firstOnly = m_traits.bFirstIPGroupOnly;
-    const int count =
-        firstOnly ? 1 : static_cast<int>(std::min<std::size_t>(groups.front().group, groups.size()));
-    const QString caption = firstOnly ? tr("IP Camera") : tr("IP Camera ");
-    for (int g = 0; g < count; ++g) {
-        for (int k = 0; k < kGroupChannels; ++k) {
-            if (groups[g].streams[k].IPDeviceID() != 0) {
-                addRow(caption + QString::asprintf("%02d", g * kGroupChannels + k + 1),
-                       firstDigital - 1 + g * kGroupChannels + k);
-            }
-        }
-    }
-}
-
-void CCameraEventConfigBase::SetOtherLinkage()
-{
-    if (CCheckTableWidgetEx* table = m_widgets.pOther) {
-        const std::vector<ClientAction>& order = m_traits.vecActionRows;
-        for (int row = 0; row < table->TopLevelItemCount() && row < static_cast<int>(order.size()); ++row)
-            table->SetCheckState(row, 0, ActionFlag(m_struLinkage, order[row]));
-    }
-    if (QComboBox* sound = m_widgets.pSound)
-        sound->setCurrentIndex(sound->findData(m_struLinkage.AlarmSoundID, Qt::UserRole));
-}
-
-// ---------------------------------------------------------------- read back
-
-void CCameraEventConfigBase::GetConfigParameters()
-{
-    const RecordFields fields = Fields(false);
-    if (m_widgets.pEnable && m_widgets.pEnable->isChecked()) {
-        *fields.pEnable = 1;
-        SetHandleType(fields, HandleType(fields) | kHandleEnable);
-    } else if (*fields.pEnable != 0 && (HandleType(fields) & kHandleEnable) != 0) {
-        *fields.pEnable = 0;
-    }
-    ReadPageFields();
-    int minimum = 0;
-    int maximum = 0;
-    if (m_widgets.pSensitivity && fields.pSensitivity && SensitivityRange(minimum, maximum))
-        *fields.pSensitivity = static_cast<std::uint8_t>(m_widgets.pSensitivity->value());
-    if (HasArmSchedule() && m_widgets.pSchedule &&
-        (m_widgets.pSchedule->currentIndex() != -1 || m_traits.bScheduleWithoutItem))
-        ReadArmSchedule();
-    ReadAlarmOutTable();
-    ReadRecordTable();
-    AfterReadBack();
-    ReadOtherLinkage();
-}
-
-void CCameraEventConfigBase::ReadArmSchedule()
-{
-    const bool holiday = IsHolidayEnabled();
-    const CorvaGUIToolkit::ScheduleMap schedule =
-        Corvane::ChosenArmSchedule(*m_widgets.pSchedule, m_traits.eScheduleType, holiday);
-    const RecordFields fields = Fields(false);
-    for (int day = 0; day < kWeekDays; ++day)
-        Corvane::schedule_slots::StoreEventDay(schedule, day, fields.pSchedule + day * kDaySlots, kDaySlots);
-    if (holiday && fields.pHoliday)
-        Corvane::schedule_slots::StoreEventDay(schedule, kHolidayDay, fields.pHoliday, kDaySlots);
-}
-
-void CCameraEventConfigBase::ReadAlarmOutTable()
-{
-    CCheckTableWidget* table = m_widgets.pAlarmOut;
-    if (!table)
-        return;
-    std::vector<int> outputs;
-    for (int row = 0; row < table->TopLevelItemCount(); ++row) {
-        if (table->GetCheckState(row, 0))
-            outputs.push_back(table->GetData(row, 0, Qt::UserRole).toInt());
-    }
-    StoreAlarmOuts(outputs);
-    const RecordFields fields = Fields(false);
-    if (!outputs.empty()) {
-        SetHandleType(fields, HandleType(fields) | kHandleAlarmOut);
-    } else if ((HandleType(Fields(true)) & kHandleAlarmOut) != 0) {
-        if (!AlarmOutsAsBaseline())
-            SetHandleType(fields, HandleType(fields) & ~kHandleAlarmOut);
-    } else {
-        RestoreAlarmOuts();
-    }
-}
-
-void CCameraEventConfigBase::ReadRecordTable()
-{
-    std::vector<int> channels;
-    CCheckTableWidget* table = m_widgets.pRecord;
-    if (table && IsEventSupported() && HasRecordLinkage()) {
-        for (int row = 0; row < table->TopLevelItemCount(); ++row) {
-            if (table->GetCheckState(row, 0))
-                channels.push_back(table->GetData(row, 0, Qt::UserRole).toInt());
-        }
-    }
-    StoreRecordChans(channels);
-}
-
-void CCameraEventConfigBase::ReadOtherLinkage()
-{
-    if (CCheckTableWidgetEx* table = m_widgets.pOther) {
-        const std::vector<ClientAction>& order = m_traits.vecActionRows;
-        const int rows = std::min(table->TopLevelItemCount(), static_cast<int>(order.size()));
-        for (int row = 0; row < rows; ++row) {
-            // The monitor flag is kept unless the table has the monitor row.
-            if (order[row] != ClientAction::Monitor || table->TopLevelItemCount() == kClientActionMonitorRows)
-                ActionFlag(m_struLinkage, order[row]) = table->GetCheckState(row, 0);
-        }
-    }
-    if (QComboBox* sound = m_widgets.pSound)
-        m_struLinkage.AlarmSoundID = sound->currentIndex() == -1 ? -1 : sound->currentData(Qt::UserRole).toInt();
-    if (m_widgets.pLinkCamera) {
-        const QModelIndex index = m_widgets.pLinkCamera->GetCurrentIndex();
-        const QVariant id = index.isValid() ? index.data(CorvaGUIToolkit::CameraIDRole) : QVariant();
-        m_struLinkage.LinkCameraID = id.isValid() ? static_cast<std::int32_t>(id.toUInt()) : -1;
-    }
-}
-
 // ---------------------------------------------------------------- compare
 
 // Records read from the device need a login; once read they stay comparable
@@ -623,192 +280,6 @@ bool CCameraEventConfigBase::IsChanged()
 bool CCameraEventConfigBase::CheckInputValid() const
 {
     return true;
-}
-
-// ---------------------------------------------------------------- save
-
-void CCameraEventConfigBase::OnBtnSave()
-{
-    if (!IsShown() || !MayConfigure())
-        return;
-    const BusyScope busy(this);
-    const bool enabled = m_widgets.pEnable && m_widgets.pEnable->isChecked();
-    const bool monitorRow = m_widgets.pOther && m_widgets.pOther->TopLevelItemCount() == kClientActionMonitorRows;
-    // What a failed login or read left on show is no device state to write.
-    if (HasCamera() && !m_bRecordsRead) {
-        m_listFailedName.clear();
-        m_listFailedKey.clear();
-        AddFailure(ParameterStruct{m_iCurLoginID, m_iChannel, -1, m_strCurName});
-        ReportSaveResult();
-        return;
-    }
-    if (!HasCamera() || !IsChanged()) {
-        if (enabled && !IsLinkageCamera(m_struLinkage, monitorRow))
-            return;
-        Information()->ShowInformationAtScreenRightBottom(tr("Save successful."), m_pParent, false, false, false);
-        return;
-    }
-    if (enabled && !IsLinkageCamera(m_struLinkage, monitorRow))
-        return;
-    m_listFailedName.clear();
-    m_listFailedKey.clear();
-    Save();
-    ReportSaveResult();
-    if (!IsFailed(m_struCurTarget)) {
-        CommitEventRecords();
-        m_struLinkageBackup = m_struLinkage;
-        WriteConfigLog(m_uCameraID);
-    }
-    for (int i = 0; i < m_listCopyTarget.size(); ++i) {
-        TargetInfo info;
-        if (!IsFailed(m_listCopyTarget[i]) && FindTarget(m_vecCopyTargetIDs[i], info))
-            WriteConfigLog(m_vecCopyTargetIDs[i]);
-    }
-    AfterSave();
-    m_vecCopyTargetIDs.clear();
-}
-
-void CCameraEventConfigBase::ReportSaveResult()
-{
-    if (m_listFailedName.isEmpty()) {
-        Information()->ShowInformationAtScreenRightBottom(tr("Save successful."), m_pParent, false, false, false);
-        return;
-    }
-    QString text = ConfigTitle() + QStringLiteral(" ") + tr("Save failed! Error item:");
-    for (const QString& name : m_listFailedName)
-        text += QStringLiteral("\n") + name;
-    Information()->ShowInfoAtRightBottomANDAddEvent(text, m_pParent);
-}
-
-bool CCameraEventConfigBase::Save()
-{
-    const BusyScope busy(this);
-    TargetInfo info;
-    if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info))
-        return false;
-    m_iCurLoginID = info.iLoginID;
-    if (m_iCurLoginID == -1)
-        StartLogin(info.strDeviceGUID);
-    m_struCurTarget = ParameterStruct{m_iCurLoginID, m_iChannel, info.iSubID, m_strCurName};
-    m_listCopyTarget.clear();
-    std::vector<unsigned int> found;
-    for (unsigned int id : m_vecCopyTargetIDs) {
-        TargetInfo target;
-        if (!FindTarget(id, target))
-            continue;
-        found.push_back(id);
-        m_listCopyTarget.append(ParameterStruct{target.iLoginID, target.iChannel, target.iSubID, target.strName});
-    }
-    m_vecCopyTargetIDs = found;
-
-    RunWorker(&CCameraEventConfigBase::SaveRemoteParameters);
-
-    if (!IsFailed(m_struCurTarget) && FindTarget(m_uCameraID, info) && !WriteLinkage(m_uCameraID, m_struLinkage))
-        AddFailure(m_struCurTarget, true);
-    if (m_struCopyItems.bClientAction || m_struCopyItems.bLinkedCamera)
-        CopyLocalParameters();
-    return true;
-}
-
-void CCameraEventConfigBase::SaveRemoteParameters()
-{
-    m_iCurLoginID = WaitLogin(m_iCurLoginID);
-    m_struCurTarget.iLoginID = m_iCurLoginID;
-    if (m_iCurLoginID == -1) {
-        AddFailure(m_struCurTarget);
-        return;
-    }
-    if (!SaveDVRRemoteParameters(m_struCurTarget))
-        AddFailure(m_struCurTarget);
-    if (!m_listCopyTarget.isEmpty() && m_struCopyItems.AnyDevicePart())
-        CopyRemoteParameters();
-}
-
-bool CCameraEventConfigBase::SaveDVRRemoteParameters(const ParameterStruct& target)
-{
-    return WriteEventRecords(target);
-}
-
-void CCameraEventConfigBase::CopyRemoteParameters()
-{
-    for (const ParameterStruct& target : m_listCopyTarget) {
-        if (target.iLoginID == -1 || !CopyEventRecords(target))
-            AddFailure(target);
-    }
-}
-
-void CCameraEventConfigBase::CopyLocalParameters()
-{
-    for (int i = 0; i < m_listCopyTarget.size(); ++i) {
-        const ParameterStruct& target = m_listCopyTarget[i];
-        const unsigned int id = m_vecCopyTargetIDs[i];
-        TargetInfo info;
-        if (IsFailed(target) || !FindTarget(id, info))
-            continue;
-        // A camera that never kept a linkage for the event takes it over a
-        // fresh one; one that cannot keep any fails at the write.
-        corvane::TriggerActionStruct linkage = FreshLinkage();
-        if (!ReadLinkage(id, linkage))
-            linkage = FreshLinkage();
-        if (m_struCopyItems.bLinkedCamera)
-            linkage.LinkCameraID = m_struLinkage.LinkCameraID;
-        if (m_struCopyItems.bClientAction) {
-            linkage.AudioWarning = m_struLinkage.AudioWarning;
-            linkage.AlarmSoundID = m_struLinkage.AlarmSoundID;
-            linkage.EmailLinkage = m_struLinkage.EmailLinkage;
-            linkage.MapAlarm = m_struLinkage.MapAlarm;
-            linkage.AlarmAutoPreview = m_struLinkage.AlarmAutoPreview;
-            linkage.MonitorWarning = m_struLinkage.MonitorWarning;
-        }
-        if (!WriteLinkage(id, linkage))
-            AddFailure(target);
-    }
-}
-
-void CCameraEventConfigBase::AddFailure(const ParameterStruct& target, bool first)
-{
-    const auto key = std::make_tuple(target.iLoginID, target.iChannel, target.iSubID);
-    if (first) {
-        m_listFailedKey.prepend(key);
-        m_listFailedName.prepend(target.strName);
-    } else {
-        m_listFailedKey.append(key);
-        m_listFailedName.append(target.strName);
-    }
-}
-
-bool CCameraEventConfigBase::IsFailed(const ParameterStruct& target) const
-{
-    return m_listFailedKey.contains(std::make_tuple(target.iLoginID, target.iChannel, target.iSubID));
-}
-
-// ---------------------------------------------------------------- copy
-
-void CCameraEventConfigBase::OnCopyto()
-{
-    if (!IsShown() || !MayConfigure())
-        return;
-    CCheckedEncodeGroupModel tree(nullptr);
-    CorvaGUIToolkit::CSecondarySortFilterModel filter(this);
-    filter.setDynamicSortFilter(true);
-    filter.setFilterRole(Dataloom::GroupThirdPartyRole);
-    filter.setFilterRegExp(m_traits.bThirdPartyCopyTargets ? QRegExp() : QRegExp(QString::number(0)));
-    filter.SetSecondaryFilterRole(719);
-    filter.SetSecondaryFilterRegExp(QRegExp(QString::number(0) + QStringLiteral("|") + QString::number(1)));
-    filter.setSourceModel(&tree);
-    CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(m_traits.iCopyEventType), m_strCurName, m_pParent,
-                           CopyShowsSchedule());
-    if (m_traits.bCopiesClientPartsOnly)
-        dialog.OfferClientPartsOnly();
-    dialog.SetCopyTreeModel(&filter, CorvaGUIToolkit::CameraIDRole,
-                            QRegExp(QStringLiteral("^") + QString::number(m_uCameraID) + QStringLiteral("$"),
-                                    Qt::CaseSensitive, QRegExp::RegExp));
-    if (dialog.exec() != 1)
-        return;
-    const CopyItemStruct items = dialog.GetCopyItems();
-    m_struCopyItems = CopyItems{items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera};
-    m_vecCopyTargetIDs = tree.GetCheckedCameras();
 }
 
 // ---------------------------------------------------------------- other operations
@@ -1014,239 +485,3 @@ void CCameraEventConfigBase::RunWorker(void (CCameraEventConfigBase::*step)())
 }
 
 // ================================================================ grouped records
-
-CGroupedCameraEventConfig::CGroupedCameraEventConfig(Ui::CEventManagement& form, QWidget* parent,
-                                                     const Widgets& widgets, const Traits& traits, const Layout& layout)
-    : CCameraEventConfigBase(form, parent, widgets, traits), m_layout(layout)
-{
-    CGroupedCameraEventConfig::ResetEventRecords();
-}
-
-CGroupedCameraEventConfig::~CGroupedCameraEventConfig() = default;
-
-CGroupedCameraEventConfig::Block CGroupedCameraEventConfig::FreshBlock() const
-{
-    Block block(m_layout.size, 0);
-    std::memset(block.data() + m_layout.alarmOutList, 0xFF, kGroupChannels * sizeof(std::uint32_t));
-    if (m_layout.recordList != kNone)
-        std::memset(block.data() + m_layout.recordList, 0xFF, kGroupChannels * sizeof(std::uint32_t));
-    return block;
-}
-
-void CGroupedCameraEventConfig::ResetEventRecords()
-{
-    m_vecCurrent.assign(1, FreshBlock());
-    m_vecBaseline.assign(1, Block(m_layout.size, 0));
-}
-
-int CGroupedCameraEventConfig::AlarmOutGroups() const
-{
-    const std::int64_t extra = std::int64_t(ReadAt<std::uint32_t>(CurrentRecord(), m_layout.alarmOutMax)) -
-                               LocalAlarmOutCount() - kLocalAlarmOuts;
-    const int groups = extra <= 0 ? 1 : 1 + CeilGroups(static_cast<std::uint64_t>(extra));
-    return std::min(groups, CeilGroups(kAlarmOutMarks));
-}
-
-int CGroupedCameraEventConfig::RecordGroups() const
-{
-    if (m_layout.recordMax == kNone)
-        return 0;
-    return std::min(CeilGroups(ReadAt<std::uint32_t>(CurrentRecord(), m_layout.recordMax)), kMaxIPGroups);
-}
-
-bool CGroupedCameraEventConfig::ReadEventRecords()
-{
-    const int login = m_iCurLoginID;
-    Block first(m_layout.size, 0);
-    const bool read = ReadGroup(login, m_iChannel, 0, first.data());
-    m_vecCurrent.assign(1, first);
-    m_vecBaseline.assign(1, first);
-    if (!read)
-        return false;
-    bool all = true;
-    const int groups = std::max(AlarmOutGroups(), RecordGroups());
-    for (int group = 1; group < groups; ++group) {
-        Block block = FreshBlock();
-        // A group the device did not give stays unread: the page then writes nothing.
-        all = ReadGroup(login, m_iChannel, group, block.data()) && all;
-        m_vecCurrent.push_back(block);
-        m_vecBaseline.push_back(block);
-    }
-    return all;
-}
-
-bool CGroupedCameraEventConfig::WriteEventRecords(const ParameterStruct& target)
-{
-    for (std::size_t group = 0; group < m_vecCurrent.size(); ++group) {
-        if (!WriteGroup(target.iLoginID, target.iChannel, static_cast<int>(group), m_vecCurrent[group].data()))
-            return false;
-    }
-    return true;
-}
-
-bool CGroupedCameraEventConfig::CopyEventRecords(const ParameterStruct& target)
-{
-    Block block(m_layout.size, 0);
-    if (!ReadGroup(target.iLoginID, target.iChannel, 0, block.data()))
-        return false;
-    const std::uint8_t* source = CurrentRecord();
-    if (m_struCopyItems.bEnable) {
-        block[m_layout.enable] = source[m_layout.enable];
-        if (block[m_layout.enable] != 0) {
-            WriteAt(block.data(), m_layout.handleType,
-                    ReadAt<std::uint32_t>(block.data(), m_layout.handleType) | kHandleEnable);
-        }
-    }
-    if (m_struCopyItems.bSchedule && m_layout.schedule != kNone) {
-        std::memcpy(block.data() + m_layout.schedule, source + m_layout.schedule,
-                    sizeof(NVX_SCHEDTIME) * kScheduleSlots);
-    }
-    if (m_struCopyItems.bSensitivity && m_layout.sensitivity != kNone)
-        block[m_layout.sensitivity] = source[m_layout.sensitivity];
-    return WriteGroup(target.iLoginID, target.iChannel, 0, block.data());
-}
-
-bool CGroupedCameraEventConfig::EventRecordsChanged() const
-{
-    return m_vecCurrent != m_vecBaseline;
-}
-
-void CGroupedCameraEventConfig::CommitEventRecords()
-{
-    m_vecBaseline = m_vecCurrent;
-}
-
-void CGroupedCameraEventConfig::RevertEventRecords()
-{
-    m_vecCurrent = m_vecBaseline;
-}
-
-CCameraEventConfigBase::RecordFields CGroupedCameraEventConfig::Fields(bool baseline)
-{
-    std::uint8_t* record = baseline ? m_vecBaseline.front().data() : m_vecCurrent.front().data();
-    RecordFields fields;
-    fields.pEnable = record + m_layout.enable;
-    fields.pHandleType = record + m_layout.handleType;
-    fields.pSchedule =
-        m_layout.schedule == kNone ? nullptr : reinterpret_cast<NVX_SCHEDTIME*>(record + m_layout.schedule);
-    fields.pSensitivity = m_layout.sensitivity == kNone ? nullptr : record + m_layout.sensitivity;
-    return fields;
-}
-
-std::uint8_t* CGroupedCameraEventConfig::CurrentRecord()
-{
-    return m_vecCurrent.front().data();
-}
-
-const std::uint8_t* CGroupedCameraEventConfig::CurrentRecord() const
-{
-    return m_vecCurrent.front().data();
-}
-
-std::vector<bool> CGroupedCameraEventConfig::Marks(int size, int groups, std::size_t listAt) const
-{
-    std::vector<bool> marks(static_cast<std::size_t>(size), false);
-    const int count = std::min<int>(groups, static_cast<int>(m_vecCurrent.size()));
-    for (int group = 0; group < count; ++group) {
-        for (int i = 0; i < kGroupChannels; ++i) {
-            const std::uint32_t value = ReadAt<std::uint32_t>(m_vecCurrent[group].data(), listAt + i * 4u);
-            if (value != kEmptyEntry && value >= 1 && value <= static_cast<std::uint32_t>(size))
-                marks[value - 1] = true;
-        }
-    }
-    return marks;
-}
-
-std::vector<bool> CGroupedCameraEventConfig::AlarmOutMarks() const
-{
-    if (ReadAt<std::uint32_t>(CurrentRecord(), m_layout.alarmOutMax) == 0)
-        return std::vector<bool>(kAlarmOutMarks, false);
-    return Marks(kAlarmOutMarks, AlarmOutGroups(), m_layout.alarmOutList);
-}
-
-std::vector<bool> CGroupedCameraEventConfig::RecordChanMarks() const
-{
-    if (m_layout.recordList == kNone)
-        return std::vector<bool>(kRecordChanMarks, false);
-    return Marks(kRecordChanMarks, RecordGroups(), m_layout.recordList);
-}
-
-void CGroupedCameraEventConfig::StoreList(const std::vector<int>& entries, int groups, std::size_t countAt,
-                                          std::size_t listAt)
-{
-    const int count = static_cast<int>(m_vecCurrent.size());
-    std::vector<std::uint32_t> used(static_cast<std::size_t>(count), 0);
-    for (int group = 0; group < count; ++group) {
-        std::memset(m_vecCurrent[group].data() + listAt, 0xFF, kGroupChannels * sizeof(std::uint32_t));
-        WriteAt<std::uint32_t>(m_vecCurrent[group].data(), countAt, 0);
-    }
-    for (int entry : entries) {
-        const int group = entry / kGroupChannels;
-        if (entry < 0 || group >= groups || group >= count)
-            continue;
-        std::uint8_t* record = m_vecCurrent[group].data();
-        WriteAt<std::uint32_t>(record, listAt + used[group] * 4u, static_cast<std::uint32_t>(entry + 1));
-        WriteAt<std::uint32_t>(record, countAt, ++used[group]);
-    }
-}
-
-void CGroupedCameraEventConfig::StoreAlarmOuts(const std::vector<int>& outputs)
-{
-    StoreList(outputs, AlarmOutGroups(), m_layout.alarmOutCount, m_layout.alarmOutList);
-}
-
-void CGroupedCameraEventConfig::StoreRecordChans(const std::vector<int>& channels)
-{
-    if (m_layout.recordList == kNone)
-        return;
-    StoreList(channels, RecordGroups(), m_layout.recordCount, m_layout.recordList);
-}
-
-bool CGroupedCameraEventConfig::AlarmOutsAsBaseline() const
-{
-    if (m_vecCurrent.size() != m_vecBaseline.size())
-        return false;
-    const std::size_t length = kGroupChannels * sizeof(std::uint32_t);
-    for (std::size_t group = 0; group < m_vecCurrent.size(); ++group) {
-        const std::uint8_t* a = m_vecCurrent[group].data();
-        const std::uint8_t* b = m_vecBaseline[group].data();
-        if (std::memcmp(a + m_layout.alarmOutList, b + m_layout.alarmOutList, length) != 0 ||
-            std::memcmp(a + m_layout.alarmOutCount, b + m_layout.alarmOutCount, 4) != 0)
-            return false;
-    }
-    return true;
-}
-
-void CGroupedCameraEventConfig::RestoreAlarmOuts()
-{
-    const std::size_t length = kGroupChannels * sizeof(std::uint32_t);
-    const std::size_t groups = std::min(m_vecCurrent.size(), m_vecBaseline.size());
-    for (std::size_t group = 0; group < groups; ++group) {
-        std::uint8_t* a = m_vecCurrent[group].data();
-        const std::uint8_t* b = m_vecBaseline[group].data();
-        std::memcpy(a + m_layout.alarmOutList, b + m_layout.alarmOutList, length);
-        std::memcpy(a + m_layout.alarmOutCount, b + m_layout.alarmOutCount, 4);
-    }
-}
-
-void CGroupedCameraEventConfig::AfterReadBack()
-{
-    // The other groups take what the widgets edit in group 0; their other
-    // bytes stay as the device gave them.
-    std::vector<std::pair<std::size_t, std::size_t>> owned = m_layout.ownedExtra;
-    owned.emplace_back(m_layout.enable, 1);
-    if (m_layout.schedule != kNone)
-        owned.emplace_back(m_layout.schedule, sizeof(NVX_SCHEDTIME) * kScheduleSlots);
-    if (m_layout.sensitivity != kNone)
-        owned.emplace_back(m_layout.sensitivity, 1);
-    const std::uint8_t* first = m_vecCurrent.front().data();
-    const std::uint32_t ownedBits = kHandleEnable | kHandleAlarmOut;
-    const std::uint32_t firstHandle = ReadAt<std::uint32_t>(first, m_layout.handleType) & ownedBits;
-    for (std::size_t group = 1; group < m_vecCurrent.size(); ++group) {
-        std::uint8_t* record = m_vecCurrent[group].data();
-        for (const auto& span : owned)
-            std::memcpy(record + span.first, first + span.first, span.second);
-        const std::uint32_t handle = ReadAt<std::uint32_t>(record, m_layout.handleType);
-        WriteAt(record, m_layout.handleType, (handle & ~ownedBits) | firstHandle);
-    }
-}

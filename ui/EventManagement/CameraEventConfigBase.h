@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -286,6 +287,9 @@ protected:
     void CopyRemoteParameters();
     // The client linkage of the copy targets, after the device work.
     virtual void CopyLocalParameters();
+    // Each copy target not failed so far: its linkage read (a fresh one where
+    // it kept none), given the parts overlay sets, and written back.
+    void CopyLinkageToTargets(const std::function<void(corvane::TriggerActionStruct&)>& overlay);
 
     // Whether the save and copy buttons act for this page now.
     virtual bool IsShown() const;

@@ -18,7 +18,6 @@
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
@@ -107,11 +106,7 @@ void Overlay(NVX_MOTION_V40& target, const NVX_MOTION_V40& source, const CCamera
 
 struct CMotionEventConfig::Records
 {
-    NVX_MOTION_V40 struMotion{};
-    NVX_MOTION_V40 struMotionBackup{};
-    CEventHoliday holiday{motion_page::kHolidayRead, motion_page::kHolidayWrite};
     NVX_VIDEOOUT_V30 struVideoOut{};
-    Featrix::VideoPicAbility ability{std::string()};
 };
 
 namespace {
@@ -149,7 +144,8 @@ CCameraEventConfigBase::Traits PageTraits()
 }  // namespace
 
 CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CCameraEventConfigBase(form, parent, motion_page::PageWidgets(form), motion_page::PageTraits()),
+    : CMotionPage(form, parent, motion_page::PageWidgets(form), motion_page::PageTraits(), motion_page::kHolidayRead,
+                  motion_page::kHolidayWrite),
       m_pRecords(std::make_unique<Records>())
 {
     m_ui.m_pSlider_Motion_Sensitivity->setRange(1, motion_page::kSixLevels);
@@ -201,17 +197,17 @@ CEventPlayWindow* CMotionEventConfig::PlayWindow() const
 
 NVX_MOTION_V40& CMotionEventConfig::MotionRecord()
 {
-    return m_pRecords->struMotion;
+    return m_struRecord;
 }
 
 const NVX_MOTION_V40& CMotionEventConfig::MotionBaseline() const
 {
-    return m_pRecords->struMotionBackup;
+    return m_struBaseline;
 }
 
 const Featrix::MotionExpertCapability& CMotionEventConfig::ExpertCapability() const
 {
-    return m_pRecords->ability.motion.expert;
+    return m_ability.motion.expert;
 }
 
 bool CMotionEventConfig::IsChanged()
@@ -223,11 +219,6 @@ bool CMotionEventConfig::IsChanged()
     else if (ModeData() == 1 && ExpertSupported())
         GetExpertParameters();
     return CCameraEventConfigBase::IsChanged();
-}
-
-bool CMotionEventConfig::CanCompare() const
-{
-    return m_iChannel != -1 && CCameraEventConfigBase::CanCompare();
 }
 
 void CMotionEventConfig::Clear()
@@ -289,78 +280,14 @@ QStringList CMotionEventConfig::ChangeToQStrings(int min, int max, int step)
 
 // ---------------------------------------------------------------- records
 
-void CMotionEventConfig::ResetEventRecords()
+void CMotionEventConfig::SettleReadRecord(bool /*read*/)
 {
-    m_pRecords->struMotion = NVX_MOTION_V40{};
-    m_pRecords->struMotionBackup = NVX_MOTION_V40{};
-    m_pRecords->holiday.Reset();
+    motion_page::Normalise(m_struRecord);
 }
 
-// Worker. The holiday plan is read here, not in the show step on the GUI thread.
-bool CMotionEventConfig::ReadEventRecords()
+void CMotionEventConfig::OverlayRecord(NVX_MOTION_V40& target) const
 {
-    Records& records = *m_pRecords;
-    records.struMotion = NVX_MOTION_V40{};
-    const bool read = m_pStreamCfg->GetMotionParameters(m_iCurLoginID, m_iChannel, &records.struMotion) == 0;
-    motion_page::Normalise(records.struMotion);
-    records.struMotionBackup = records.struMotion;
-    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
-    return read;
-}
-
-// Worker. A holiday schedule that could not be read is written only when the
-// operator changed it, so that a passing read failure does not clear it.
-bool CMotionEventConfig::WriteEventRecords(const ParameterStruct& target)
-{
-    Records& records = *m_pRecords;
-    if (m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &records.struMotion) < 0)
-        return false;
-    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
-}
-
-// Worker: the target's record with the chosen parts of this one; with the arm
-// schedule also this page's holiday schedule, whose result counts.
-bool CMotionEventConfig::CopyEventRecords(const ParameterStruct& target)
-{
-    NVX_MOTION_V40 record{};
-    if (m_pStreamCfg->GetMotionParameters(target.iLoginID, target.iChannel, &record) != 0)
-        return false;
-    motion_page::Overlay(record, m_pRecords->struMotion, m_struCopyItems);
-    const bool holidayWritten =
-        !m_struCopyItems.bSchedule ||
-        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
-    const bool written = m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &record) == 0;
-    return written && holidayWritten;
-}
-
-bool CMotionEventConfig::EventRecordsChanged() const
-{
-    const Records& records = *m_pRecords;
-    return std::memcmp(&records.struMotion, &records.struMotionBackup, sizeof(NVX_MOTION_V40)) != 0 ||
-           records.holiday.Changed();
-}
-
-void CMotionEventConfig::CommitEventRecords()
-{
-    m_pRecords->struMotionBackup = m_pRecords->struMotion;
-    m_pRecords->holiday.Commit();
-}
-
-void CMotionEventConfig::RevertEventRecords()
-{
-    m_pRecords->struMotion = m_pRecords->struMotionBackup;
-    m_pRecords->holiday.Revert();
-}
-
-CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
-{
-    NVX_MOTION_V40& record = baseline ? m_pRecords->struMotionBackup : m_pRecords->struMotion;
-    RecordFields fields;
-    fields.pEnable = &record.byEnableHandleMotion;
-    fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
-    fields.pSchedule = &record.struAlarmTime[0][0];
-    fields.pHoliday = m_pRecords->holiday.Times(baseline);
-    return fields;
+    motion_page::Overlay(target, m_struRecord, m_struCopyItems);
 }
 
 // ---------------------------------------------------------------- linkage lists
@@ -368,7 +295,7 @@ CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
 // Outputs are 0-based; the list ends at its first empty entry.
 std::vector<bool> CMotionEventConfig::AlarmOutMarks() const
 {
-    const NVX_MOTION_V40& record = m_pRecords->struMotion;
+    const NVX_MOTION_V40& record = m_struRecord;
     std::vector<bool> marks(kAlarmOutMarks, false);
     const int length = motion_page::ListLength(record.dwMaxRelAlarmOutChanNum, NVX_MAX_ALARMOUT_V40);
     for (int i = 0; i < length && record.dwRelAlarmOut[i] != NVX_EMPTY_ENTRY; ++i) {
@@ -378,31 +305,10 @@ std::vector<bool> CMotionEventConfig::AlarmOutMarks() const
     return marks;
 }
 
-void CMotionEventConfig::StoreAlarmOuts(const std::vector<int>& outputs)
-{
-    NVX_MOTION_V40& record = m_pRecords->struMotion;
-    motion_page::FillEmpty(record.dwRelAlarmOut);
-    const std::size_t count = std::min<std::size_t>(outputs.size(), NVX_MAX_ALARMOUT_V40);
-    for (std::size_t i = 0; i < count; ++i)
-        record.dwRelAlarmOut[i] = static_cast<std::uint32_t>(outputs[i]);
-}
-
-bool CMotionEventConfig::AlarmOutsAsBaseline() const
-{
-    return std::memcmp(m_pRecords->struMotion.dwRelAlarmOut, m_pRecords->struMotionBackup.dwRelAlarmOut,
-                       sizeof(m_pRecords->struMotion.dwRelAlarmOut)) == 0;
-}
-
-void CMotionEventConfig::RestoreAlarmOuts()
-{
-    std::memcpy(m_pRecords->struMotion.dwRelAlarmOut, m_pRecords->struMotionBackup.dwRelAlarmOut,
-                sizeof(m_pRecords->struMotion.dwRelAlarmOut));
-}
-
 // Channels are 1-based; the list ends at its first empty entry.
 std::vector<bool> CMotionEventConfig::RecordChanMarks() const
 {
-    const NVX_MOTION_V40& record = m_pRecords->struMotion;
+    const NVX_MOTION_V40& record = m_struRecord;
     std::vector<bool> marks(kRecordChanMarks, false);
     const int length = motion_page::ListLength(record.dwMaxRecordChanNum, NVX_MAX_CHANNUM_V40);
     for (int i = 0; i < length && record.dwRelRecordChan[i] != NVX_EMPTY_ENTRY; ++i) {
@@ -415,7 +321,7 @@ std::vector<bool> CMotionEventConfig::RecordChanMarks() const
 
 void CMotionEventConfig::StoreRecordChans(const std::vector<int>& channels)
 {
-    NVX_MOTION_V40& record = m_pRecords->struMotion;
+    NVX_MOTION_V40& record = m_struRecord;
     motion_page::FillEmpty(record.dwRelRecordChan);
     const std::size_t count = std::min<std::size_t>(channels.size(), NVX_MAX_CHANNUM_V40);
     for (std::size_t i = 0; i < count; ++i)
@@ -430,34 +336,14 @@ void CMotionEventConfig::ReadDeviceExtras()
     m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
 }
 
-void CMotionEventConfig::QueryCapabilities()
-{
-    m_pRecords->ability = Featrix::VideoPicAbility(std::string());
-    if (m_iCurLoginID == -1)
-        return;
-    unsigned int word = 0;
-    Featrix::VideoPicAbility::GetVideoPicAbility(m_pRecords->ability, word, m_iCurLoginID, m_iChannel, std::string());
-}
-
 bool CMotionEventConfig::IsEventSupported() const
 {
-    return m_pRecords->ability.motion.bSupport;
-}
-
-// The sensitivity follows the configuration mode, not the cycle's slider.
-bool CMotionEventConfig::SensitivityRange(int& /*minimum*/, int& /*maximum*/) const
-{
-    return false;
+    return m_ability.motion.bSupport;
 }
 
 int CMotionEventConfig::SegmentsPerDay() const
 {
-    return m_pRecords->ability.motion.iMaxSegmentsPerDay;
-}
-
-bool CMotionEventConfig::IsHolidayEnabled() const
-{
-    return m_pRecords->holiday.Enabled();
+    return m_ability.motion.iMaxSegmentsPerDay;
 }
 
 bool CMotionEventConfig::HasRecordLinkage() const
@@ -474,11 +360,10 @@ QString CMotionEventConfig::ConfigTitle() const
 
 void CMotionEventConfig::ShowPageFields()
 {
-    const Records& records = *m_pRecords;
-    const Featrix::MotionCapability& motion = records.ability.motion;
+    const Featrix::MotionCapability& motion = m_ability.motion;
     m_ui.m_pCBEnableDisplay->setVisible(motion.bHighlight);
     if (motion.bHighlight)
-        m_ui.m_pCBEnableDisplay->setChecked(records.struMotion.byEnableDisplay != 0);
+        m_ui.m_pCBEnableDisplay->setChecked(m_struRecord.byEnableDisplay != 0);
     m_ui.m_pWidget_Expert->hide();
     if (motion.bConfigurationModes) {
         QComboBox* modes = m_ui.m_pcomboBox_Configuration;
@@ -489,14 +374,14 @@ void CMotionEventConfig::ShowPageFields()
             else if (word == "area")
                 modes->addItem(tr("Expert"), 1);
         }
-        modes->setCurrentIndex(modes->findData(records.struMotion.byConfigurationMode));
+        modes->setCurrentIndex(modes->findData(m_struRecord.byConfigurationMode));
     }
     SetArmRegion();
 }
 
 void CMotionEventConfig::ReadPageFields()
 {
-    NVX_MOTION_V40& record = m_pRecords->struMotion;
+    NVX_MOTION_V40& record = m_struRecord;
     if (!m_ui.m_pCBEnableDisplay->isHidden())
         record.byEnableDisplay = m_ui.m_pCBEnableDisplay->isChecked() ? 1 : 0;
     if (m_iCurLoginID != -1)
@@ -518,7 +403,7 @@ int CMotionEventConfig::ModeData() const
 
 bool CMotionEventConfig::TwoModes() const
 {
-    const Featrix::MotionCapability& motion = m_pRecords->ability.motion;
+    const Featrix::MotionCapability& motion = m_ability.motion;
     return motion.bConfigurationModes && motion.vecConfigurationModes.size() == 2;
 }
 
@@ -541,7 +426,7 @@ void CMotionEventConfig::SetArmRegion()
     QVector<bool> cells(m_iGridRows * motion_page::kGridColumns, false);
     for (int row = 0; row < m_iGridRows; ++row) {
         for (int column = 0; column < motion_page::kGridColumns; ++column)
-            cells[row * motion_page::kGridColumns + column] = m_pRecords->struMotion.byMotionScope[row][column] == 1;
+            cells[row * motion_page::kGridColumns + column] = m_struRecord.byMotionScope[row][column] == 1;
     }
     m_pPlayWindow->SetCellInfo(cells);
     m_pPlayWindow->StartDrawEventArea();
@@ -570,10 +455,10 @@ void CMotionEventConfig::OnMotionModeChanged(int iIndex)
 
 void CMotionEventConfig::SetNormalInfo()
 {
-    const Featrix::MotionCapability& motion = m_pRecords->ability.motion;
+    const Featrix::MotionCapability& motion = m_ability.motion;
     CorvaGUIToolkit::CRankSlider* slider = m_ui.m_pSlider_Motion_Sensitivity;
     CorvaGUIToolkit::CLineEdit* edit = m_ui.m_pLineEdit_Motion_Sensitivity;
-    const std::uint8_t stored = m_pRecords->struMotion.byMotionSensitive;
+    const std::uint8_t stored = m_struRecord.byMotionSensitive;
     const auto setStep = [this, slider](int step) {
         m_iStep = step;
         slider->setSingleStep(step);
@@ -613,12 +498,12 @@ void CMotionEventConfig::SetNormalInfo()
 
 void CMotionEventConfig::GetNormalParameters()
 {
-    NVX_MOTION_V40& record = m_pRecords->struMotion;
+    NVX_MOTION_V40& record = m_struRecord;
     if (m_ui.m_pcheckBox_Motion->isChecked()) {
         const int value = m_ui.m_pSlider_Motion_Sensitivity->value();
-        const int stored = TwoModes()                                        ? value / motion_page::kLevelStep
-                           : m_pRecords->ability.motion.sensitivity.bPresent ? value
-                                                                             : value - 1;
+        const int stored = TwoModes()                              ? value / motion_page::kLevelStep
+                           : m_ability.motion.sensitivity.bPresent ? value
+                                                                   : value - 1;
         record.byMotionSensitive = static_cast<std::uint8_t>(stored);
     }
     if (!m_pPlayWindow->IsLiveViewWorking() || m_iGridRows == 0)
@@ -638,8 +523,7 @@ void CMotionEventConfig::GetNormalParameters()
 void CMotionEventConfig::OnMontionCheckStateChanged()
 {
     UpdateHighlightEnabled(true);
-    if (m_pRecords->struMotion.byMotionSensitive == motion_page::kSensitivityOff &&
-        m_ui.m_pcheckBox_Motion->isChecked())
+    if (m_struRecord.byMotionSensitive == motion_page::kSensitivityOff && m_ui.m_pcheckBox_Motion->isChecked())
         m_ui.m_pSlider_Motion_Sensitivity->setValue(3);
 }
 

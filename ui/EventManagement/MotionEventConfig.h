@@ -11,16 +11,20 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "ui/EventManagement/CameraEventConfigBase.h"
+#include "NuvexSDK/EventRecords.h"
+#include "ui/EventManagement/VideoPicEventPage.h"
 
-struct NVX_MOTION_V40;
 namespace Featrix {
 struct MotionExpertCapability;
 }
 class CEventLiveViewControllerPlugin;
 class CEventPlayWindow;
 
-class CMotionEventConfig : public CCameraEventConfigBase
+using CMotionPage = CVideoPicEventPage<NVX_MOTION_V40, &NVX_MOTION_V40::byEnableHandleMotion,
+                                       &Corvane::CStreamCfgBusiness::GetMotionParameters,
+                                       &Corvane::CStreamCfgBusiness::SetMotionParameters>;
+
+class CMotionEventConfig : public CMotionPage
 {
     Q_OBJECT
 
@@ -62,34 +66,22 @@ public slots:
     void OnDeleteAll();
 
 protected:
-    void ResetEventRecords() override;
-    bool ReadEventRecords() override;
-    bool WriteEventRecords(const ParameterStruct& target) override;
-    bool CopyEventRecords(const ParameterStruct& target) override;
-    bool EventRecordsChanged() const override;
-    void CommitEventRecords() override;
-    void RevertEventRecords() override;
-    RecordFields Fields(bool baseline) override;
+    // A failed read leaves the record in its normal form, not zeroed.
+    void SettleReadRecord(bool read) override;
+    void OverlayRecord(NVX_MOTION_V40& target) const override;
 
     std::vector<bool> AlarmOutMarks() const override;
-    void StoreAlarmOuts(const std::vector<int>& outputs) override;
-    bool AlarmOutsAsBaseline() const override;
-    void RestoreAlarmOuts() override;
     std::vector<bool> RecordChanMarks() const override;
     void StoreRecordChans(const std::vector<int>& channels) override;
 
-    void QueryCapabilities() override;
     bool IsEventSupported() const override;
-    bool SensitivityRange(int& minimum, int& maximum) const override;
     int SegmentsPerDay() const override;
-    bool IsHolidayEnabled() const override;
     bool HasRecordLinkage() const override;
 
     QString ConfigTitle() const override;
     void ShowPageFields() override;
     void ReadPageFields() override;
     void ReadDeviceExtras() override;
-    bool CanCompare() const override;
 
 private:
     struct Records;

@@ -95,8 +95,6 @@ CCameraEventConfigBase::Traits PageTraits()
 
 struct CPirAlarmEventConfig::Records
 {
-    pir_page::Record current{};
-    pir_page::Record baseline{};
     Featrix::AlarmAbility ability{std::string()};
     // The older IP output list: entry k is output 32 + k of the record's 96.
     NVX_IPALARMOUTCFG ipOutputs{};
@@ -105,7 +103,7 @@ struct CPirAlarmEventConfig::Records
 };
 
 CPirAlarmEventConfig::CPirAlarmEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CCameraEventConfigBase(form, parent, pir_page::PageWidgets(form), pir_page::PageTraits()),
+    : CPirAlarmPage(form, parent, pir_page::PageWidgets(form), pir_page::PageTraits()),
       m_pRecords(std::make_unique<Records>())
 {
     m_ui.m_pEdit_Pir_Name->setValidator(new CorvaGUIToolkit::CRegExpValidator(pir_page::kNameLength, this));
@@ -157,12 +155,6 @@ void CPirAlarmEventConfig::TellUnlinkableChannels()
 
 // ---------------------------------------------------------------- records
 
-void CPirAlarmEventConfig::ResetEventRecords()
-{
-    m_pRecords->current = pir_page::Record{};
-    m_pRecords->baseline = pir_page::Record{};
-}
-
 // Worker. A block without a PIR entry reads as a zeroed record; a failed
 // read leaves nothing the page may write back.
 bool CPirAlarmEventConfig::ReadEventRecords()
@@ -171,15 +163,15 @@ bool CPirAlarmEventConfig::ReadEventRecords()
     const auto block = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>();
     std::memset(block.get(), 0, sizeof(tagNVX_IPC_AUX_ALARMCFG));
     const bool read = m_pStreamCfg->GetAuxAlarmInfo(m_iCurLoginID, m_iChannel, block.get()) == 0;
-    records.current = read ? pir_page::FirstPir(*block) : pir_page::Record{};
-    records.baseline = records.current;
+    m_struRecord = read ? pir_page::FirstPir(*block) : pir_page::Record{};
+    m_struBaseline = m_struRecord;
     records.bHoliday = m_iCurLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_iCurLoginID);
     return read;
 }
 
 bool CPirAlarmEventConfig::WriteEventRecords(const ParameterStruct& target)
 {
-    return m_pStreamCfg->SetPirAlarmInfo(target.iLoginID, target.iChannel, &m_pRecords->current) >= 0;
+    return m_pStreamCfg->SetPirAlarmInfo(target.iLoginID, target.iChannel, &m_struRecord) >= 0;
 }
 
 // Worker: the target's first PIR record with this page's enable and schedule;
@@ -194,7 +186,7 @@ bool CPirAlarmEventConfig::CopyEventRecords(const ParameterStruct& target)
     if (m_pStreamCfg->GetAuxAlarmInfo(target.iLoginID, target.iChannel, block.get()) != 0)
         return false;
     pir_page::Record record = pir_page::FirstPir(*block);
-    const pir_page::Record& source = m_pRecords->current;
+    const pir_page::Record& source = m_struRecord;
     if (m_struCopyItems.bEnable) {
         record.byAlarmHandle = source.byAlarmHandle;
         if (source.byAlarmHandle != 0)
@@ -205,77 +197,40 @@ bool CPirAlarmEventConfig::CopyEventRecords(const ParameterStruct& target)
     return m_pStreamCfg->SetPirAlarmInfo(target.iLoginID, target.iChannel, &record) >= 0;
 }
 
-bool CPirAlarmEventConfig::EventRecordsChanged() const
-{
-    return std::memcmp(&m_pRecords->current, &m_pRecords->baseline, sizeof(pir_page::Record)) != 0;
-}
-
-void CPirAlarmEventConfig::CommitEventRecords()
-{
-    m_pRecords->baseline = m_pRecords->current;
-}
-
-void CPirAlarmEventConfig::RevertEventRecords()
-{
-    m_pRecords->current = m_pRecords->baseline;
-}
-
-CCameraEventConfigBase::RecordFields CPirAlarmEventConfig::Fields(bool baseline)
-{
-    pir_page::Record& record = baseline ? m_pRecords->baseline : m_pRecords->current;
-    RecordFields fields;
-    fields.pEnable = &record.byAlarmHandle;
-    fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
-    fields.pSchedule = &record.struAlarmTime[0][0];
-    return fields;
-}
-
 // ---------------------------------------------------------------- linkage lists
 
 std::vector<bool> CPirAlarmEventConfig::AlarmOutMarks() const
 {
     std::vector<bool> marks(kAlarmOutMarks, false);
     for (int d = 0; d < pir_page::kOutputBytes; ++d)
-        marks[d] = m_pRecords->current.byRelAlarmOut[d] != 0;
+        marks[d] = m_struRecord.byRelAlarmOut[d] != 0;
     return marks;
 }
 
 // Each row sets its output's byte; outputs without a row keep theirs.
 void CPirAlarmEventConfig::StoreAlarmOuts(const std::vector<int>& /*outputs*/)
 {
-    pir_page::Record& record = m_pRecords->current;
-    std::memcpy(record.byRelAlarmOut, m_pRecords->baseline.byRelAlarmOut, sizeof record.byRelAlarmOut);
+    pir_page::Record& record = m_struRecord;
+    std::memcpy(record.byRelAlarmOut, m_struBaseline.byRelAlarmOut, sizeof record.byRelAlarmOut);
     pir_page::ForEachRow(*m_ui.m_pTableWidget_Pir_Alarmout, [&](int, int output, bool checked) {
         if (output >= 0 && output < pir_page::kOutputBytes)
             record.byRelAlarmOut[output] = checked ? 1 : 0;
     });
 }
 
-bool CPirAlarmEventConfig::AlarmOutsAsBaseline() const
-{
-    return std::memcmp(m_pRecords->current.byRelAlarmOut, m_pRecords->baseline.byRelAlarmOut,
-                       sizeof m_pRecords->current.byRelAlarmOut) == 0;
-}
-
-void CPirAlarmEventConfig::RestoreAlarmOuts()
-{
-    std::memcpy(m_pRecords->current.byRelAlarmOut, m_pRecords->baseline.byRelAlarmOut,
-                sizeof m_pRecords->current.byRelAlarmOut);
-}
-
 std::vector<bool> CPirAlarmEventConfig::RecordChanMarks() const
 {
     std::vector<bool> marks(kRecordChanMarks, false);
     for (int c = 0; c < kRecordChannels; ++c)
-        marks[c] = m_pRecords->current.byRelRecordChan[c] != 0;
+        marks[c] = m_struRecord.byRelRecordChan[c] != 0;
     return marks;
 }
 
 // Each row of channels 1 to 64 sets its byte; the others keep the baseline's.
 void CPirAlarmEventConfig::StoreRecordChans(const std::vector<int>& /*channels*/)
 {
-    pir_page::Record& record = m_pRecords->current;
-    std::memcpy(record.byRelRecordChan, m_pRecords->baseline.byRelRecordChan, sizeof record.byRelRecordChan);
+    pir_page::Record& record = m_struRecord;
+    std::memcpy(record.byRelRecordChan, m_struBaseline.byRelRecordChan, sizeof record.byRelRecordChan);
     pir_page::ForEachRow(*m_ui.m_pTableWidget_Pir_Record, [&](int, int channel, bool checked) {
         if (channel >= 0 && channel < kRecordChannels)
             record.byRelRecordChan[channel] = checked ? 1 : 0;
@@ -362,7 +317,7 @@ QString CPirAlarmEventConfig::ConfigTitle() const
 
 void CPirAlarmEventConfig::ShowPageFields()
 {
-    m_ui.m_pEdit_Pir_Name->setText(pir_page::Name(m_pRecords->current));
+    m_ui.m_pEdit_Pir_Name->setText(pir_page::Name(m_struRecord));
 }
 
 // Checking an alarm that showed as off writes 1; unchecking writes 0 only
@@ -370,7 +325,7 @@ void CPirAlarmEventConfig::ShowPageFields()
 // bytes, also those that do not decode cleanly.
 void CPirAlarmEventConfig::ReadPageFields()
 {
-    pir_page::Record& record = m_pRecords->current;
+    pir_page::Record& record = m_struRecord;
     const QString text = m_ui.m_pEdit_Pir_Name->text().trimmed();
     if (text == pir_page::Name(record))
         return;

@@ -7,9 +7,13 @@
 
 #include <memory>
 
-#include "ui/EventManagement/CameraEventConfigBase.h"
+#include "NuvexSDK/EventRecords.h"
+#include "ui/EventManagement/ChannelRecordPage.h"
 
-class CPirAlarmEventConfig : public CCameraEventConfigBase
+using CPirAlarmPage = CChannelRecordPage<tagNVX_IPC_PIR_ALARMCFG_EX, &tagNVX_IPC_PIR_ALARMCFG_EX::byAlarmHandle,
+                                         &tagNVX_IPC_PIR_ALARMCFG_EX::byRelAlarmOut>;
+
+class CPirAlarmEventConfig : public CPirAlarmPage
 {
     Q_OBJECT
 
@@ -32,19 +36,12 @@ private slots:
     void OnPirAlarmCheckStateChanged();
 
 protected:
-    void ResetEventRecords() override;
     bool ReadEventRecords() override;
     bool WriteEventRecords(const ParameterStruct& target) override;
     bool CopyEventRecords(const ParameterStruct& target) override;
-    bool EventRecordsChanged() const override;
-    void CommitEventRecords() override;
-    void RevertEventRecords() override;
-    RecordFields Fields(bool baseline) override;
 
     std::vector<bool> AlarmOutMarks() const override;
     void StoreAlarmOuts(const std::vector<int>& outputs) override;
-    bool AlarmOutsAsBaseline() const override;
-    void RestoreAlarmOuts() override;
     std::vector<bool> RecordChanMarks() const override;
     void StoreRecordChans(const std::vector<int>& channels) override;
     void AddAlarmOutRows() override;

@@ -14,7 +14,6 @@
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
@@ -133,15 +132,12 @@ CCameraEventConfigBase::Traits PageTraits()
 
 struct CTamperEventConfig::Records
 {
-    NVX_HIDEALARM_V40 struCover{};
-    NVX_HIDEALARM_V40 struCoverBackup{};
-    CEventHoliday holiday{tamper_page::kHolidayRead, tamper_page::kHolidayWrite};
     NVX_VIDEOOUT_V30 struVideoOut{};
-    Featrix::VideoPicAbility ability{std::string()};
 };
 
 CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CCameraEventConfigBase(form, parent, tamper_page::PageWidgets(form), tamper_page::PageTraits()),
+    : CTamperPage(form, parent, tamper_page::PageWidgets(form), tamper_page::PageTraits(), tamper_page::kHolidayRead,
+                  tamper_page::kHolidayWrite),
       m_pRecords(std::make_unique<Records>())
 {
     m_ui.m_pSlider_Cover_Sensitivity->setRange(tamper_page::kMinLevel, tamper_page::kMaxLevel);
@@ -177,16 +173,6 @@ CEventPlayWindow* CTamperEventConfig::PlayWindow() const
     return m_pPlayWindow;
 }
 
-bool CTamperEventConfig::IsChanged()
-{
-    return CanCompare() && CCameraEventConfigBase::IsChanged();
-}
-
-bool CTamperEventConfig::CanCompare() const
-{
-    return m_iChannel != -1 && CCameraEventConfigBase::CanCompare();
-}
-
 void CTamperEventConfig::Clear()
 {
     CCameraEventConfigBase::Clear();
@@ -211,120 +197,23 @@ void CTamperEventConfig::RestorePreview()
 
 // ---------------------------------------------------------------- records
 
-void CTamperEventConfig::ResetEventRecords()
+// Worker: only a copy naming a part of the device record reaches the target.
+bool CTamperEventConfig::CopyTouchesRecord() const
 {
-    m_pRecords->struCover = NVX_HIDEALARM_V40{};
-    m_pRecords->struCoverBackup = NVX_HIDEALARM_V40{};
-    m_pRecords->holiday.Reset();
+    return m_struCopyItems.AnyDevicePart();
 }
 
-// Worker. The holiday plan is read here, not in the show step on the GUI thread.
-bool CTamperEventConfig::ReadEventRecords()
+void CTamperEventConfig::OverlayRecord(NVX_HIDEALARM_V40& target) const
 {
-    Records& records = *m_pRecords;
-    records.struCover = NVX_HIDEALARM_V40{};
-    const bool read = m_pStreamCfg->GetCoverParameters(m_iCurLoginID, m_iChannel, &records.struCover) == 0;
-    if (!read)
-        records.struCover = NVX_HIDEALARM_V40{};
-    records.struCoverBackup = records.struCover;
-    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
-    return read;
-}
-
-// Worker. A holiday schedule that could not be read is written only when the
-// operator changed it, so that a passing read failure does not clear it.
-bool CTamperEventConfig::WriteEventRecords(const ParameterStruct& target)
-{
-    Records& records = *m_pRecords;
-    if (m_pStreamCfg->SetCoverParameters(target.iLoginID, target.iChannel, &records.struCover) < 0)
-        return false;
-    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
-}
-
-// Worker: the target's record with the chosen parts of this one; with the arm
-// schedule also this page's holiday schedule, whose refusal fails the target.
-bool CTamperEventConfig::CopyEventRecords(const ParameterStruct& target)
-{
-    if (!m_struCopyItems.AnyDevicePart())
-        return true;
-    NVX_HIDEALARM_V40 record{};
-    if (m_pStreamCfg->GetCoverParameters(target.iLoginID, target.iChannel, &record) != 0)
-        return false;
-    tamper_page::Overlay(record, m_pRecords->struCover, m_struCopyItems);
-    const bool holidayWritten =
-        !m_struCopyItems.bSchedule ||
-        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
-    const bool written = m_pStreamCfg->SetCoverParameters(target.iLoginID, target.iChannel, &record) == 0;
-    return written && holidayWritten;
-}
-
-bool CTamperEventConfig::EventRecordsChanged() const
-{
-    const Records& records = *m_pRecords;
-    return std::memcmp(&records.struCover, &records.struCoverBackup, sizeof(NVX_HIDEALARM_V40)) != 0 ||
-           records.holiday.Changed();
-}
-
-void CTamperEventConfig::CommitEventRecords()
-{
-    m_pRecords->struCoverBackup = m_pRecords->struCover;
-    m_pRecords->holiday.Commit();
-}
-
-void CTamperEventConfig::RevertEventRecords()
-{
-    m_pRecords->struCover = m_pRecords->struCoverBackup;
-    m_pRecords->holiday.Revert();
-}
-
-// The enable word is 32 bits: the cycle edits its low byte and
-// ReadPageFields settles the whole word.
-CCameraEventConfigBase::RecordFields CTamperEventConfig::Fields(bool baseline)
-{
-    NVX_HIDEALARM_V40& record = baseline ? m_pRecords->struCoverBackup : m_pRecords->struCover;
-    RecordFields fields;
-    fields.pEnable = reinterpret_cast<std::uint8_t*>(&record.dwEnableHideAlarm);
-    fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
-    fields.pSchedule = &record.struAlarmTime[0][0];
-    fields.pHoliday = m_pRecords->holiday.Times(baseline);
-    return fields;
+    tamper_page::Overlay(target, m_struRecord, m_struCopyItems);
 }
 
 // ---------------------------------------------------------------- linkage lists
 
 std::vector<bool> CTamperEventConfig::AlarmOutMarks() const
 {
-    return tamper_page::Marks(m_pRecords->struCover);
+    return tamper_page::Marks(m_struRecord);
 }
-
-// The list is rewritten in row order; the count at byte 16 is the device's.
-void CTamperEventConfig::StoreAlarmOuts(const std::vector<int>& outputs)
-{
-    NVX_HIDEALARM_V40& record = m_pRecords->struCover;
-    std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), NVX_EMPTY_ENTRY);
-    const std::size_t count = std::min<std::size_t>(outputs.size(), NVX_MAX_ALARMOUT_V40);
-    for (std::size_t i = 0; i < count; ++i)
-        record.dwRelAlarmOut[i] = static_cast<std::uint32_t>(outputs[i]);
-}
-
-bool CTamperEventConfig::AlarmOutsAsBaseline() const
-{
-    return std::memcmp(m_pRecords->struCover.dwRelAlarmOut, m_pRecords->struCoverBackup.dwRelAlarmOut,
-                       sizeof(m_pRecords->struCover.dwRelAlarmOut)) == 0;
-}
-
-void CTamperEventConfig::RestoreAlarmOuts()
-{
-    std::memcpy(m_pRecords->struCover.dwRelAlarmOut, m_pRecords->struCoverBackup.dwRelAlarmOut,
-                sizeof(m_pRecords->struCover.dwRelAlarmOut));
-}
-
-std::vector<bool> CTamperEventConfig::RecordChanMarks() const
-{
-    return std::vector<bool>(kRecordChanMarks, false);
-}
-
-void CTamperEventConfig::StoreRecordChans(const std::vector<int>& /*channels*/) {}
 
 // ---------------------------------------------------------------- capabilities
 
@@ -334,39 +223,14 @@ void CTamperEventConfig::ReadDeviceExtras()
     m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
 }
 
-void CTamperEventConfig::QueryCapabilities()
-{
-    m_pRecords->ability = Featrix::VideoPicAbility(std::string());
-    if (m_iCurLoginID == -1)
-        return;
-    unsigned int word = 0;
-    Featrix::VideoPicAbility::GetVideoPicAbility(m_pRecords->ability, word, m_iCurLoginID, m_iChannel, std::string());
-}
-
 bool CTamperEventConfig::IsEventSupported() const
 {
-    return m_pRecords->ability.tamper.bSupport;
-}
-
-// The level lives in the enable word on a fixed 1-3 slider, not the cycle's.
-bool CTamperEventConfig::SensitivityRange(int& /*minimum*/, int& /*maximum*/) const
-{
-    return false;
+    return m_ability.tamper.bSupport;
 }
 
 int CTamperEventConfig::SegmentsPerDay() const
 {
-    return m_pRecords->ability.tamper.iMaxSegmentsPerDay;
-}
-
-bool CTamperEventConfig::IsHolidayEnabled() const
-{
-    return m_pRecords->holiday.Enabled();
-}
-
-bool CTamperEventConfig::HasRecordLinkage() const
-{
-    return false;
+    return m_ability.tamper.iMaxSegmentsPerDay;
 }
 
 QString CTamperEventConfig::ConfigTitle() const
@@ -378,8 +242,8 @@ QString CTamperEventConfig::ConfigTitle() const
 
 void CTamperEventConfig::ShowPageFields()
 {
-    const std::uint32_t level = m_pRecords->struCover.dwEnableHideAlarm;
-    m_ui.m_pcheckBox_Cover->setChecked(tamper_page::Enabled(m_pRecords->struCover));
+    const std::uint32_t level = m_struRecord.dwEnableHideAlarm;
+    m_ui.m_pcheckBox_Cover->setChecked(tamper_page::Enabled(m_struRecord));
     if (level != 0) {
         const QSignalBlocker blocker(m_ui.m_pSlider_Cover_Sensitivity);
         m_ui.m_pSlider_Cover_Sensitivity->setValue(static_cast<int>(std::min<std::uint32_t>(level, 0x7FFFFFFF)));
@@ -393,8 +257,8 @@ void CTamperEventConfig::ShowPageFields()
 // rectangle is read back only while the live view shows it.
 void CTamperEventConfig::ReadPageFields()
 {
-    NVX_HIDEALARM_V40& record = m_pRecords->struCover;
-    const NVX_HIDEALARM_V40& baseline = m_pRecords->struCoverBackup;
+    NVX_HIDEALARM_V40& record = m_struRecord;
+    const NVX_HIDEALARM_V40& baseline = m_struBaseline;
     if (m_ui.m_pcheckBox_Cover->isChecked())
         record.dwEnableHideAlarm = static_cast<std::uint32_t>(m_ui.m_pSlider_Cover_Sensitivity->value());
     else if (baseline.dwEnableHideAlarm != 0 && (record.dwHandleType & NVX_HANDLE_ENABLE) != 0)
@@ -423,7 +287,7 @@ void CTamperEventConfig::SetArmRegion()
     m_pPlayWindow->SetVideoFormat(pal);
     m_ui.m_pPreviewWnd_Cover->setFixedHeight(pal ? tamper_page::kPalHeight : tamper_page::kNtscHeight);
     m_pPlayWindow->SetEventAreaType(CEventAreaController::CoverArea);
-    m_pPlayWindow->SetCoverArea(tamper_page::ToPlayArea(m_pRecords->struCover));
+    m_pPlayWindow->SetCoverArea(tamper_page::ToPlayArea(m_struRecord));
     m_pPlayWindow->StartDrawEventArea();
 }
 
@@ -431,7 +295,7 @@ void CTamperEventConfig::SetArmRegion()
 
 void CTamperEventConfig::OnCoverCheckStateChanged()
 {
-    if (m_pRecords->struCover.dwEnableHideAlarm == 0 && m_ui.m_pcheckBox_Cover->isChecked()) {
+    if (m_struRecord.dwEnableHideAlarm == 0 && m_ui.m_pcheckBox_Cover->isChecked()) {
         m_ui.m_pSlider_Cover_Sensitivity->setValue(tamper_page::kMinLevel);
         m_ui.m_pLineEdit_Cover_Sensitivity->setText(QString::number(tamper_page::kMinLevel));
     }

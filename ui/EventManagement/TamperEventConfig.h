@@ -10,12 +10,17 @@
 #include <QPointer>
 #include <QString>
 
-#include "ui/EventManagement/CameraEventConfigBase.h"
+#include "NuvexSDK/EventRecords.h"
+#include "ui/EventManagement/VideoPicEventPage.h"
 
 class CEventLiveViewControllerPlugin;
 class CEventPlayWindow;
 
-class CTamperEventConfig : public CCameraEventConfigBase
+using CTamperPage = CVideoPicEventPage<NVX_HIDEALARM_V40, &NVX_HIDEALARM_V40::dwEnableHideAlarm,
+                                       &Corvane::CStreamCfgBusiness::GetCoverParameters,
+                                       &Corvane::CStreamCfgBusiness::SetCoverParameters>;
+
+class CTamperEventConfig : public CTamperPage
 {
     Q_OBJECT
 
@@ -27,7 +32,6 @@ public:
     CTamperEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CTamperEventConfig() override;
 
-    bool IsChanged() override;
     void Clear() override;
     void StopPreview() override;
     void RestorePreview() override;
@@ -43,34 +47,18 @@ public slots:
     void OnCoverRowsAboutToBeRemoved();
 
 protected:
-    void ResetEventRecords() override;
-    bool ReadEventRecords() override;
-    bool WriteEventRecords(const ParameterStruct& target) override;
-    bool CopyEventRecords(const ParameterStruct& target) override;
-    bool EventRecordsChanged() const override;
-    void CommitEventRecords() override;
-    void RevertEventRecords() override;
-    RecordFields Fields(bool baseline) override;
+    bool CopyTouchesRecord() const override;
+    void OverlayRecord(NVX_HIDEALARM_V40& target) const override;
 
     std::vector<bool> AlarmOutMarks() const override;
-    void StoreAlarmOuts(const std::vector<int>& outputs) override;
-    bool AlarmOutsAsBaseline() const override;
-    void RestoreAlarmOuts() override;
-    std::vector<bool> RecordChanMarks() const override;
-    void StoreRecordChans(const std::vector<int>& channels) override;
 
-    void QueryCapabilities() override;
     bool IsEventSupported() const override;
-    bool SensitivityRange(int& minimum, int& maximum) const override;
     int SegmentsPerDay() const override;
-    bool IsHolidayEnabled() const override;
-    bool HasRecordLinkage() const override;
 
     QString ConfigTitle() const override;
     void ShowPageFields() override;
     void ReadPageFields() override;
     void ReadDeviceExtras() override;
-    bool CanCompare() const override;
 
 private:
     struct Records;

@@ -110,13 +110,11 @@ CCameraEventConfigBase::Traits PageTraits()
 
 struct CVCADetectionConfig::Records
 {
-    vca_page::Record current = vca_page::Fresh();
-    vca_page::Record baseline = vca_page::Fresh();
     Featrix::EventAbility ability{std::string()};
 };
 
 CVCADetectionConfig::CVCADetectionConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CCameraEventConfigBase(form, parent, vca_page::PageWidgets(form), vca_page::PageTraits()),
+    : CVCADetectionPage(form, parent, vca_page::PageWidgets(form), vca_page::PageTraits(), vca_page::Fresh()),
       m_pRecords(std::make_unique<Records>())
 {
     connect(m_ui.m_pcheckBox_VCADetection, &QCheckBox::stateChanged, this,
@@ -152,26 +150,19 @@ void CVCADetectionConfig::OnVCADCheckStateChanged() {}
 
 // ---------------------------------------------------------------- records
 
-void CVCADetectionConfig::ResetEventRecords()
-{
-    m_pRecords->current = vca_page::Fresh();
-    m_pRecords->baseline = vca_page::Fresh();
-}
-
 bool CVCADetectionConfig::ReadEventRecords()
 {
-    Records& records = *m_pRecords;
-    records.current = vca_page::Fresh();
-    const bool read = m_pStreamCfg->GetVCADetection(m_iCurLoginID, m_iChannel, &records.current) == 0;
+    m_struRecord = m_struFresh;
+    const bool read = m_pStreamCfg->GetVCADetection(m_iCurLoginID, m_iChannel, &m_struRecord) == 0;
     if (!read)
-        records.current = vca_page::Fresh();
-    records.baseline = records.current;
+        m_struRecord = m_struFresh;
+    m_struBaseline = m_struRecord;
     return read;
 }
 
 bool CVCADetectionConfig::WriteEventRecords(const ParameterStruct& target)
 {
-    return m_pStreamCfg->SetVCADetection(target.iLoginID, target.iChannel, &m_pRecords->current) == 0;
+    return m_pStreamCfg->SetVCADetection(target.iLoginID, target.iChannel, &m_struRecord) == 0;
 }
 
 // Worker: the target keeps its own lists and handling bits but the enable one.
@@ -182,7 +173,7 @@ bool CVCADetectionConfig::CopyEventRecords(const ParameterStruct& target)
     vca_page::Record record = vca_page::Fresh();
     if (m_pStreamCfg->GetVCADetection(target.iLoginID, target.iChannel, &record) != 0)
         return false;
-    const vca_page::Record& source = m_pRecords->current;
+    const vca_page::Record& source = m_struRecord;
     if (m_struCopyItems.bEnable) {
         record.byEnable = source.byEnable;
         if (source.byEnable != 0)
@@ -193,67 +184,30 @@ bool CVCADetectionConfig::CopyEventRecords(const ParameterStruct& target)
     return m_pStreamCfg->SetVCADetection(target.iLoginID, target.iChannel, &record) == 0;
 }
 
-bool CVCADetectionConfig::EventRecordsChanged() const
-{
-    return std::memcmp(&m_pRecords->current, &m_pRecords->baseline, sizeof(vca_page::Record)) != 0;
-}
-
-void CVCADetectionConfig::CommitEventRecords()
-{
-    m_pRecords->baseline = m_pRecords->current;
-}
-
-void CVCADetectionConfig::RevertEventRecords()
-{
-    m_pRecords->current = m_pRecords->baseline;
-}
-
-CCameraEventConfigBase::RecordFields CVCADetectionConfig::Fields(bool baseline)
-{
-    vca_page::Record& record = baseline ? m_pRecords->baseline : m_pRecords->current;
-    RecordFields fields;
-    fields.pEnable = &record.byEnable;
-    fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
-    fields.pSchedule = &record.struAlarmTime[0][0];
-    return fields;
-}
-
 // ---------------------------------------------------------------- linkage lists
 
 std::vector<bool> CVCADetectionConfig::AlarmOutMarks() const
 {
-    return vca_page::AlarmOutMarks(m_pRecords->current);
+    return vca_page::AlarmOutMarks(m_struRecord);
 }
 
 void CVCADetectionConfig::StoreAlarmOuts(const std::vector<int>& outputs)
 {
-    const vca_page::Record& baseline = m_pRecords->baseline;
+    const vca_page::Record& baseline = m_struBaseline;
     const bool shown = (baseline.dwHandleType & NVX_HANDLE_ALARMOUT) != 0;
-    vca_page::Store(m_pRecords->current.dwRelAlarmOut, baseline.dwRelAlarmOut, vca_page::kAlarmOutEntries,
+    vca_page::Store(m_struRecord.dwRelAlarmOut, baseline.dwRelAlarmOut, vca_page::kAlarmOutEntries,
                     shown ? vca_page::AlarmOutMarks(baseline) : std::vector<bool>(kAlarmOutMarks, false), outputs, 0);
-}
-
-bool CVCADetectionConfig::AlarmOutsAsBaseline() const
-{
-    return std::memcmp(m_pRecords->current.dwRelAlarmOut, m_pRecords->baseline.dwRelAlarmOut,
-                       sizeof m_pRecords->current.dwRelAlarmOut) == 0;
-}
-
-void CVCADetectionConfig::RestoreAlarmOuts()
-{
-    std::memcpy(m_pRecords->current.dwRelAlarmOut, m_pRecords->baseline.dwRelAlarmOut,
-                sizeof m_pRecords->current.dwRelAlarmOut);
 }
 
 std::vector<bool> CVCADetectionConfig::RecordChanMarks() const
 {
-    return vca_page::RecordMarks(m_pRecords->current);
+    return vca_page::RecordMarks(m_struRecord);
 }
 
 void CVCADetectionConfig::StoreRecordChans(const std::vector<int>& channels)
 {
-    const vca_page::Record& baseline = m_pRecords->baseline;
-    vca_page::Store(m_pRecords->current.dwRelRecordChan, baseline.dwRelRecordChan, vca_page::kRecordEntries,
+    const vca_page::Record& baseline = m_struBaseline;
+    vca_page::Store(m_struRecord.dwRelRecordChan, baseline.dwRelRecordChan, vca_page::kRecordEntries,
                     vca_page::RecordMarks(baseline), channels, 1);
 }
 

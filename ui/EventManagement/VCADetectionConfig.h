@@ -6,9 +6,13 @@
 
 #include <memory>
 
-#include "ui/EventManagement/CameraEventConfigBase.h"
+#include "NuvexSDK/EventRecords.h"
+#include "ui/EventManagement/ChannelRecordPage.h"
 
-class CVCADetectionConfig : public CCameraEventConfigBase
+using CVCADetectionPage = CChannelRecordPage<tagNVX_VCA_DETECTION_CFG_V40, &tagNVX_VCA_DETECTION_CFG_V40::byEnable,
+                                             &tagNVX_VCA_DETECTION_CFG_V40::dwRelAlarmOut>;
+
+class CVCADetectionConfig : public CVCADetectionPage
 {
     Q_OBJECT
 
@@ -20,7 +24,7 @@ public:
     CVCADetectionConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CVCADetectionConfig() override;
 
-    using CCameraEventConfigBase::Load;
+    using CVCADetectionPage::Load;
     bool Load(unsigned int id) override;
     bool IsChanged() override;
     void Clear() override;
@@ -29,19 +33,12 @@ private slots:
     void OnVCADCheckStateChanged();
 
 protected:
-    void ResetEventRecords() override;
     bool ReadEventRecords() override;
     bool WriteEventRecords(const ParameterStruct& target) override;
     bool CopyEventRecords(const ParameterStruct& target) override;
-    bool EventRecordsChanged() const override;
-    void CommitEventRecords() override;
-    void RevertEventRecords() override;
-    RecordFields Fields(bool baseline) override;
 
     std::vector<bool> AlarmOutMarks() const override;
     void StoreAlarmOuts(const std::vector<int>& outputs) override;
-    bool AlarmOutsAsBaseline() const override;
-    void RestoreAlarmOuts() override;
     std::vector<bool> RecordChanMarks() const override;
     void StoreRecordChans(const std::vector<int>& channels) override;
 

@@ -9,8 +9,6 @@
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/EventHoliday.h"
-#include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"
@@ -87,33 +85,15 @@ CCameraEventConfigBase::Traits PageTraits()
 }  // namespace video_loss_page
 }  // namespace
 
-struct CVILostEventConfig::Records
-{
-    NVX_VILOST_V40 struLost{};
-    NVX_VILOST_V40 struLostBackup{};
-    CEventHoliday holiday{video_loss_page::kHolidayRead, video_loss_page::kHolidayWrite};
-    Featrix::VideoPicAbility ability{std::string()};
-};
-
 CVILostEventConfig::CVILostEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CCameraEventConfigBase(form, parent, video_loss_page::PageWidgets(form), video_loss_page::PageTraits()),
-      m_pRecords(std::make_unique<Records>())
+    : CVILostPage(form, parent, video_loss_page::PageWidgets(form), video_loss_page::PageTraits(),
+                  video_loss_page::kHolidayRead, video_loss_page::kHolidayWrite)
 {
     connect(m_ui.m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this,
             &CVILostEventConfig::OnVideoLossCheckStateChanged);
 }
 
 CVILostEventConfig::~CVILostEventConfig() = default;
-
-bool CVILostEventConfig::IsChanged()
-{
-    return CanCompare() && CCameraEventConfigBase::IsChanged();
-}
-
-bool CVILostEventConfig::CanCompare() const
-{
-    return m_iChannel != -1 && CCameraEventConfigBase::CanCompare();
-}
 
 void CVILostEventConfig::Clear()
 {
@@ -126,165 +106,52 @@ void CVILostEventConfig::OnVideoLossCheckStateChanged() {}
 
 // ---------------------------------------------------------------- records
 
-void CVILostEventConfig::ResetEventRecords()
+// Worker: only the enable and the arm schedule reach the target's record;
+// with the arm schedule also this page's holiday schedule.
+bool CVILostEventConfig::CopyTouchesRecord() const
 {
-    *m_pRecords = Records{};
+    return m_struCopyItems.bEnable || m_struCopyItems.bSchedule;
 }
 
-// Worker. The holiday plan is read here, not in the show step on the GUI thread.
-bool CVILostEventConfig::ReadEventRecords()
+void CVILostEventConfig::OverlayRecord(NVX_VILOST_V40& target) const
 {
-    Records& records = *m_pRecords;
-    records.struLost = NVX_VILOST_V40{};
-    const bool read = m_pStreamCfg->GetVideoLossParameters(m_iCurLoginID, m_iChannel, &records.struLost) == 0;
-    if (!read)
-        records.struLost = NVX_VILOST_V40{};
-    records.struLostBackup = records.struLost;
-    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
-    return read;
-}
-
-// Worker. A holiday schedule that could not be read is written only when the
-// operator changed it, so that a passing read failure does not clear it.
-bool CVILostEventConfig::WriteEventRecords(const ParameterStruct& target)
-{
-    Records& records = *m_pRecords;
-    if (m_pStreamCfg->SetVideoLossParameters(target.iLoginID, target.iChannel, &records.struLost) < 0)
-        return false;
-    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
-}
-
-// Worker: the target's record with the chosen parts of this one; with the arm
-// schedule also this page's holiday schedule, whose refusal fails the target.
-bool CVILostEventConfig::CopyEventRecords(const ParameterStruct& target)
-{
-    if (!m_struCopyItems.bEnable && !m_struCopyItems.bSchedule)
-        return true;
-    NVX_VILOST_V40 record{};
-    if (m_pStreamCfg->GetVideoLossParameters(target.iLoginID, target.iChannel, &record) != 0)
-        return false;
-    video_loss_page::Overlay(record, m_pRecords->struLost, m_struCopyItems);
-    const bool holidayWritten =
-        !m_struCopyItems.bSchedule ||
-        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
-    const bool written = m_pStreamCfg->SetVideoLossParameters(target.iLoginID, target.iChannel, &record) == 0;
-    return written && holidayWritten;
-}
-
-bool CVILostEventConfig::EventRecordsChanged() const
-{
-    const Records& records = *m_pRecords;
-    return std::memcmp(&records.struLost, &records.struLostBackup, sizeof(NVX_VILOST_V40)) != 0 ||
-           records.holiday.Changed();
-}
-
-void CVILostEventConfig::CommitEventRecords()
-{
-    m_pRecords->struLostBackup = m_pRecords->struLost;
-    m_pRecords->holiday.Commit();
-}
-
-void CVILostEventConfig::RevertEventRecords()
-{
-    m_pRecords->struLost = m_pRecords->struLostBackup;
-    m_pRecords->holiday.Revert();
-}
-
-// The enable word is 32 bits: the cycle edits its low byte and
-// ReadPageFields settles the whole word.
-CCameraEventConfigBase::RecordFields CVILostEventConfig::Fields(bool baseline)
-{
-    NVX_VILOST_V40& record = baseline ? m_pRecords->struLostBackup : m_pRecords->struLost;
-    RecordFields fields;
-    fields.pEnable = reinterpret_cast<std::uint8_t*>(&record.dwEnableVILostAlarm);
-    fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
-    fields.pSchedule = &record.struAlarmTime[0][0];
-    fields.pHoliday = m_pRecords->holiday.Times(baseline);
-    return fields;
+    video_loss_page::Overlay(target, m_struRecord, m_struCopyItems);
 }
 
 // ---------------------------------------------------------------- linkage lists
 
 std::vector<bool> CVILostEventConfig::AlarmOutMarks() const
 {
-    return video_loss_page::Marks(m_pRecords->struLost);
+    return video_loss_page::Marks(m_struRecord);
 }
 
 // Outputs as the table showed them keep the list as read, entries beyond
 // the count included.
 void CVILostEventConfig::StoreAlarmOuts(const std::vector<int>& outputs)
 {
-    NVX_VILOST_V40& record = m_pRecords->struLost;
-    const NVX_VILOST_V40& baseline = m_pRecords->struLostBackup;
     std::vector<bool> chosen(kAlarmOutMarks, false);
     for (int output : outputs) {
         if (output >= 0 && output < kAlarmOutMarks)
             chosen[output] = true;
     }
-    const bool shown = (baseline.dwHandleType & NVX_HANDLE_ALARMOUT) != 0;
-    if (chosen == (shown ? video_loss_page::Marks(baseline) : std::vector<bool>(kAlarmOutMarks, false))) {
+    const bool shown = (m_struBaseline.dwHandleType & NVX_HANDLE_ALARMOUT) != 0;
+    if (chosen == (shown ? video_loss_page::Marks(m_struBaseline) : std::vector<bool>(kAlarmOutMarks, false))) {
         RestoreAlarmOuts();
         return;
     }
-    std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), NVX_EMPTY_ENTRY);
-    const std::size_t count = std::min<std::size_t>(outputs.size(), NVX_MAX_ALARMOUT_V40);
-    for (std::size_t i = 0; i < count; ++i)
-        record.dwRelAlarmOut[i] = static_cast<std::uint32_t>(outputs[i]);
+    CVILostPage::StoreAlarmOuts(outputs);
 }
-
-bool CVILostEventConfig::AlarmOutsAsBaseline() const
-{
-    return std::memcmp(m_pRecords->struLost.dwRelAlarmOut, m_pRecords->struLostBackup.dwRelAlarmOut,
-                       sizeof(m_pRecords->struLost.dwRelAlarmOut)) == 0;
-}
-
-void CVILostEventConfig::RestoreAlarmOuts()
-{
-    std::memcpy(m_pRecords->struLost.dwRelAlarmOut, m_pRecords->struLostBackup.dwRelAlarmOut,
-                sizeof(m_pRecords->struLost.dwRelAlarmOut));
-}
-
-std::vector<bool> CVILostEventConfig::RecordChanMarks() const
-{
-    return std::vector<bool>(kRecordChanMarks, false);
-}
-
-void CVILostEventConfig::StoreRecordChans(const std::vector<int>& /*channels*/) {}
 
 // ---------------------------------------------------------------- capabilities
 
-void CVILostEventConfig::QueryCapabilities()
-{
-    m_pRecords->ability = Featrix::VideoPicAbility(std::string());
-    if (m_iCurLoginID == -1)
-        return;
-    unsigned int word = 0;
-    Featrix::VideoPicAbility::GetVideoPicAbility(m_pRecords->ability, word, m_iCurLoginID, m_iChannel, std::string());
-}
-
 bool CVILostEventConfig::IsEventSupported() const
 {
-    return m_pRecords->ability.videoLoss.bSupport;
-}
-
-bool CVILostEventConfig::SensitivityRange(int& /*minimum*/, int& /*maximum*/) const
-{
-    return false;
+    return m_ability.videoLoss.bSupport;
 }
 
 int CVILostEventConfig::SegmentsPerDay() const
 {
-    return m_pRecords->ability.videoLoss.iMaxSegmentsPerDay;
-}
-
-bool CVILostEventConfig::IsHolidayEnabled() const
-{
-    return m_pRecords->holiday.Enabled();
-}
-
-bool CVILostEventConfig::HasRecordLinkage() const
-{
-    return false;
+    return m_ability.videoLoss.iMaxSegmentsPerDay;
 }
 
 QString CVILostEventConfig::ConfigTitle() const
@@ -296,15 +163,15 @@ QString CVILostEventConfig::ConfigTitle() const
 
 void CVILostEventConfig::ShowPageFields()
 {
-    m_ui.m_pcheckBox_VideoLoss->setChecked(video_loss_page::Enabled(m_pRecords->struLost));
+    m_ui.m_pcheckBox_VideoLoss->setChecked(video_loss_page::Enabled(m_struRecord));
 }
 
 // Checking an alarm that showed as off writes 1; unchecking writes 0 only
 // over an alarm that showed as on; a word the box did not change stays as read.
 void CVILostEventConfig::ReadPageFields()
 {
-    NVX_VILOST_V40& record = m_pRecords->struLost;
-    const NVX_VILOST_V40& baseline = m_pRecords->struLostBackup;
+    NVX_VILOST_V40& record = m_struRecord;
+    const NVX_VILOST_V40& baseline = m_struBaseline;
     const bool wasOn = video_loss_page::Enabled(baseline);
     if (m_ui.m_pcheckBox_VideoLoss->isChecked())
         record.dwEnableVILostAlarm = wasOn ? baseline.dwEnableVILostAlarm : 1;

@@ -4,11 +4,14 @@
 // schedule and the alarm outputs it triggers. No area, no sensitivity, no
 // live video.
 
-#include <memory>
+#include "NuvexSDK/EventRecords.h"
+#include "ui/EventManagement/VideoPicEventPage.h"
 
-#include "ui/EventManagement/CameraEventConfigBase.h"
+using CVILostPage = CVideoPicEventPage<NVX_VILOST_V40, &NVX_VILOST_V40::dwEnableVILostAlarm,
+                                       &Corvane::CStreamCfgBusiness::GetVideoLossParameters,
+                                       &Corvane::CStreamCfgBusiness::SetVideoLossParameters>;
 
-class CVILostEventConfig : public CCameraEventConfigBase
+class CVILostEventConfig : public CVILostPage
 {
     Q_OBJECT
 
@@ -16,43 +19,22 @@ public:
     CVILostEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CVILostEventConfig() override;
 
-    bool IsChanged() override;
     void Clear() override;
 
 public slots:
     void OnVideoLossCheckStateChanged();
 
 protected:
-    void ResetEventRecords() override;
-    bool ReadEventRecords() override;
-    bool WriteEventRecords(const ParameterStruct& target) override;
-    bool CopyEventRecords(const ParameterStruct& target) override;
-    bool EventRecordsChanged() const override;
-    void CommitEventRecords() override;
-    void RevertEventRecords() override;
-    RecordFields Fields(bool baseline) override;
+    bool CopyTouchesRecord() const override;
+    void OverlayRecord(NVX_VILOST_V40& target) const override;
 
     std::vector<bool> AlarmOutMarks() const override;
     void StoreAlarmOuts(const std::vector<int>& outputs) override;
-    bool AlarmOutsAsBaseline() const override;
-    void RestoreAlarmOuts() override;
-    std::vector<bool> RecordChanMarks() const override;
-    void StoreRecordChans(const std::vector<int>& channels) override;
 
-    void QueryCapabilities() override;
     bool IsEventSupported() const override;
-    bool SensitivityRange(int& minimum, int& maximum) const override;
     int SegmentsPerDay() const override;
-    bool IsHolidayEnabled() const override;
-    bool HasRecordLinkage() const override;
 
     QString ConfigTitle() const override;
     void ShowPageFields() override;
     void ReadPageFields() override;
-    bool CanCompare() const override;
-
-private:
-    struct Records;
-
-    std::unique_ptr<Records> m_pRecords;
 };
