@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageNames.h"
 #include "ui/MainWindow/PageOnFirstView.h"
 
 namespace Corvane {
@@ -10,7 +10,7 @@ class CEventManagement;
 // The event-management page's entry in the main window: frame
 // "EventManagement", its names and icons, and the page itself, made when
 // first asked for after InitUi and owned by the entry.
-class CEventManagementInterface : public corvane::IAbstractWidget
+class CEventManagementInterface : public CIdleNamedPage<>
 {
 public:
     CEventManagementInterface();
@@ -18,14 +18,6 @@ public:
     CEventManagementInterface(const CEventManagementInterface&) = delete;
     CEventManagementInterface& operator=(const CEventManagementInterface&) = delete;
 
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     // Null before InitUi; the first call after it makes the page.
     QWidget* GetOperatorView() const override;
     void InitUi() override;
@@ -34,9 +26,6 @@ public:
     void UpdateAfterSwitchUser() override;
     // The page offers to save the current tab's changes; always false.
     bool IsWorking() const override;
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     CEventManagement* View() const;
