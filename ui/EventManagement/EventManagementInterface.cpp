@@ -22,9 +22,9 @@ const PageTexts kEventManagementTexts{
 }  // namespace event_entry
 
 CEventManagementInterface::CEventManagementInterface()
-    : CIdlePage(event_entry::kEventManagementTexts),
-      m_page([] { return new CEventManagement(nullptr); },
-             [](QWidget* page) { static_cast<CEventManagement*>(page)->UpdateAfterSwitchUser(); })
+    : CFirstViewPage(
+          event_entry::kEventManagementTexts, [] { return new CEventManagement(nullptr); },
+          [](QWidget* page) { static_cast<CEventManagement*>(page)->UpdateAfterSwitchUser(); })
 {
     InitEventManagementImages();
 }
@@ -33,17 +33,7 @@ CEventManagementInterface::~CEventManagementInterface() = default;
 
 CEventManagement* CEventManagementInterface::View() const
 {
-    return static_cast<CEventManagement*>(m_page.Built());
-}
-
-QWidget* CEventManagementInterface::GetOperatorView() const
-{
-    return m_page.View();
-}
-
-void CEventManagementInterface::InitUi()
-{
-    m_page.Want();
+    return static_cast<CEventManagement*>(BuiltPage());
 }
 
 bool CEventManagementInterface::ShowView()
@@ -57,11 +47,6 @@ void CEventManagementInterface::HideView()
 {
     if (CEventManagement* view = View())
         view->HideView();
-}
-
-void CEventManagementInterface::UpdateAfterSwitchUser()
-{
-    m_page.SwitchUser();
 }
 
 bool CEventManagementInterface::IsWorking() const

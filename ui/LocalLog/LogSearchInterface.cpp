@@ -18,27 +18,12 @@ const PageTexts kLogSearchTexts{
 }  // namespace
 
 CLogSearchInterface::CLogSearchInterface()
-    : CIdlePage(kLogSearchTexts),
-      m_page([] { return new CLocalLogWidget(nullptr); },
-             [](QWidget* page) { static_cast<CLocalLogWidget*>(page)->UpdateAfterSwitchUser(); })
+    : CFirstViewPage(
+          kLogSearchTexts, [] { return new CLocalLogWidget(nullptr); },
+          [](QWidget* page) { static_cast<CLocalLogWidget*>(page)->UpdateAfterSwitchUser(); })
 {
 }
 
 CLogSearchInterface::~CLogSearchInterface() = default;
-
-QWidget* CLogSearchInterface::GetOperatorView() const
-{
-    return m_page.View();
-}
-
-void CLogSearchInterface::InitUi()
-{
-    m_page.Want();
-}
-
-void CLogSearchInterface::UpdateAfterSwitchUser()
-{
-    m_page.SwitchUser();
-}
 
 }  // namespace Corvane

@@ -19,9 +19,9 @@ const PageTexts kRecordScheduleTexts{
 }  // namespace
 
 CRecordScheduleInterface::CRecordScheduleInterface()
-    : CIdlePage(kRecordScheduleTexts),
-      m_page([] { return new CRecordSchedule(nullptr); },
-             [](QWidget* page) { static_cast<CRecordSchedule*>(page)->UpdateAfterSwitchUser(); })
+    : CFirstViewPage(
+          kRecordScheduleTexts, [] { return new CRecordSchedule(nullptr); },
+          [](QWidget* page) { static_cast<CRecordSchedule*>(page)->UpdateAfterSwitchUser(); })
 {
     InitRecordScheduleResources();
 }
@@ -30,22 +30,7 @@ CRecordScheduleInterface::~CRecordScheduleInterface() = default;
 
 CRecordSchedule* CRecordScheduleInterface::View() const
 {
-    return static_cast<CRecordSchedule*>(m_page.Built());
-}
-
-QWidget* CRecordScheduleInterface::GetOperatorView() const
-{
-    return m_page.View();
-}
-
-void CRecordScheduleInterface::InitUi()
-{
-    m_page.Want();
-}
-
-void CRecordScheduleInterface::UpdateAfterSwitchUser()
-{
-    m_page.SwitchUser();
+    return static_cast<CRecordSchedule*>(BuiltPage());
 }
 
 bool CRecordScheduleInterface::IsWorking() const

@@ -7,21 +7,11 @@
 namespace Corvane {
 
 CReportPageDescriptor::CReportPageDescriptor(const PageTexts& texts)
-    : CIdlePage(texts), m_page([this] { return MakePage(); })
+    : CFirstViewPage(texts, [this] { return MakePage(); })
 {
     InitReportPageResources();
 }
 
 CReportPageDescriptor::~CReportPageDescriptor() = default;
-
-QWidget* CReportPageDescriptor::GetOperatorView() const
-{
-    return m_page.View();
-}
-
-void CReportPageDescriptor::InitUi()
-{
-    m_page.Want();
-}
 
 }  // namespace Corvane
