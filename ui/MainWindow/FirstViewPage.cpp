@@ -1,3 +1,5 @@
+// The steps of a page entry whose widget is made on first view.
+
 #include "ui/MainWindow/FirstViewPage.h"
 
 namespace Corvane {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The base of page entries whose widget is made on first view.
+
 #include "ui/MainWindow/PageNames.h"
 #include "ui/MainWindow/PageOnFirstView.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The names, icons and idle steps that pages of fixed texts share.
+
 #include <QPixmap>
 #include <QString>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The entry the alarm pages with live video share.
+
 #include <QCoreApplication>
 #include <QString>
 
