@@ -36,7 +36,14 @@ namespace {
 using AlarmEventShared::Controller;
 using AlarmEventShared::SystemConfig;
 
-const char kAlarmEventFrameID[] = "AlarmEvent";
+// The panel's names and icons; it shows no menu icon.
+const PageTexts kAlarmEventTexts{"AlarmEvent",
+                                 "Corvane::CAlarmEvent",
+                                 QT_TRANSLATE_NOOP("Corvane::CAlarmEvent", "Alarm Event"),
+                                 QT_TRANSLATE_NOOP("Corvane::CAlarmEvent", "Display the alarm event."),
+                                 ":/Corvane/ControlPanel/Images/ControlPanel/AlarmEvent.png",
+                                 ":/Corvane/Navigate/Images/Public/Component/Navigate/AlarmEvent.png",
+                                 nullptr};
 
 constexpr int kCollapsedHeight = 35;
 constexpr int kExpandedHeight = 215;
@@ -78,7 +85,7 @@ QRect StoredScreenArea(int screenNumber)
 }  // namespace
 
 CAlarmEvent::CAlarmEvent(QWidget* parent)
-    : QFrame(parent, Qt::FramelessWindowHint), m_pUi(std::make_unique<Ui_CAlarmEventClass>())
+    : QFrame(parent, Qt::FramelessWindowHint), CPageNames(kAlarmEventTexts), m_pUi(std::make_unique<Ui_CAlarmEventClass>())
 {
     InitAlarmEventResources();
     m_pUi->setupUi(this);
@@ -181,46 +188,6 @@ CAlarmPreviewDlg* CAlarmEvent::PreviewDlg()
     connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalUpdateCurAlarmFocus, this, &CAlarmEvent::OnUpdateAlarmListFocus);
     connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalSetWindowLocation, this, &CAlarmEvent::OnSaveAlarmWindowConfig);
     return m_pPreviewDlg;
-}
-
-QString CAlarmEvent::GetFrameID() const
-{
-    return QString::fromLatin1(kAlarmEventFrameID);
-}
-
-QString CAlarmEvent::GetPanelName() const
-{
-    return tr("Alarm Event");
-}
-
-QString CAlarmEvent::GetPanelDescription() const
-{
-    return tr("Display the alarm event.");
-}
-
-QPixmap CAlarmEvent::GetPanelIcon() const
-{
-    return QPixmap(QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel/AlarmEvent.png"));
-}
-
-QString CAlarmEvent::GetTabName() const
-{
-    return tr("Alarm Event");
-}
-
-QPixmap CAlarmEvent::GetTabIcon() const
-{
-    return QPixmap(QStringLiteral(":/Corvane/Navigate/Images/Public/Component/Navigate/AlarmEvent.png"));
-}
-
-QString CAlarmEvent::GetMenuName() const
-{
-    return tr("Alarm Event");
-}
-
-QPixmap CAlarmEvent::GetMenuIcon() const
-{
-    return QPixmap();
 }
 
 QWidget* CAlarmEvent::GetOperatorView() const

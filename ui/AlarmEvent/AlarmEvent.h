@@ -13,7 +13,7 @@
 
 #include "logical/PublicInterface/AlarmType.h"
 #include "logical/System/AlarmWindowStruct.h"
-#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageNames.h"
 
 class QAction;
 class QSortFilterProxyModel;
@@ -44,7 +44,7 @@ class CMultiAuthRemoteController;
 // its list, blinks the alarm lamp while alarms run and carries the alarm
 // model's requests (previews, help calls, door requests, e-mail) to the
 // windows that serve them. GUI thread.
-class CAlarmEvent : public QFrame, public corvane::IAbstractWidget
+class CAlarmEvent : public QFrame, public CPageNames<>
 {
     Q_OBJECT
 
@@ -52,14 +52,6 @@ public:
     explicit CAlarmEvent(QWidget* parent);
     ~CAlarmEvent() override;
 
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() const override;
     void InitUi() override;
     // Enters the tab state.

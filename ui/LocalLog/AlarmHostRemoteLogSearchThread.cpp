@@ -86,7 +86,7 @@ private:
 
 }  // namespace
 
-CAlarmHostRemoteLogSearchThread::CAlarmHostRemoteLogSearchThread() = default;
+CAlarmHostRemoteLogSearchThread::CAlarmHostRemoteLogSearchThread() : CTimeSteppedLogWorker("Alarm-host", nullptr) {}
 
 CAlarmHostRemoteLogSearchThread::~CAlarmHostRemoteLogSearchThread()
 {
@@ -95,37 +95,15 @@ CAlarmHostRemoteLogSearchThread::~CAlarmHostRemoteLogSearchThread()
 
 void CAlarmHostRemoteLogSearchThread::SetQueryInfo(int loginHandle, NVX_TIME* begin, NVX_TIME* end)
 {
-    QMutexLocker lock(&m_queryMutex);
-    m_nLoginHandle = loginHandle;
-    m_bTimesSet = begin && end;
-    m_struBegin = begin ? *begin : NVX_TIME{};
-    m_struEnd = end ? *end : NVX_TIME{};
+    QMutexLocker lock(&QueryMutex());
+    SetRange(loginHandle, begin, end);
 }
 
-void CAlarmHostRemoteLogSearchThread::SetPollInterval(int milliseconds)
+CTimeSteppedLogWorker::Sources CAlarmHostRemoteLogSearchThread::MakeSources(int loginHandle)
 {
-    m_nPollIntervalMs = milliseconds;
-}
-
-void CAlarmHostRemoteLogSearchThread::run()
-{
-    QMutexLocker lock(&m_queryMutex);
-    const int loginHandle = m_nLoginHandle;
-    const bool timesSet = m_bTimesSet;
-    const NVX_TIME begin = m_struBegin;
-    const NVX_TIME end = m_struEnd;
-    lock.unlock();
-
-    if (loginHandle < 0 || !timesSet)
-        return RefuseLogSearch(*this, "Alarm-host", loginHandle);
-    BeginLogSearch("Alarm-host", loginHandle, begin, end);
-    LogSearchRun run;
-    run.stopped = [this] { return IsStopped(); };
-    run.append = [this](CTreeViewItem* row) { AppendRow(row); };
-    run.pollIntervalMs = m_nPollIntervalMs;
-    CAlarmHostLogSource source(loginHandle);
-    RunTimeSteppedSearch(source, begin, end, run);
-    EndLogSearch(*this, "Alarm-host", loginHandle, run);
+    Sources sources;
+    sources.push_back(std::make_unique<CAlarmHostLogSource>(loginHandle));
+    return sources;
 }
 
 }  // namespace Corvane

@@ -9,14 +9,7 @@ CClientMoreWidget::CClientMoreWidget(QWidget* parent)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     Ui_ClientMoreWidgetUi& ui = *m_pUi;
-    Fields fields;
-    fields.keywordBtn = ui.pKeywordBtn;
-    fields.keywordEdt = ui.pKeywordEdt;
-    fields.conditionBtn = ui.pConditionBtn;
-    fields.startTime = ui.pStartTime;
-    fields.endTime = ui.pEndTime;
-    fields.mainType = ui.pConditionA;
-    fields.subType = ui.pConditionB;
+    Fields fields = FormFields(ui);
     fields.columns = {{ui.pConditionD, 1}, {ui.pConditionA, 2}, {ui.pConditionB, 3},
                       {ui.pConditionE, 4}, {ui.pConditionF, 5}, {ui.pConditionG, 7},
                       {ui.pConditionH, 8}, {ui.pConditionI, 9}, {ui.pConditionJ, 6}};

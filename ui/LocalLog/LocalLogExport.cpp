@@ -6,7 +6,6 @@
 #include <QtConcurrent>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
-#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -409,16 +408,7 @@ void CLocalLogExport::OnExportPicBtnClicked()
         anyPicture = checked &&
                      !m_pModel->index(row, Roles::PictureColumn).data(CorvaGUIToolkit::PictureUrlRole).toString().isEmpty();
     }
-    if (!anyPicture) {
-        CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Please select alarm picture file."),
-                                                                             this);
-        return;
-    }
-    QString folder = CorvaGUIToolkit::FileDialogs::GetExistingDirectory(this, tr("Please Select Store Postion"));
-    if (folder.isEmpty())
-        return;
-    folder += QLatin1Char('/');
-    RunPictureExport(this, folder, m_pModel, &CLocalLogExport::OnDownloadOver);
+    ExportCheckedPictures(this, anyPicture, m_pModel, &CLocalLogExport::OnDownloadOver);
 }
 
 void CLocalLogExport::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)

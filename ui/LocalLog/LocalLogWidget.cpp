@@ -13,7 +13,6 @@
 #include <QRegExp>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
-#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/SnapShotDialog.h"
@@ -748,17 +747,7 @@ void CLocalLogWidget::OnExportPicBtnClicked()
             m_pClientModel->index(row, 0).data(Qt::CheckStateRole).toInt() == local_log_widget::kCheckedState;
         anyPicture = checked && !CorvaGUIToolkit::ConvertFromUnicode(url).empty();
     }
-    if (!anyPicture) {
-        CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Please select alarm picture file."),
-                                                                             this);
-        return;
-    }
-    QString folder = CorvaGUIToolkit::FileDialogs::GetExistingDirectory(this, tr("Please Select Store Postion"));
-    if (folder.isEmpty())
-        return;
-    folder += QLatin1Char('/');
-
-    RunPictureExport(this, folder, m_pClientModel, &CLocalLogWidget::OnDownloadOver);
+    ExportCheckedPictures(this, anyPicture, m_pClientModel, &CLocalLogWidget::OnDownloadOver);
 }
 
 void CLocalLogWidget::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)

@@ -85,6 +85,22 @@ protected:
         std::vector<CComboBoxEx*> keywordFields;
     };
 
+    // The fields both forms name alike: the keyword and condition choice, the
+    // time range, and the main and sub type (pConditionA, pConditionB).
+    template <class Form>
+    static Fields FormFields(const Form& ui)
+    {
+        Fields fields;
+        fields.keywordBtn = ui.pKeywordBtn;
+        fields.keywordEdt = ui.pKeywordEdt;
+        fields.conditionBtn = ui.pConditionBtn;
+        fields.startTime = ui.pStartTime;
+        fields.endTime = ui.pEndTime;
+        fields.mainType = ui.pConditionA;
+        fields.subType = ui.pConditionB;
+        return fields;
+    }
+
     explicit CLogFilterDialog(QWidget* parent);
     // For the derived constructor, once its form is set up.
     void InitFields(const QString& title, const QSize& size, Fields fields);

@@ -25,14 +25,16 @@ QString PlatformText(const QByteArray& text)
 class CMatrixLogSource : public ILogRecordSource
 {
 public:
+    // A null condition narrows nothing; the condition is copied.
     CMatrixLogSource(int loginHandle, const tagVEDIOPLATLOG* condition)
-        : m_nLoginHandle(loginHandle), m_pCondition(condition)
+        : m_nLoginHandle(loginHandle), m_bHasCondition(condition != nullptr),
+          m_struCondition(condition ? *condition : tagVEDIOPLATLOG{})
     {
     }
 
     int Open(const NVX_TIME& start, const NVX_TIME& end) override
     {
-        return NVX_FindDVRLog_Matrix(m_nLoginHandle, NVX_LOG_SELECT_BY_TIME, 0, 0, m_pCondition, &start, &end);
+        return NVX_FindDVRLog_Matrix(m_nLoginHandle, NVX_LOG_SELECT_BY_TIME, 0, 0, Condition(), &start, &end);
     }
     int Next(int handle) override { return NVX_FindNextLog_MATRIX(handle, &m_record); }
     void Close(int handle) override { NVX_FindLogClose_V30(handle); }
@@ -76,15 +78,18 @@ private:
         return CMatrixLogSearchThread::tr("Channel") + QStringLiteral(" %1").arg(m_record.dwChannel, 2, 10, QLatin1Char('0'));
     }
 
+    const tagVEDIOPLATLOG* Condition() const { return m_bHasCondition ? &m_struCondition : nullptr; }
+
     int m_nLoginHandle;
-    const tagVEDIOPLATLOG* m_pCondition;
+    const bool m_bHasCondition;
+    const tagVEDIOPLATLOG m_struCondition;
     CSharedTexts m_texts;
     NVX_LOG_MATRIX m_record;
 };
 
 }  // namespace
 
-CMatrixLogSearchThread::CMatrixLogSearchThread(QObject* parent) : CLogSearchWorker(parent) {}
+CMatrixLogSearchThread::CMatrixLogSearchThread(QObject* parent) : CTimeSteppedLogWorker("Matrix", parent) {}
 
 CMatrixLogSearchThread::~CMatrixLogSearchThread()
 {
@@ -93,41 +98,17 @@ CMatrixLogSearchThread::~CMatrixLogSearchThread()
 
 void CMatrixLogSearchThread::SetQueryInfo(int loginHandle, tagVEDIOPLATLOG* query, NVX_TIME* begin, NVX_TIME* end)
 {
-    QMutexLocker lock(&m_queryMutex);
-    m_nLoginHandle = loginHandle;
+    QMutexLocker lock(&QueryMutex());
     m_bHasCondition = query != nullptr;
     m_struCondition = query ? *query : tagVEDIOPLATLOG{};
-    m_bTimesSet = begin && end;
-    m_struBegin = begin ? *begin : NVX_TIME{};
-    m_struEnd = end ? *end : NVX_TIME{};
+    SetRange(loginHandle, begin, end);
 }
 
-void CMatrixLogSearchThread::SetPollInterval(int milliseconds)
+CTimeSteppedLogWorker::Sources CMatrixLogSearchThread::MakeSources(int loginHandle)
 {
-    m_nPollIntervalMs = milliseconds;
-}
-
-void CMatrixLogSearchThread::run()
-{
-    QMutexLocker lock(&m_queryMutex);
-    const int loginHandle = m_nLoginHandle;
-    const bool hasCondition = m_bHasCondition;
-    const tagVEDIOPLATLOG condition = m_struCondition;
-    const bool timesSet = m_bTimesSet;
-    const NVX_TIME begin = m_struBegin;
-    const NVX_TIME end = m_struEnd;
-    lock.unlock();
-
-    if (loginHandle < 0 || !timesSet)
-        return RefuseLogSearch(*this, "Matrix", loginHandle);
-    BeginLogSearch("Matrix", loginHandle, begin, end);
-    LogSearchRun run;
-    run.stopped = [this] { return IsStopped(); };
-    run.append = [this](CTreeViewItem* row) { AppendRow(row); };
-    run.pollIntervalMs = m_nPollIntervalMs;
-    CMatrixLogSource source(loginHandle, hasCondition ? &condition : nullptr);
-    RunTimeSteppedSearch(source, begin, end, run);
-    EndLogSearch(*this, "Matrix", loginHandle, run);
+    Sources sources;
+    sources.push_back(std::make_unique<CMatrixLogSource>(loginHandle, m_bHasCondition ? &m_struCondition : nullptr));
+    return sources;
 }
 
 }  // namespace Corvane

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <atomic>
-
-#include <QMutex>
-
 #include "NuvexSDK/LogRecords.h"
-#include "ui/LocalLog/LogSearchWorker.h"
+#include "ui/LocalLog/TimeSteppedLogWorker.h"
 
 namespace Corvane {
 
@@ -13,7 +9,7 @@ namespace Corvane {
 // each record into a device-log row, at most 100,000 rows, in time order and
 // each record once. The platform's texts are decoded with the toolkit's
 // default codec.
-class CMatrixLogSearchThread : public CLogSearchWorker
+class CMatrixLogSearchThread : public CTimeSteppedLogWorker
 {
     Q_OBJECT
 
@@ -24,21 +20,12 @@ public:
     // Set while no search runs; the condition and the times are copied, a
     // null condition narrows nothing.
     void SetQueryInfo(int loginHandle, tagVEDIOPLATLOG* query, NVX_TIME* begin, NVX_TIME* end);
-    // How long to wait before asking a platform that is still searching again.
-    void SetPollInterval(int milliseconds);
-
-protected:
-    void run() override;
 
 private:
-    QMutex m_queryMutex;
-    int m_nLoginHandle = -1;
+    Sources MakeSources(int loginHandle) override;
+
     bool m_bHasCondition = false;
     tagVEDIOPLATLOG m_struCondition{};
-    bool m_bTimesSet = false;
-    NVX_TIME m_struBegin{};
-    NVX_TIME m_struEnd{};
-    std::atomic<int> m_nPollIntervalMs{5};
 };
 
 }  // namespace Corvane

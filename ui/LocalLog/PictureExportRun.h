@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "Dataloom/PublicClientController.h"
 #include "ui/LocalLog/ClientLog/ExportPictureThread.h"
@@ -29,6 +30,23 @@ void RunPictureExport(Owner* owner, const QString& folder, QAbstractItemModel* m
     exporter.start(QThread::InheritPriority);
     if (exporter.isRunning())
         chase.exec();
+}
+
+// The checked rows' pictures into a folder the operator picks; when no
+// checked row has a picture, the owner says so and asks for no folder.
+template <class Owner>
+void ExportCheckedPictures(Owner* owner, bool anyPicture, QAbstractItemModel* model, void (Owner::*onOver)(int, int))
+{
+    if (!anyPicture) {
+        CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+            Owner::tr("Please select alarm picture file."), owner);
+        return;
+    }
+    QString folder = CorvaGUIToolkit::FileDialogs::GetExistingDirectory(owner, Owner::tr("Please Select Store Postion"));
+    if (folder.isEmpty())
+        return;
+    folder += QLatin1Char('/');
+    RunPictureExport(owner, folder, model, onOver);
 }
 
 template <class Owner>

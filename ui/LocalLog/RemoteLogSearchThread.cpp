@@ -107,7 +107,7 @@ private:
 
 }  // namespace
 
-CRemoteLogSearchThread::CRemoteLogSearchThread() = default;
+CRemoteLogSearchThread::CRemoteLogSearchThread() : CTimeSteppedLogWorker("Device", nullptr) {}
 
 CRemoteLogSearchThread::~CRemoteLogSearchThread()
 {
@@ -116,12 +116,9 @@ CRemoteLogSearchThread::~CRemoteLogSearchThread()
 
 void CRemoteLogSearchThread::SetQueryInfo(int loginHandle, QTextCodec* codec, NVX_TIME* begin, NVX_TIME* end)
 {
-    QMutexLocker lock(&m_queryMutex);
-    m_nLoginHandle = loginHandle;
+    QMutexLocker lock(&QueryMutex());
     m_pCodec = codec;
-    m_bTimesSet = begin && end;
-    m_struBegin = begin ? *begin : NVX_TIME{};
-    m_struEnd = end ? *end : NVX_TIME{};
+    SetRange(loginHandle, begin, end);
 }
 
 void CRemoteLogSearchThread::SetStartDChanNo(unsigned int channel)
@@ -129,33 +126,12 @@ void CRemoteLogSearchThread::SetStartDChanNo(unsigned int channel)
     m_nStartDChanNo = channel == 0 || channel == ~0u ? kDefaultFirstDigitalChannel : channel;
 }
 
-void CRemoteLogSearchThread::SetPollInterval(int milliseconds)
+CTimeSteppedLogWorker::Sources CRemoteLogSearchThread::MakeSources(int loginHandle)
 {
-    m_nPollIntervalMs = milliseconds;
-}
-
-void CRemoteLogSearchThread::run()
-{
-    QMutexLocker lock(&m_queryMutex);
-    const int loginHandle = m_nLoginHandle;
-    QTextCodec* codec = m_pCodec;
-    const bool timesSet = m_bTimesSet;
-    const NVX_TIME begin = m_struBegin;
-    const NVX_TIME end = m_struEnd;
-    lock.unlock();
-
-    if (loginHandle < 0 || !timesSet)
-        return RefuseLogSearch(*this, "Device", loginHandle);
-    BeginLogSearch("Device", loginHandle, begin, end);
-    LogSearchRun run;
-    run.stopped = [this] { return IsStopped(); };
-    run.append = [this](CTreeViewItem* row) { AppendRow(row); };
-    run.pollIntervalMs = m_nPollIntervalMs;
-    for (LogPass pass : {LogPass::A, LogPass::B}) {
-        CDeviceLogSource source(loginHandle, codec, m_nStartDChanNo, pass);
-        RunTimeSteppedSearch(source, begin, end, run);
-    }
-    EndLogSearch(*this, "Device", loginHandle, run);
+    Sources sources;
+    for (LogPass pass : {LogPass::A, LogPass::B})
+        sources.push_back(std::make_unique<CDeviceLogSource>(loginHandle, m_pCodec, m_nStartDChanNo, pass));
+    return sources;
 }
 
 }  // namespace Corvane

@@ -9,14 +9,7 @@ CServerMoreWidget::CServerMoreWidget(QWidget* parent)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     Ui_ServerMoreWidgetUi& ui = *m_pUi;
-    Fields fields;
-    fields.keywordBtn = ui.pKeywordBtn;
-    fields.keywordEdt = ui.pKeywordEdt;
-    fields.conditionBtn = ui.pConditionBtn;
-    fields.startTime = ui.pStartTime;
-    fields.endTime = ui.pEndTime;
-    fields.mainType = ui.pConditionA;
-    fields.subType = ui.pConditionB;
+    Fields fields = FormFields(ui);
     fields.columns = {{ui.pConditionA, 1}, {ui.pConditionB, 2}, {ui.pConditionD, 3}, {ui.pConditionE, 4},
                       {ui.pConditionF, 5}, {ui.pConditionG, 6}, {ui.pConditionH, 7}};
     // Major and minor type (columns 1, 2) are left for the page to insert.

@@ -1,7 +1,5 @@
 #include "ui/MainWindow/ControlPanelFrame.h"
 
-#include <QCoreApplication>
-
 #include "ui/CorvaApplication/IClientControlPanelAPI.h"
 #include "ui/CorvaApplication/LayoutManager.h"
 #include "ui/MainWindow/PanelFrame.h"
@@ -10,18 +8,15 @@ namespace Corvane {
 
 namespace {
 
-const char kControlPanelFrameID[] = "ControlPanel";
-
-QString PageName()
-{
-    return QCoreApplication::translate("CControlPanelFrame", kControlPanelFrameID);
-}
-
-QPixmap Picture(const char* path)
-{
-    InitControlPanelResources();
-    return QPixmap(QLatin1String(path));
-}
+// The page's name is its frame ID, translated; it has no description and no
+// panel tile of its own.
+const PageTexts kControlPanelTexts{"ControlPanel",
+                                   "CControlPanelFrame",
+                                   QT_TRANSLATE_NOOP("CControlPanelFrame", "ControlPanel"),
+                                   nullptr,
+                                   nullptr,
+                                   ":/Corvane/Navigate/Images/Public/Component/Navigate/ControlPanel.png",
+                                   ":/Corvane/Menu/Images/System/Menu/ControlPanel.png"};
 
 IClientControlPanelAPI* ControlPanelAPI()
 {
@@ -30,44 +25,9 @@ IClientControlPanelAPI* ControlPanelAPI()
 
 }  // namespace
 
-QString CControlPanelFrame::GetFrameID() const
+CControlPanelFrame::CControlPanelFrame() : CIdlePage(kControlPanelTexts)
 {
-    return QString::fromLatin1(kControlPanelFrameID);
-}
-
-QString CControlPanelFrame::GetPanelName() const
-{
-    return PageName();
-}
-
-QString CControlPanelFrame::GetPanelDescription() const
-{
-    return QString();
-}
-
-QPixmap CControlPanelFrame::GetPanelIcon() const
-{
-    return QPixmap();
-}
-
-QString CControlPanelFrame::GetTabName() const
-{
-    return PageName();
-}
-
-QPixmap CControlPanelFrame::GetTabIcon() const
-{
-    return Picture(":/Corvane/Navigate/Images/Public/Component/Navigate/ControlPanel.png");
-}
-
-QString CControlPanelFrame::GetMenuName() const
-{
-    return PageName();
-}
-
-QPixmap CControlPanelFrame::GetMenuIcon() const
-{
-    return Picture(":/Corvane/Menu/Images/System/Menu/ControlPanel.png");
+    InitControlPanelResources();
 }
 
 QWidget* CControlPanelFrame::GetOperatorView() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/MainWindow/AbstractDialog.h"
-#include "ui/MainWindow/PageTexts.h"
+#include "ui/MainWindow/PageNames.h"
 
 namespace Corvane {
 
@@ -9,33 +9,15 @@ namespace Corvane {
 // frame ID, its name and description (translated in its own class's
 // context) and the resource paths of its icons, and opens its dialog in
 // ShowDialog. It has no view, so it never becomes a tab. GUI thread.
-class CDialogPage : public CAbstractDialog
+class CDialogPage : public CIdleNamedPage<CAbstractDialog>
 {
 public:
     using Texts = PageTexts;
 
-    explicit CDialogPage(const Texts& texts) : m_texts(texts) {}
+    explicit CDialogPage(const Texts& texts) : CIdlePage(texts) {}
 
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() const override { return nullptr; }
     void InitUi() override {}
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
-
-private:
-    const Texts m_texts;
 };
 
 }  // namespace Corvane

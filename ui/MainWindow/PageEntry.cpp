@@ -1,6 +1,5 @@
 #include "ui/MainWindow/PageEntry.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 namespace Corvane {
@@ -15,7 +14,7 @@ corvane::IAbstractWidget* AsPage(QWidget* view)
 }  // namespace
 
 CPageEntry::CPageEntry(const PageTexts& texts, Maker maker)
-    : m_texts(texts),
+    : CPageNames(texts),
       m_page([maker = std::move(maker)] { return maker()->GetOperatorView(); },
              [](QWidget* view) { AsPage(view)->UpdateAfterSwitchUser(); })
 {
@@ -28,46 +27,6 @@ CPageEntry::~CPageEntry() = default;
 corvane::IAbstractWidget* CPageEntry::Built() const
 {
     return AsPage(m_page.Built());
-}
-
-QString CPageEntry::GetFrameID() const
-{
-    return m_texts.FrameID();
-}
-
-QString CPageEntry::GetPanelName() const
-{
-    return m_texts.Translate(m_texts.name);
-}
-
-QString CPageEntry::GetPanelDescription() const
-{
-    return m_texts.Translate(m_texts.description);
-}
-
-QPixmap CPageEntry::GetPanelIcon() const
-{
-    return PageTexts::Picture(m_texts.panelIcon);
-}
-
-QString CPageEntry::GetTabName() const
-{
-    return m_texts.Translate(m_texts.name);
-}
-
-QPixmap CPageEntry::GetTabIcon() const
-{
-    return PageTexts::Picture(m_texts.tabIcon);
-}
-
-QString CPageEntry::GetMenuName() const
-{
-    return m_texts.Translate(m_texts.name);
-}
-
-QPixmap CPageEntry::GetMenuIcon() const
-{
-    return PageTexts::Picture(m_texts.menuIcon);
 }
 
 QWidget* CPageEntry::GetOperatorView() const

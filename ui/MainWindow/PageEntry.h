@@ -4,9 +4,8 @@
 
 #include <QString>
 
-#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageNames.h"
 #include "ui/MainWindow/PageOnFirstView.h"
-#include "ui/MainWindow/PageTexts.h"
 
 namespace Corvane {
 
@@ -15,7 +14,7 @@ namespace Corvane {
 // and the page is made when its view is first asked for, then stands as one
 // made at start would (a user change before it reaches it once made). A page
 // a window deleted comes back after the next InitUi. Owned by the registry.
-class CPageEntry : public corvane::IAbstractWidget
+class CPageEntry : public CPageNames<>
 {
 public:
     // The page the maker returns is its own operator view.
@@ -26,14 +25,6 @@ public:
     CPageEntry(const CPageEntry&) = delete;
     CPageEntry& operator=(const CPageEntry&) = delete;
 
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     // The first call makes the page.
     QWidget* GetOperatorView() const override;
     void InitUi() override;
@@ -49,7 +40,6 @@ private:
     // The page when it was made, without making it.
     corvane::IAbstractWidget* Built() const;
 
-    const PageTexts& m_texts;
     mutable CPageOnFirstView m_page;
 };
 

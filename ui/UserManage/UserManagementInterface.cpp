@@ -24,51 +24,11 @@ const PageTexts kTexts{"AccountManagement", "CUserManagementInterface",
 
 using usermanagementinterface::kTexts;
 
-CUserManagementInterface::CUserManagementInterface() = default;
+CUserManagementInterface::CUserManagementInterface() : CIdlePage(kTexts) {}
 
 CUserManagementInterface::~CUserManagementInterface()
 {
     delete m_pPage.data();
-}
-
-QString CUserManagementInterface::GetFrameID() const
-{
-    return kTexts.FrameID();
-}
-
-QString CUserManagementInterface::GetPanelName() const
-{
-    return kTexts.Translate(kTexts.name);
-}
-
-QString CUserManagementInterface::GetPanelDescription() const
-{
-    return kTexts.Translate(kTexts.description);
-}
-
-QPixmap CUserManagementInterface::GetPanelIcon() const
-{
-    return PageTexts::Picture(kTexts.panelIcon);
-}
-
-QString CUserManagementInterface::GetTabName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CUserManagementInterface::GetTabIcon() const
-{
-    return PageTexts::Picture(kTexts.tabIcon);
-}
-
-QString CUserManagementInterface::GetMenuName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CUserManagementInterface::GetMenuIcon() const
-{
-    return PageTexts::Picture(kTexts.menuIcon);
 }
 
 QWidget* CUserManagementInterface::GetOperatorView() const

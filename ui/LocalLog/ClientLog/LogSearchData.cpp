@@ -112,7 +112,7 @@ std::int32_t CLogSearchData::GetStorageServerID() const
 }
 
 CAlarmLogSearchData::CAlarmLogSearchData(const corvane::AlarmLogStruct& record, std::int32_t index)
-    : CLogSearchData(index), m_pRecord(&record)
+    : CRecordLogSearchData(record, index)
 {
     m_strRelatedChannelNames = record.RelatedChannelNames;
     m_strUserName = record.UserName;
@@ -130,16 +130,6 @@ CAlarmLogSearchData::CAlarmLogSearchData(const corvane::AlarmLogStruct& record, 
     m_nOccurTime = record.OccurTime;
 }
 
-std::int32_t CAlarmLogSearchData::GetLogType() const
-{
-    return m_pRecord->LogType;
-}
-
-std::int32_t CAlarmLogSearchData::GetUserID() const
-{
-    return m_pRecord->UserID;
-}
-
 LogType::Type CAlarmLogSearchData::GetLogCategory() const
 {
     return LogType::AlarmLog;
@@ -147,16 +137,16 @@ LogType::Type CAlarmLogSearchData::GetLogCategory() const
 
 std::int32_t CAlarmLogSearchData::GetDeviceCategory() const
 {
-    return m_pRecord->DeviceCategory;
+    return LogRecord().DeviceCategory;
 }
 
 std::int32_t CAlarmLogSearchData::GetElementType() const
 {
-    return m_pRecord->ElementType;
+    return LogRecord().ElementType;
 }
 
 COperatorLogSearchData::COperatorLogSearchData(const corvane::OperationLogStruct& record, std::int32_t index)
-    : CLogSearchData(index), m_pRecord(&record)
+    : CRecordLogSearchData(record, index)
 {
     m_strUserName = record.UserName;
     m_strDeviceName = record.DeviceName;
@@ -176,17 +166,7 @@ COperatorLogSearchData::COperatorLogSearchData(const corvane::OperationLogStruct
 
 std::string COperatorLogSearchData::GetElementName() const
 {
-    return m_pRecord->ElementName;
-}
-
-std::int32_t COperatorLogSearchData::GetLogType() const
-{
-    return m_pRecord->LogType;
-}
-
-std::int32_t COperatorLogSearchData::GetUserID() const
-{
-    return m_pRecord->UserID;
+    return LogRecord().ElementName;
 }
 
 LogType::Type COperatorLogSearchData::GetLogCategory() const
@@ -196,29 +176,19 @@ LogType::Type COperatorLogSearchData::GetLogCategory() const
 
 std::int32_t COperatorLogSearchData::GetDeviceCategory() const
 {
-    return m_pRecord->DeviceCategory;
+    return LogRecord().DeviceCategory;
 }
 
 std::int32_t COperatorLogSearchData::GetElementType() const
 {
-    return m_pRecord->ElementType;
+    return LogRecord().ElementType;
 }
 
 CSystemLogSearchData::CSystemLogSearchData(const corvane::SystemLogStruct& record, std::int32_t index)
-    : CLogSearchData(index), m_pRecord(&record)
+    : CRecordLogSearchData(record, index)
 {
     m_strUserName = record.UserName;
     m_nOccurTime = record.OccurTime;
-}
-
-std::int32_t CSystemLogSearchData::GetLogType() const
-{
-    return m_pRecord->LogType;
-}
-
-std::int32_t CSystemLogSearchData::GetUserID() const
-{
-    return m_pRecord->UserID;
 }
 
 LogType::Type CSystemLogSearchData::GetLogCategory() const

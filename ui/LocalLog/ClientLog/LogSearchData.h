@@ -71,50 +71,53 @@ protected:
     std::int64_t m_nOccurTime = 0;
 };
 
-class CAlarmLogSearchData : public CLogSearchData
+// A row over one record of the kind Record, whose type code and user it
+// reads from the record itself.
+template <class Record>
+class CRecordLogSearchData : public CLogSearchData
+{
+public:
+    std::int32_t GetLogType() const override { return m_pRecord->LogType; }
+    std::int32_t GetUserID() const override { return m_pRecord->UserID; }
+
+protected:
+    CRecordLogSearchData(const Record& record, std::int32_t index) : CLogSearchData(index), m_pRecord(&record) {}
+
+    const Record& LogRecord() const { return *m_pRecord; }
+
+private:
+    const Record* m_pRecord;
+};
+
+class CAlarmLogSearchData : public CRecordLogSearchData<corvane::AlarmLogStruct>
 {
 public:
     CAlarmLogSearchData(const corvane::AlarmLogStruct& record, std::int32_t index);
 
-    std::int32_t GetLogType() const override;
-    std::int32_t GetUserID() const override;
     LogType::Type GetLogCategory() const override;
     std::int32_t GetDeviceCategory() const override;
     std::int32_t GetElementType() const override;
-
-private:
-    const corvane::AlarmLogStruct* m_pRecord;
 };
 
-class COperatorLogSearchData : public CLogSearchData
+class COperatorLogSearchData : public CRecordLogSearchData<corvane::OperationLogStruct>
 {
 public:
     COperatorLogSearchData(const corvane::OperationLogStruct& record, std::int32_t index);
 
     std::string GetElementName() const override;
-    std::int32_t GetLogType() const override;
-    std::int32_t GetUserID() const override;
     LogType::Type GetLogCategory() const override;
     std::int32_t GetDeviceCategory() const override;
     std::int32_t GetElementType() const override;
-
-private:
-    const corvane::OperationLogStruct* m_pRecord;
 };
 
-class CSystemLogSearchData : public CLogSearchData
+class CSystemLogSearchData : public CRecordLogSearchData<corvane::SystemLogStruct>
 {
 public:
     CSystemLogSearchData(const corvane::SystemLogStruct& record, std::int32_t index);
 
-    std::int32_t GetLogType() const override;
-    std::int32_t GetUserID() const override;
     LogType::Type GetLogCategory() const override;
     std::int32_t GetDeviceCategory() const override;
     std::int32_t GetElementType() const override;
-
-private:
-    const corvane::SystemLogStruct* m_pRecord;
 };
 
 // One row per record, alarm records first, then operation, then system

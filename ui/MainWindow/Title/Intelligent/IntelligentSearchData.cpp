@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "Featrix/CaptureAbility.h"
+#include "Featrix/PlaybackCapability.h"
 #include "KPX/Utils.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/RemoteConfig.h"
@@ -18,6 +20,19 @@ namespace Corvane {
 void SetSearchError(int module, int code)
 {
     Foundry::Error::SetLastError({module, code});
+}
+
+bool ReadReportCapabilities(const SearchTargetParam& target, Featrix::BasicCapability& basic,
+                            Featrix::VcaAbility& vca)
+{
+    Featrix::CapabilityError error;
+    const bool basicRead = Featrix::BasicCapability::GetBasicCapability(basic, error, target.iUserID);
+    const bool vcaRead = Featrix::VcaAbility::GetVcaAbility(vca, error, target.iUserID, target.iChannel);
+    if (!basicRead && !vcaRead) {
+        SetSearchError(1, error.iCode);
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -12,11 +12,17 @@
 
 #include "KPX/Mutex.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchObserver.h"
 
 namespace corvane {
 class ICamera;
 }
+
+namespace Featrix {
+class BasicCapability;
+class VcaAbility;
+}  // namespace Featrix
 
 namespace Corvane {
 
@@ -46,6 +52,25 @@ struct SearchTargetParam
     std::int64_t tBegin = -1;
     std::int64_t tEnd = -1;
 };
+
+// The statistics query of a report search on one channel: the target's
+// period and the report type (heat map, people counting).
+template <class Condition>
+Condition ReportQueryCondition(unsigned int channel, const SearchTargetParam& target, int reportType)
+{
+    Condition cond{};
+    cond.dwSize = sizeof cond;
+    cond.dwChannel = channel;
+    cond.struStartTime = IntelligentHelper::TimeT2DVRTime(static_cast<long>(target.tBegin));
+    cond.struEndTime = IntelligentHelper::TimeT2DVRTime(static_cast<long>(target.tEnd));
+    cond.byReportType = static_cast<std::uint8_t>(reportType);
+    return cond;
+}
+
+// Search thread: the camera's basic and analysis capabilities; false, with
+// the device SDK's error of the last read set, when neither could be read.
+bool ReadReportCapabilities(const SearchTargetParam& target, Featrix::BasicCapability& basic,
+                            Featrix::VcaAbility& vca);
 
 class CIntelligentSearchData : public corvane::CObserverableWrap<CIntelligentSearchData, CIntelligentSearchObserver>
 {

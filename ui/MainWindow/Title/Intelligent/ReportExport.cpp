@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPageControls.h"
 #include "ui/Public/PublicWidget/CSVParser.h"
 
 namespace Corvane::ReportExport {
@@ -79,6 +80,29 @@ TableWrite WriteTable(QWidget* page, const QString& path, const QStringList& hea
     writer.WriteCSVFileWithChase();
     writer.CloseFile();
     return written ? TableWrite::Written : TableWrite::Failed;
+}
+
+bool HasRowsToExport(QWidget& page, const CorvaGUIToolkit::CTableWidget& table)
+{
+    if (table.TopLevelItemCount() >= 1)
+        return true;
+    ReportPageControls::ShowNotice(page, Translate(page, "There is no data to be exported."));
+    return false;
+}
+
+void ExportTableTo(QWidget& page, const QString& path, const QStringList& header,
+                   const CorvaGUIToolkit::CTableWidget& table)
+{
+    if (path.isEmpty())
+        return;
+    const TableWrite written = WriteTable(&page, path, header, table);
+    if (written == TableWrite::NotOpened) {
+        ReportPageControls::ShowNotice(page, Translate(page, "File has opened, please close it first and try again."));
+        return;
+    }
+    // A failed write is not a backup: say so instead of claiming success.
+    ReportPageControls::ShowNotice(
+        page, Translate(page, written == TableWrite::Written ? "Backup successful." : "Export failed."));
 }
 
 }  // namespace Corvane::ReportExport

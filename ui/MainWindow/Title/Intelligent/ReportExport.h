@@ -1,8 +1,9 @@
 #pragma once
 
 // What the report pages share when they export their data as a CSV file:
-// the suggested file name and the question where to save it. The texts are
-// translated in the page's own class context. GUI thread.
+// the suggested file name, the question where to save it and the writing
+// with its notices. The texts are translated in the page's own class context.
+// GUI thread.
 
 class QDateTime;
 class QString;
@@ -33,5 +34,11 @@ enum class TableWrite
 // as many columns as the header has, to path under the writer's wait over page.
 TableWrite WriteTable(QWidget* page, const QString& path, const QStringList& header,
                       const CorvaGUIToolkit::CTableWidget& table);
+// Whether the table has a row to export; when not, the page says so.
+bool HasRowsToExport(QWidget& page, const CorvaGUIToolkit::CTableWidget& table);
+// Writes the table to the chosen path (nothing when the choice was cancelled)
+// and tells the operator how it went.
+void ExportTableTo(QWidget& page, const QString& path, const QStringList& header,
+                   const CorvaGUIToolkit::CTableWidget& table);
 
 }  // namespace Corvane::ReportExport

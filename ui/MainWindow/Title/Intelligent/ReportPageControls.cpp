@@ -1,8 +1,11 @@
 #include "ui/MainWindow/Title/Intelligent/ReportPageControls.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QIcon>
+#include <QStringList>
 #include <QWidget>
 
 #include "CorvaGUIToolkit/UiSingleton.h"
@@ -44,6 +47,23 @@ QString DateFormat(int reportType)
     }
 }
 
+void AddReportTypes(const QWidget& page, QComboBox& reportTypes)
+{
+    reportTypes.addItem(Translate(page, "Daily Report"), int(IntelligentType::Daily));
+    reportTypes.addItem(Translate(page, "Weekly Report"), int(IntelligentType::Weekly));
+    reportTypes.addItem(Translate(page, "Monthly Report"), int(IntelligentType::Monthly));
+    reportTypes.addItem(Translate(page, "Annual Report"), int(IntelligentType::Yearly));
+}
+
+void ShowDateFormat(int reportType, std::initializer_list<QDateTimeEdit*> editors)
+{
+    const QString format = DateFormat(reportType);
+    if (format.isEmpty())
+        return;
+    for (QDateTimeEdit* editor : editors)
+        editor->setDisplayFormat(format);
+}
+
 void SelectChartButton(QAbstractButton& bar, QAbstractButton& line, bool barSelected)
 {
     bar.setStyleSheet(QString::fromLatin1(kBarStyle).arg(barSelected ? kSelectedLook : kNormalLook));
@@ -66,6 +86,14 @@ void ShowNotice(QWidget& page, const QString& text)
 {
     CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
         text, &page, false, false, false);
+}
+
+QStringList HourLabels()
+{
+    QStringList labels;
+    for (int hour = 0; hour < 24; ++hour)
+        labels << QStringLiteral("%1:00-%2:00").arg(hour, 2, 10, QLatin1Char('0')).arg(hour + 1, 2, 10, QLatin1Char('0'));
+    return labels;
 }
 
 bool CheckedCameras(QWidget& page, const CReportCameraModel& model, QVector<corvane::CameraStruct>& cameras, int most)

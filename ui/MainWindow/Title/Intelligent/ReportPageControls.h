@@ -1,9 +1,11 @@
 #pragma once
 
 // What the people-counting and face-capture report pages do alike with their
-// controls: the date editors' format per report type, the looks of the chart
-// buttons, the camera tree of a count type and the checked cameras or groups
-// a search takes. Texts are translated in the page's own class context. GUI thread.
+// controls: the report types and the date editors' format per report type,
+// the looks of the chart buttons, the camera tree of a count type, the checked
+// cameras or groups a search takes and the day's hour rows. Texts are translated in the page's own class context. GUI thread.
+
+#include <initializer_list>
 
 #include <QList>
 #include <QString>
@@ -13,6 +15,9 @@
 
 class QAbstractButton;
 class QAbstractItemModel;
+class QComboBox;
+class QDateTimeEdit;
+class QStringList;
 class QWidget;
 
 namespace Corvane {
@@ -25,6 +30,10 @@ namespace ReportPageControls {
 // "yyyy-MM-dd" for days and weeks, "yyyy-MM" for months, "yyyy" for years;
 // empty for no report type.
 QString DateFormat(int reportType);
+// Offers the daily, weekly, monthly and annual reports, each with its report type as data.
+void AddReportTypes(const QWidget& page, QComboBox& reportTypes);
+// The editors show the date format of the report type; an unknown type leaves them as they are.
+void ShowDateFormat(int reportType, std::initializer_list<QDateTimeEdit*> editors);
 // The bar chart's button selected, or the line chart's.
 void SelectChartButton(QAbstractButton& bar, QAbstractButton& line, bool barSelected);
 // Puts the tree model of a count type on the tree, which then limits checked
@@ -40,6 +49,8 @@ bool CheckedGroups(QWidget& page, const CReportCameraModel& model, QVector<unsig
                    QList<QString>& names, int most);
 // A notice at the bottom right of the screen over the page.
 void ShowNotice(QWidget& page, const QString& text);
+// The rows of a daily report: "00:00-01:00" to "23:00-24:00".
+QStringList HourLabels();
 
 }  // namespace ReportPageControls
 

@@ -16,7 +16,6 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControl.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
-#include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Dataloom/EncodeLogicModel.h"
@@ -161,12 +160,9 @@ void CAlarmHumanSnapDlg::InitNoCameraHint()
 
 void CAlarmHumanSnapDlg::InitPtz()
 {
-    m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
-    m_pPTZControlWnd->SetLinkageStatus(false);
-    m_pPTZControlWnd->hide();
-    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
-    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
-    m_pPlayWindowsPtzMgr->SetPlayWindows(m_vecPlayWindows);
+    const AlarmPagePtz ptz = MakeAlarmPagePtz(this, m_vecPlayWindows);
+    m_pPTZControlWnd = ptz.panel;
+    m_pPlayWindowsPtzMgr = ptz.manager;
 }
 
 void CAlarmHumanSnapDlg::EnableFunction(bool bEnable)

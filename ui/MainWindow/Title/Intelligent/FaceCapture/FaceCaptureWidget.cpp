@@ -187,10 +187,7 @@ void CFaceCaptureWidget::InitUiParam()
 {
     m_pUi->pLocationViewWidget->SetView(m_pUi->pCameraTreeView);
 
-    m_pUi->m_pComboReportType->addItem(tr("Daily Report"), int(IntelligentType::Daily));
-    m_pUi->m_pComboReportType->addItem(tr("Weekly Report"), int(IntelligentType::Weekly));
-    m_pUi->m_pComboReportType->addItem(tr("Monthly Report"), int(IntelligentType::Monthly));
-    m_pUi->m_pComboReportType->addItem(tr("Annual Report"), int(IntelligentType::Yearly));
+    ReportPageControls::AddReportTypes(*this, *m_pUi->m_pComboReportType);
     connect(m_pUi->m_pComboReportType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CFaceCaptureWidget::OnReportTimeTypeChanged);
 
@@ -262,11 +259,8 @@ void CFaceCaptureWidget::OnReportTimeTypeChanged(int iIndex)
 {
     if (iIndex < 0)
         return;
-    const QString format = ReportPageControls::DateFormat(m_pUi->m_pComboReportType->itemData(iIndex).toInt());
-    if (format.isEmpty())
-        return;
-    m_pUi->m_pDateTimeBeginOne->setDisplayFormat(format);
-    m_pUi->m_pDateTimeBeginTwo->setDisplayFormat(format);
+    ReportPageControls::ShowDateFormat(m_pUi->m_pComboReportType->itemData(iIndex).toInt(),
+                                       {m_pUi->m_pDateTimeBeginOne, m_pUi->m_pDateTimeBeginTwo});
 }
 
 int CFaceCaptureWidget::CurrentReportType() const
@@ -682,10 +676,7 @@ QStringList CFaceCaptureWidget::RowLabels(QString& timeHeader) const
     switch (CurrentReportType()) {
         case IntelligentType::Daily:
             timeHeader = tr("Time(hour)");
-            for (int hour = 0; hour < 24; ++hour)
-                labels << QStringLiteral("%1:00-%2:00")
-                              .arg(hour, 2, 10, QLatin1Char('0'))
-                              .arg(hour + 1, 2, 10, QLatin1Char('0'));
+            labels = ReportPageControls::HourLabels();
             break;
         case IntelligentType::Weekly:
             timeHeader = tr("Time");
@@ -817,21 +808,10 @@ QString CFaceCaptureWidget::SetExcelFileName()
 
 void CFaceCaptureWidget::OnBtnExport()
 {
-    if (m_pUi->m_pTableViewData->TopLevelItemCount() < 1) {
-        ShowMessage(tr("There is no data to be exported."));
+    if (!ReportExport::HasRowsToExport(*this, *m_pUi->m_pTableViewData))
         return;
-    }
-    const QString path = ReportExport::AskCsvPath(this, SetExcelFileName());
-    if (path.isEmpty())
-        return;
-    const ReportExport::TableWrite written =
-        ReportExport::WriteTable(this, path, m_listTableHeader, *m_pUi->m_pTableViewData);
-    if (written == ReportExport::TableWrite::NotOpened) {
-        ShowMessage(tr("File has opened, please close it first and try again."));
-        return;
-    }
-    // A failed write is not a backup: say so instead of claiming success.
-    ShowMessage(written == ReportExport::TableWrite::Written ? tr("Backup successful.") : tr("Export failed."));
+    ReportExport::ExportTableTo(*this, ReportExport::AskCsvPath(this, SetExcelFileName()), m_listTableHeader,
+                                *m_pUi->m_pTableViewData);
 }
 
 }  // namespace Corvane

@@ -12,7 +12,6 @@
 #include "CorvaPlayWindow/ui/PTZ/PTZControl.h"
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
-#include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
@@ -111,13 +110,9 @@ void CAlameForFaceContrastDlg::InitSplit()
 
 void CAlameForFaceContrastDlg::InitPtz()
 {
-    // The panel stays hidden: it serves the windows' own PTZ functions.
-    m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
-    m_pPTZControlWnd->SetLinkageStatus(false);
-    m_pPTZControlWnd->hide();
-    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
-    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
-    m_pPlayWindowsPtzMgr->SetPlayWindows(m_vecPlayWindows);
+    const AlarmPagePtz ptz = MakeAlarmPagePtz(this, m_vecPlayWindows);
+    m_pPTZControlWnd = ptz.panel;
+    m_pPlayWindowsPtzMgr = ptz.manager;
 }
 
 // ---- Live view ----

@@ -1,7 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFaceContrastInterface.h"
 
-#include <QCoreApplication>
-
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceComparisonAlarmResources.h"
 
@@ -20,49 +18,12 @@ const PageTexts kFaceContrastAlarmPage{
 
 }  // namespace
 
-CAlarmFaceContrastInterface::CAlarmFaceContrastInterface() : CReportPageDescriptor(kFaceContrastAlarmPage)
+CAlarmFaceContrastInterface::CAlarmFaceContrastInterface() : CLiveAlarmPageDescriptor(kFaceContrastAlarmPage)
 {
     InitFaceComparisonAlarmResources();
 }
 
 // Out of line, so that the class's vtable lives with the client alone.
 CAlarmFaceContrastInterface::~CAlarmFaceContrastInterface() = default;
-
-bool CAlarmFaceContrastInterface::ShowView()
-{
-    if (auto* page = static_cast<CAlameForFaceContrastDlg*>(GetOperatorView()))
-        page->EnableFunction(true);
-    return true;
-}
-
-void CAlarmFaceContrastInterface::HideView()
-{
-    if (auto* page = static_cast<CAlameForFaceContrastDlg*>(BuiltPage())) {
-        page->EnableFunction(false);
-        page->ClosePreview();
-    }
-}
-
-bool CAlarmFaceContrastInterface::IsWorking() const
-{
-    const auto* page = static_cast<const CAlameForFaceContrastDlg*>(BuiltPage());
-    return page && page->IsWorking();
-}
-
-void CAlarmFaceContrastInterface::StopWorking()
-{
-    if (auto* page = static_cast<CAlameForFaceContrastDlg*>(BuiltPage()))
-        page->ClosePreview();
-}
-
-QString CAlarmFaceContrastInterface::GetWorkInfomation() const
-{
-    return QCoreApplication::translate("CAlarmFaceContrastInterface", "The live view is in process.");
-}
-
-QWidget* CAlarmFaceContrastInterface::MakePage() const
-{
-    return new CAlameForFaceContrastDlg(nullptr);
-}
 
 }  // namespace Corvane

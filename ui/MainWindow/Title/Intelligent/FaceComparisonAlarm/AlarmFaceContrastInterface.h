@@ -1,30 +1,19 @@
 #pragma once
 
-#include "ui/MainWindow/Title/Intelligent/ReportPageDescriptor.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/LiveAlarmPageDescriptor.h"
 
 namespace Corvane {
 
+class CAlameForFaceContrastDlg;
+
 // The face-comparison alarm page's entry in the main window: frame
 // "AlarmFaceContrast" and a CAlameForFaceContrastDlg made when the page is
-// first asked for after InitUi. The page shows alarms from the opening of its tab until the tab
-// closes, and holds the tab open while it shows live video. Created by its
-// application plug-in.
-class CAlarmFaceContrastInterface final : public CReportPageDescriptor
+// first asked for after InitUi. Created by its application plug-in.
+class CAlarmFaceContrastInterface final : public CLiveAlarmPageDescriptor<CAlameForFaceContrastDlg>
 {
 public:
     CAlarmFaceContrastInterface();
     ~CAlarmFaceContrastInterface() override;
-
-    // Switches the page's alarm display on; true, page or not.
-    bool ShowView() override;
-    // Switches the alarm display off, then closes the live views.
-    void HideView() override;
-    bool IsWorking() const override;
-    void StopWorking() override;
-    QString GetWorkInfomation() const override;
-
-private:
-    QWidget* MakePage() const override;
 };
 
 }  // namespace Corvane

@@ -2,6 +2,8 @@
 
 #include "CorvaGUIToolkit/File.h"
 #include "CorvaGUIToolkit/SortFilterModel.h"
+#include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
+#include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Dataloom/LogicModel.h"
 
@@ -28,6 +30,17 @@ QString AlarmPageStyleSheet()
                                         QStringLiteral(":/Corvane/Qss/Qss/Corvane/"));
     return client +
            CorvaGUIToolkit::CFile::ReadAll(QStringLiteral(":/Corvane/Qss/Qss/CorvaPlayWindow/CorvaPlayWindow.qss"));
+}
+
+AlarmPagePtz MakeAlarmPagePtz(QWidget* page, QVector<CStreamPlayWindow*>& windows)
+{
+    auto* panel = new CPTZControlWnd(page, false, false, false);
+    panel->SetLinkageStatus(false);
+    panel->hide();
+    auto* manager = new CPlayWindowsPtzMgr(page);
+    manager->SetPtzControlWindow(panel);
+    manager->SetPlayWindows(windows);
+    return {panel, manager};
 }
 
 CorvaGUIToolkit::CSecondarySortFilterModel* MakeAlarmTreeFilter(Dataloom::CLogicModel& groupModel, QObject* parent)

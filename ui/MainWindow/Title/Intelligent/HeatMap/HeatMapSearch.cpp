@@ -8,7 +8,6 @@
 #include "NuvexSDK/RemoteConfig.h"
 #include "NuvexSDK/StatisticsQuery.h"
 #include "libFoundry/Log.h"
-#include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
 
 namespace Corvane {
@@ -33,13 +32,7 @@ int SlotOf(const tagNVX_TIME_EX& start, int reportType)
 
 tagNVX_HEATMAP_QUERY_COND HeatMapCondition(unsigned int channel, const SearchHeatMapDataParamThread& param)
 {
-    tagNVX_HEATMAP_QUERY_COND cond{};
-    cond.dwSize = sizeof cond;
-    cond.dwChannel = channel;
-    cond.struStartTime = IntelligentHelper::TimeT2DVRTime(static_cast<long>(param.tBegin));
-    cond.struEndTime = IntelligentHelper::TimeT2DVRTime(static_cast<long>(param.tEnd));
-    cond.byReportType = static_cast<std::uint8_t>(param.nReportType);
-    return cond;
+    return ReportQueryCondition<tagNVX_HEATMAP_QUERY_COND>(channel, param, param.nReportType);
 }
 
 // The picture the announcement tells of, fetched by the next read into data.
@@ -118,13 +111,8 @@ bool CSearchHeatMapDataCamera::SearchOnDevice(HeatMapDataStruct& data, const Sea
 {
     Featrix::BasicCapability basic("");
     Featrix::VcaAbility vca("");
-    Featrix::CapabilityError error;
-    const bool basicRead = Featrix::BasicCapability::GetBasicCapability(basic, error, param.iUserID);
-    const bool vcaRead = Featrix::VcaAbility::GetVcaAbility(vca, error, param.iUserID, param.iChannel);
-    if (!basicRead && !vcaRead) {
-        SetSearchError(1, error.iCode);
+    if (!ReadReportCapabilities(param, basic, vca))
         return false;
-    }
     if (!vca.bSupport && !vca.bHeatMap && !basic.bHeatMap) {
         SetSearchError(1, 23);
         return false;

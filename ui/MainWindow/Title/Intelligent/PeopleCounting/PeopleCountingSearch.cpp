@@ -7,7 +7,6 @@
 #include "Featrix/PlaybackCapability.h"
 #include "KPX/Mutex.h"
 #include "libFoundry/Log.h"
-#include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
 
 namespace Corvane {
@@ -19,13 +18,7 @@ constexpr int kNoCapability = 23;
 
 tagNVX_PDC_QUERY_COND PeopleCountingCondition(unsigned int channel, const SearchPeopleCountingDataParamThread& param)
 {
-    tagNVX_PDC_QUERY_COND cond{};
-    cond.dwSize = sizeof cond;
-    cond.dwChannel = channel;
-    cond.struStartTime = IntelligentHelper::TimeT2DVRTime(static_cast<long>(param.tBegin));
-    cond.struEndTime = IntelligentHelper::TimeT2DVRTime(static_cast<long>(param.tEnd));
-    cond.byReportType = static_cast<std::uint8_t>(param.nReportType);
-    return cond;
+    return ReportQueryCondition<tagNVX_PDC_QUERY_COND>(channel, param, param.nReportType);
 }
 
 bool Lists(const std::vector<std::string>& kinds, const char* kind)
@@ -63,13 +56,8 @@ bool CSearchPeopleCountingDataCamera::CountsPeople(const SearchPeopleCountingDat
 {
     Featrix::BasicCapability basic("");
     Featrix::VcaAbility vca("");
-    Featrix::CapabilityError error;
-    const bool basicRead = Featrix::BasicCapability::GetBasicCapability(basic, error, param.iUserID);
-    const bool vcaRead = Featrix::VcaAbility::GetVcaAbility(vca, error, param.iUserID, param.iChannel);
-    if (!basicRead && !vcaRead) {
-        SetSearchError(1, error.iCode);
+    if (!ReadReportCapabilities(param, basic, vca))
         return false;
-    }
     const char* kind = param.bSmartCapability ? "smart" : "professionalIntelligence";
     if (vca.bPeopleCounting ? Lists(vca.vecAnalysisKinds, kind) : basic.bPeopleCounting)
         return true;

@@ -42,17 +42,7 @@ void Ui_CByNamePicture::setupUi(QWidget* content)
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 540, 206));
     formLayout = new QFormLayout(scrollAreaWidgetContents);
     formLayout->setObjectName(QStringLiteral("formLayout"));
-    formLayout->setHorizontalSpacing(0);
-    formLayout->setVerticalSpacing(0);
-    formLayout->setContentsMargins(0, 0, 0, 6);
-    m_pPictureFrame = new CorvaGUIToolkit::CPicLabelList(scrollAreaWidgetContents);
-    m_pPictureFrame->setObjectName(QStringLiteral("m_pPictureFrame"));
-    m_pPictureFrame->setMinimumSize(QSize(540, 200));
-    m_pPictureFrame->setFrameShape(QFrame::StyledPanel);
-    m_pPictureFrame->setFrameShadow(QFrame::Raised);
-    formLayout->setWidget(0, QFormLayout::LabelRole, m_pPictureFrame);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    gridLayout->addWidget(scrollArea, 1, 0);
+    m_pPictureFrame = PlacePicturesToChoose(*formLayout, *scrollAreaWidgetContents, *scrollArea, *gridLayout);
 
     retranslateUi(content);
     QMetaObject::connectSlotsByName(content);

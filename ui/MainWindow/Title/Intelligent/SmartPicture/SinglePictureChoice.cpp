@@ -1,6 +1,9 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SinglePictureChoice.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QPixmap>
+#include <QScrollArea>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
 
@@ -10,6 +13,23 @@ namespace {
 constexpr int kPicturesPerRow = 5;
 constexpr int kRowHeight = 175;
 }  // namespace
+
+CorvaGUIToolkit::CPicLabelList* PlacePicturesToChoose(QFormLayout& form, QWidget& contents, QScrollArea& scrollArea,
+                                                      QGridLayout& grid)
+{
+    form.setHorizontalSpacing(0);
+    form.setVerticalSpacing(0);
+    form.setContentsMargins(0, 0, 0, 6);
+    auto* list = new CorvaGUIToolkit::CPicLabelList(&contents);
+    list->setObjectName(QStringLiteral("m_pPictureFrame"));
+    list->setMinimumSize(QSize(540, 200));
+    list->setFrameShape(QFrame::StyledPanel);
+    list->setFrameShadow(QFrame::Raised);
+    form.setWidget(0, QFormLayout::LabelRole, list);
+    scrollArea.setWidget(&contents);
+    grid.addWidget(&scrollArea, 1, 0);
+    return list;
+}
 
 void ShowPicturesToChoose(CorvaGUIToolkit::CPicLabelList* list, const QList<QPixmap>& pictures)
 {

@@ -2,7 +2,11 @@
 
 #include <QList>
 
+class QFormLayout;
+class QGridLayout;
 class QPixmap;
+class QScrollArea;
+class QWidget;
 
 namespace CorvaGUIToolkit {
 class CPicLabelList;
@@ -12,6 +16,10 @@ class CPicLabelList;
 // (a person found by name, a face among several in a picture).
 namespace Corvane {
 
+// Makes the list of pictures to choose from in the form on the scroll area's
+// contents, and puts the scroll area in the second row of the dialog's grid.
+CorvaGUIToolkit::CPicLabelList* PlacePicturesToChoose(QFormLayout& form, QWidget& contents, QScrollArea& scrollArea,
+                                                      QGridLayout& grid);
 // Fills the grid anew: cells of 100 x 170, five to a row of 175 pixels,
 // page 1 shown with its check boxes.
 void ShowPicturesToChoose(CorvaGUIToolkit::CPicLabelList* list, const QList<QPixmap>& pictures);
