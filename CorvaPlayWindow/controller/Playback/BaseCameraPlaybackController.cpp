@@ -224,13 +224,7 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(std::time_t start)
     m_bSkyletPlayback = m_pCamera->GetDeviceCategoty() == corvane::Device::CloudDevice;
     if (m_bSkyletPlayback)
         m_pPlayback->SetSkyletSession(m_strSkyletSession);
-    if (!m_pPlayback->StartSequencePlayback(param)) {
-        ShowErrorBox(QT_TR_NOOP("Playback failed!"));
-        return false;
-    }
-    UpdateStartPlayState();
-    emit SignalPlayStateChanged();
-    return true;
+    return FinishSequenceStart(m_pPlayback->StartSequencePlayback(param));
 }
 
 bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t start, bool convert)
@@ -269,7 +263,12 @@ bool CBaseCameraPlaybackController::StartConvertPlayback(int resolution, int bit
     param.iResolution = resolution;
     param.iBitRate = bitRate;
     param.iFrameRate = frameRate;
-    if (!m_pPlayback->StartSequencePlayback(param)) {
+    return FinishSequenceStart(m_pPlayback->StartSequencePlayback(param));
+}
+
+bool CBaseCameraPlaybackController::FinishSequenceStart(bool started)
+{
+    if (!started) {
         ShowErrorBox(QT_TR_NOOP("Playback failed!"));
         return false;
     }

@@ -295,6 +295,9 @@ private:
     void UpdateStillPictureState(bool playFrame, bool reverseFrame);
     void EnableCaptureActions();
     void RememberSoundCarryOver(bool switchingDirection);
+    // A start the library refused shows the error box; an accepted one updates
+    // the states and tells the pages.
+    bool FinishSequenceStart(bool started);
     bool TakeSnapshot();
     void BindMenuActions();
     void UnbindMenuActions();

@@ -13,17 +13,15 @@ void RegisterEventDownloadEvent()
 
 }  // namespace
 
-CEventDownloadEvent::CEventDownloadEvent() : QEvent(QEvent::User)
+CEventDownloadEvent::CEventDownloadEvent()
 {
     RegisterEventDownloadEvent();
 }
 
 CEventDownloadEvent::CEventDownloadEvent(const Rewindcore::CEventDownloaderObserver::Param& param)
-    : QEvent(QEvent::User), m_iState(SwitchPlaybackDownloadStateType(param.state)), m_struCamera(param.struCamera),
+    : CDownloadEventRecord(SwitchPlaybackDownloadStateType(param.state), param, std::string()),
       m_iEventDownloadIndex(param.iEventDownloadIndex), m_iEventDownloadPercent(param.iEventDownloadPercent),
-      m_iCurLinkCameraIndex(param.iCurLinkCameraIndex), m_iLinkCameraCount(param.iLinkCameraCount),
-      m_strVideoFilePath(param.strVideoFilePath), m_tmVideoBegin(param.tmVideoBegin), m_tmVideoEnd(param.tmVideoEnd),
-      m_iErrorModule(param.iErrorModule), m_iErrorCode(param.iErrorCode)
+      m_iCurLinkCameraIndex(param.iCurLinkCameraIndex), m_iLinkCameraCount(param.iLinkCameraCount)
 {
     RegisterEventDownloadEvent();
 }

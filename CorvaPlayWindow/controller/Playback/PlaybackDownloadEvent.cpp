@@ -13,17 +13,15 @@ void RegisterPlaybackDownloadEvent()
 
 }  // namespace
 
-CPlaybackDownloadEvent::CPlaybackDownloadEvent() : QEvent(QEvent::User)
+CPlaybackDownloadEvent::CPlaybackDownloadEvent()
 {
     RegisterPlaybackDownloadEvent();
 }
 
 CPlaybackDownloadEvent::CPlaybackDownloadEvent(const Rewindcore::CDownloaderObserver::Param& param)
-    : QEvent(QEvent::User), m_iState(SwitchPlaybackDownloadStateType(param.state)), m_struCamera(param.struCamera),
+    : CDownloadEventRecord(SwitchPlaybackDownloadStateType(param.state), param, param.strPictureFilePath),
       m_iDownloadFileIndex(param.iDownloadFileIndex), m_iDownloadPercent(param.iDownloadPercent),
-      m_strVideoFilePath(param.strVideoFilePath), m_tmVideoBegin(param.tmVideoBegin), m_tmVideoEnd(param.tmVideoEnd),
-      m_strPictureFileName(param.strPictureFileName), m_strPictureFilePath(param.strPictureFilePath),
-      m_iErrorModule(param.iErrorModule), m_iErrorCode(param.iErrorCode)
+      m_strPictureFileName(param.strPictureFileName)
 {
     RegisterPlaybackDownloadEvent();
 }
