@@ -23,8 +23,8 @@ constexpr KindTable kAlarmInputKinds = {
 
 CSiteAlarmInput::CSiteAlarmInput(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage,
                                  CEventTypeSwitches* switches)
-    : CSiteElement(std::move(source), &AlarmInputObserver::UpdateAbstractAlarmInputState, kAlarmInputKinds),
-      m_linkage(linkage), m_pSwitches(switches)
+    : CSiteSwitchedElement(std::move(source), &AlarmInputObserver::UpdateAbstractAlarmInputState, kAlarmInputKinds,
+                           linkage, switches)
 {
 }
 
@@ -71,28 +71,6 @@ corvane::AbstractAlarmInputStruct CSiteAlarmInput::ToAbstractStruct() const
 bool CSiteAlarmInput::CanRefreshName() const
 {
     return true;
-}
-
-bool CSiteAlarmInput::GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const
-{
-    return m_linkage.Get(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-}
-
-bool CSiteAlarmInput::SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action)
-{
-    m_linkage.Set(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-    return true;
-}
-
-bool CSiteAlarmInput::SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled)
-{
-    return m_pSwitches &&
-           m_pSwitches->Store(Source().Site(), Source().PluginID(), Source().ElementGUID(), types, enabled);
-}
-
-bool CSiteAlarmInput::IsEventTypeEnabled(std::int32_t type) const
-{
-    return m_pSwitches && m_pSwitches->IsEnabled(Source().ElementGUID(), type);
 }
 
 }  // namespace DevicePlugins

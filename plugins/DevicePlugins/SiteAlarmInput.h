@@ -1,20 +1,19 @@
 #pragma once
 
-#include "DevicePlugins/EventLinkage.h"
-#include "DevicePlugins/EventTypeSwitches.h"
-#include "DevicePlugins/SiteElement.h"
+#include "DevicePlugins/SiteLinkedElement.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractAlarmInputObserver.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace DevicePlugins {
 
 // An alarm-input copy of the site.
-class CSiteAlarmInput final : public CSiteElement<corvane::IAbstractAlarmInput, corvane::IAbstractAlarmInputObserver>
+class CSiteAlarmInput final
+    : public CSiteSwitchedElement<corvane::IAbstractAlarmInput, corvane::IAbstractAlarmInputObserver,
+                                  corvane::TriggerActionStruct>
 {
 public:
     // Without switches the input keeps no event types of its own.
@@ -30,14 +29,6 @@ public:
     bool IsOnline() const override;
     corvane::AbstractAlarmInputStruct ToAbstractStruct() const override;
     bool CanRefreshName() const override;
-    bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override;
-    bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
-    bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
-    bool IsEventTypeEnabled(std::int32_t type) const override;
-
-private:
-    CEventLinkage<corvane::TriggerActionStruct>& m_linkage;
-    CEventTypeSwitches* const m_pSwitches;
 };
 
 }  // namespace DevicePlugins

@@ -15,9 +15,8 @@ constexpr KindTable kAlarmOutputKinds = {1, 2, kNotReported, kNotReported, 3, kN
 }  // namespace
 
 CSiteAlarmOutput::CSiteAlarmOutput(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage)
-    : CSiteElement(std::move(source), &corvane::IAbstractAlarmOutputObserver::UpdateAlarmOutputState,
-                   kAlarmOutputKinds),
-      m_linkage(linkage)
+    : CSiteLinkedElement(std::move(source), &corvane::IAbstractAlarmOutputObserver::UpdateAlarmOutputState,
+                         kAlarmOutputKinds, linkage)
 {
 }
 
@@ -60,17 +59,6 @@ bool CSiteAlarmOutput::SetOpened(bool on)
         return true;
     SetPluginError(kErrorNoSuchDevice);
     return false;
-}
-
-bool CSiteAlarmOutput::GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const
-{
-    return m_linkage.Get(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-}
-
-bool CSiteAlarmOutput::SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action)
-{
-    m_linkage.Set(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-    return true;
 }
 
 }  // namespace DevicePlugins

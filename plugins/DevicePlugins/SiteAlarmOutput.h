@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DevicePlugins/EventLinkage.h"
-#include "DevicePlugins/SiteElement.h"
+#include "DevicePlugins/SiteLinkedElement.h"
 #include "logical/PublicInterface/IAbstractAlarmOutput.h"
 #include "logical/PublicInterface/IAbstractAlarmOutputObserver.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
@@ -12,7 +11,9 @@
 namespace DevicePlugins {
 
 // An alarm-output (relay) copy of the site.
-class CSiteAlarmOutput final : public CSiteElement<corvane::IAbstractAlarmOutput, corvane::IAbstractAlarmOutputObserver>
+class CSiteAlarmOutput final
+    : public CSiteLinkedElement<corvane::IAbstractAlarmOutput, corvane::IAbstractAlarmOutputObserver,
+                                corvane::TriggerActionStruct>
 {
 public:
     CSiteAlarmOutput(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage);
@@ -26,11 +27,6 @@ public:
     // Switches the relay in the site; the call is journalled as
     // "<plug-in ID>.SetOpened" (GUID, 1 or 0) and may be scripted to fail.
     bool SetOpened(bool on) override;
-    bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override;
-    bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
-
-private:
-    CEventLinkage<corvane::TriggerActionStruct>& m_linkage;
 };
 
 }  // namespace DevicePlugins

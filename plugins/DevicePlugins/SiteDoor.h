@@ -1,20 +1,18 @@
 #pragma once
 
-#include "DevicePlugins/EventLinkage.h"
-#include "DevicePlugins/EventTypeSwitches.h"
-#include "DevicePlugins/SiteElement.h"
+#include "DevicePlugins/SiteLinkedElement.h"
 #include "logical/PublicInterface/IACSDoorObserver.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace DevicePlugins {
 
 // A door copy of an access controller of the site.
-class CSiteDoor final : public CSiteElement<corvane::IAbstractACSDoor, corvane::IACSDoorObserver>
+class CSiteDoor final
+    : public CSiteSwitchedElement<corvane::IAbstractACSDoor, corvane::IACSDoorObserver, corvane::TriggerActionStruct>
 {
 public:
     // Without switches the door keeps no event types of its own.
@@ -28,14 +26,6 @@ public:
     corvane::AbstractACSDoorStruct ToAbstractStruct() const override;
     // Journalled in the site as "<plug-in ID>.SetDoorVisible" (GUID, 1 or 0).
     void SetDoorVisible(bool visible) override;
-    bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override;
-    bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
-    bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
-    bool IsEventTypeEnabled(std::int32_t type) const override;
-
-private:
-    CEventLinkage<corvane::TriggerActionStruct>& m_linkage;
-    CEventTypeSwitches* const m_pSwitches;
 };
 
 }  // namespace DevicePlugins

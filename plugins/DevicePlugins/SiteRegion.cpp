@@ -18,8 +18,8 @@ constexpr KindTable kRegionKinds = {
 
 CSiteRegion::CSiteRegion(CElementSource source, CEventLinkage<corvane::TriggerMultiCameraActionStruct>& linkage,
                          CEventTypeSwitches* switches)
-    : CSiteElement(std::move(source), &RegionObserver::UpdateAbstractRegionState, kRegionKinds), m_linkage(linkage),
-      m_pSwitches(switches)
+    : CSiteSwitchedElement(std::move(source), &RegionObserver::UpdateAbstractRegionState, kRegionKinds, linkage,
+                           switches)
 {
 }
 
@@ -56,28 +56,6 @@ std::int32_t CSiteRegion::GetRegionType() const
 bool CSiteRegion::CanRefreshName() const
 {
     return true;
-}
-
-bool CSiteRegion::GetEvent(corvane::TriggerMultiCameraActionStruct& action, corvane::Event::EventType type) const
-{
-    return m_linkage.Get(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-}
-
-bool CSiteRegion::SetEvent(corvane::Event::EventType type, const corvane::TriggerMultiCameraActionStruct& action)
-{
-    m_linkage.Set(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-    return true;
-}
-
-bool CSiteRegion::SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled)
-{
-    return m_pSwitches &&
-           m_pSwitches->Store(Source().Site(), Source().PluginID(), Source().ElementGUID(), types, enabled);
-}
-
-bool CSiteRegion::IsEventTypeEnabled(std::int32_t type) const
-{
-    return m_pSwitches && m_pSwitches->IsEnabled(Source().ElementGUID(), type);
 }
 
 }  // namespace DevicePlugins

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "DevicePlugins/EventLinkage.h"
-#include "DevicePlugins/EventTypeSwitches.h"
-#include "DevicePlugins/SiteElement.h"
+#include "DevicePlugins/SiteLinkedElement.h"
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
 #include "logical/PublicInterface/IAbstractRegionObserver.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace DevicePlugins {
 
 // A region copy of the site: a zone of a maker's device or of an alarm panel.
-class CSiteRegion final : public CSiteElement<corvane::IAbstractRegion, corvane::IAbstractRegionObserver>
+class CSiteRegion final : public CSiteSwitchedElement<corvane::IAbstractRegion, corvane::IAbstractRegionObserver,
+                                                      corvane::TriggerMultiCameraActionStruct>
 {
 public:
     // Without switches the region keeps no event types of its own.
@@ -28,14 +26,6 @@ public:
     corvane::AbstractRegionStruct ToAbstractStruct() const override;
     std::int32_t GetRegionType() const override;
     bool CanRefreshName() const override;
-    bool GetEvent(corvane::TriggerMultiCameraActionStruct& action, corvane::Event::EventType type) const override;
-    bool SetEvent(corvane::Event::EventType type, const corvane::TriggerMultiCameraActionStruct& action) override;
-    bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
-    bool IsEventTypeEnabled(std::int32_t type) const override;
-
-private:
-    CEventLinkage<corvane::TriggerMultiCameraActionStruct>& m_linkage;
-    CEventTypeSwitches* const m_pSwitches;
 };
 
 }  // namespace DevicePlugins
