@@ -16,8 +16,9 @@ namespace DevicePlugins {
 CSiteMarbDevice::CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID,
                                  CEventLinkage<corvane::TriggerActionStruct>* linkage, CEventTypeSwitches* switches,
                                  CMarbDeviceNotices* notices)
-    : m_site(site), m_strPluginID(std::move(pluginID)), m_strDeviceGUID(std::move(deviceGUID)), m_pLinkage(linkage),
-      m_pSwitches(switches), m_pNotices(notices), m_arming(site, m_strPluginID, {m_strDeviceGUID, m_strDeviceGUID, 0}, {15, 16, 3})
+    : CSiteArmedDevice(site, pluginID, {deviceGUID, deviceGUID, 0}, {15, 16, 3}), m_site(site),
+      m_strPluginID(std::move(pluginID)), m_strDeviceGUID(std::move(deviceGUID)), m_pLinkage(linkage),
+      m_pSwitches(switches), m_pNotices(notices)
 {
     const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
     m_bSubsystem = device && !device->masterDevice.empty();
@@ -65,41 +66,6 @@ std::int32_t CSiteMarbDevice::GetLoginUserID() const
 {
     const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
     return device ? device->loginID : -1;
-}
-
-bool CSiteMarbDevice::IsOnline() const
-{
-    return m_arming.IsOnline();
-}
-
-bool CSiteMarbDevice::IsArmingEnabled() const
-{
-    return m_arming.IsArmingEnabled();
-}
-
-bool CSiteMarbDevice::SetArming(bool arm)
-{
-    return m_arming.SetArming(arm);
-}
-
-bool CSiteMarbDevice::IsArmed() const
-{
-    return m_arming.IsArmed();
-}
-
-std::pair<std::int32_t, std::int32_t> CSiteMarbDevice::GetArmingError() const
-{
-    return m_arming.GetArmingError();
-}
-
-void CSiteMarbDevice::RegisterObserver(corvane::IAbstractDeviceObserver* observer)
-{
-    m_arming.RegisterObserver(observer);
-}
-
-void CSiteMarbDevice::UnregisterObserver(corvane::IAbstractDeviceObserver* observer)
-{
-    m_arming.UnregisterObserver(observer);
 }
 
 void CSiteMarbDevice::RegisterMarbDeviceObserver(corvane::IAbstractMarbDeviceObserver* observer)

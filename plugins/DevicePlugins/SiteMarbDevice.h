@@ -2,7 +2,7 @@
 
 #include "DevicePlugins/EventLinkage.h"
 #include "DevicePlugins/EventTypeSwitches.h"
-#include "DevicePlugins/SiteArming.h"
+#include "DevicePlugins/SiteArmedDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractSubsystem.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
@@ -20,35 +20,28 @@ namespace DevicePlugins {
 class CMarbDeviceNotices;
 
 // A device copy of one of the maker's devices of the site.
-class CSiteMarbDevice final : public corvane::IAbstractMarbDevice
+class CSiteMarbDevice final : public CSiteArmedDevice<corvane::IAbstractMarbDevice>
 {
 public:
     // Without linkage and switches the device keeps no client linkage and no
     // event types of its own.
     // Without notices the device tells its observers nothing.
+    // Guard state: SetArming is journalled as "<plug-in ID>.SetArming" (GUID,
+    // "1" or "0") and may be scripted to fail; the device reports 15 armed,
+    // 16 arming failed and 3 offline.
     CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID,
                     CEventLinkage<corvane::TriggerActionStruct>* linkage = nullptr,
                     CEventTypeSwitches* switches = nullptr, CMarbDeviceNotices* notices = nullptr);
 
     std::string GetPluginID() const override;
 
-    // Identity and guard state from the site; a device the site no longer has
-    // answers with empty values, offline.
+    // Identity from the site; a device the site no longer has answers with
+    // empty values, offline.
     unsigned int GetDeviceID() const override;
     std::string GetDeviceName() const override;
     corvane::Device::DeviceCategory GetDeviceCategory() const override;
     corvane::LoginParam GetLoginParam() const override;
     std::int32_t GetLoginUserID() const override;
-    bool IsOnline() const override;
-    bool IsArmingEnabled() const override;
-    // Journalled as "<plug-in ID>.SetArming" (GUID, "1" or "0"); may be
-    // scripted to fail.
-    bool SetArming(bool arm) override;
-    bool IsArmed() const override;
-    std::pair<std::int32_t, std::int32_t> GetArmingError() const override;
-    // Reports 15 armed, 16 arming failed and 3 offline.
-    void RegisterObserver(corvane::IAbstractDeviceObserver* observer) override;
-    void UnregisterObserver(corvane::IAbstractDeviceObserver* observer) override;
     void RegisterMarbDeviceObserver(corvane::IAbstractMarbDeviceObserver* observer) override;
     void UnregisterMarbDeviceObserver(corvane::IAbstractMarbDeviceObserver* observer) override;
     std::string GetDeviceGUID() const override;
@@ -104,7 +97,6 @@ private:
     CEventLinkage<corvane::TriggerActionStruct>* const m_pLinkage;
     CEventTypeSwitches* const m_pSwitches;
     CMarbDeviceNotices* const m_pNotices;
-    CSiteArming m_arming;
     CSubsystem m_subsystem;
     bool m_bSubsystem = false;
 };

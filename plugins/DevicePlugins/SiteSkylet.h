@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DevicePlugins/SiteArming.h"
+#include "DevicePlugins/SiteArmedDevice.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
 
 #include <string>
@@ -16,7 +16,7 @@ namespace DevicePlugins {
 // empty values. Its guard state is the site's under the cloud key: SetArming
 // is journalled as "<plug-in ID>.SetArming" ("cloud:<ID>", "1" or "0") and may
 // be scripted to fail; it reports 4 armed, 5 arming failed and 1 offline.
-class CSiteSkylet final : public corvane::IAbstractSkylet
+class CSiteSkylet final : public CSiteArmedDevice<corvane::IAbstractSkylet>
 {
 public:
     CSiteSkylet(simsite::CSite& site, std::string pluginID, unsigned int deviceID);
@@ -26,19 +26,11 @@ public:
     std::string GetDeviceName() const override;
     corvane::Device::DeviceCategory GetDeviceCategory() const override;
     std::int32_t GetLoginUserID() const override;
-    bool IsOnline() const override;
-    bool IsArmingEnabled() const override;
-    bool SetArming(bool arm) override;
-    bool IsArmed() const override;
-    std::pair<std::int32_t, std::int32_t> GetArmingError() const override;
-    void RegisterObserver(corvane::IAbstractDeviceObserver* observer) override;
-    void UnregisterObserver(corvane::IAbstractDeviceObserver* observer) override;
 
 private:
     simsite::CSite& m_site;
     const std::string m_strPluginID;
     const unsigned int m_uDeviceID;
-    CSiteArming m_arming;
 };
 
 }  // namespace DevicePlugins
