@@ -34,12 +34,9 @@ struct TypeEntry
 
 const char* const kIntelligentDetection = QT_TRANSLATE_NOOP("CParsePlaybackFile", "Intelligent Detection");
 
-const TypeEntry kRecordTypes[] = {
+// The types both record kinds name, colour and code alike.
+const TypeEntry kSharedRecordTypes[] = {
     {0, 0, kBlue, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Schedule"), 1},
-    {1, 1, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Motion Detection"), 2},
-    {2, 2, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Alarm"), 4},
-    {3, 3, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Alarm | Motion"), 3},
-    {4, 4, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Alarm & Motion"), 5},
     {5, 5, kGreen, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Command"), 6},
     {6, 6, kYellow, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Manual Record"), 8},
     {9, 9, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Intelligent Record"), 9},
@@ -48,6 +45,15 @@ const TypeEntry kRecordTypes[] = {
     {12, 12, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Help Alarm"), 12},
     {13, 13, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "All Event"), 7},
     {15, 20, kRed, kIntelligentDetection, 19},
+    {255, 255, 0, QT_TRANSLATE_NOOP("CParsePlaybackFile", "All"), -1},
+};
+
+// The plain recordings' own types, beside the shared ones.
+const TypeEntry kRecordTypes[] = {
+    {1, 1, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Motion Detection"), 2},
+    {2, 2, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Alarm"), 4},
+    {3, 3, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Alarm | Motion"), 3},
+    {4, 4, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Alarm & Motion"), 5},
     {22, 22, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Synchronize Record"), 26},
     {23, 23, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Move Back Record"), 27},
     {25, 25, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "POS"), 25},
@@ -55,34 +61,33 @@ const TypeEntry kRecordTypes[] = {
     {36, 38, kRed, kIntelligentDetection, 19},
     {42, 42, kRed, kIntelligentDetection, 19},
     {52, 52, kRed, kIntelligentDetection, 19},
-    {255, 255, 0, QT_TRANSLATE_NOOP("CParsePlaybackFile", "All"), -1},
 };
 
+// The card recordings' own types, beside the shared ones.
 const TypeEntry kCardRecordTypes[] = {
-    {0, 0, kBlue, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Schedule"), 1},
     {1, 1, kOrange, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Motion Detection"), 2},
     {2, 2, kBrown, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Approach Alarm"), 14},
     {3, 3, kBrown, QT_TRANSLATE_NOOP("CParsePlaybackFile", "CashOut Alarm"), 15},
     {4, 4, kBrown, QT_TRANSLATE_NOOP("CParsePlaybackFile", "CashIn Alarm"), 16},
-    {5, 5, kGreen, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Command"), 6},
-    {6, 6, kYellow, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Manual Record"), 8},
     {7, 7, kBrown, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Vibration Alarm"), 17},
     {8, 8, kBrown, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Environment Alarm"), 18},
-    {9, 9, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Intelligent Record"), 9},
-    {10, 10, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "PIR Alarm"), 10},
-    {11, 11, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Wireless Alarm"), 11},
-    {12, 12, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "Help Alarm"), 12},
-    {13, 13, kRed, QT_TRANSLATE_NOOP("CParsePlaybackFile", "All Event"), 7},
-    {15, 20, kRed, kIntelligentDetection, 19},
-    {255, 255, 0, QT_TRANSLATE_NOOP("CParsePlaybackFile", "All"), -1},
 };
 
 template <std::size_t N>
+const TypeEntry* FindInRecordTypes(const TypeEntry (&table)[N], int type)
+{
+    const auto found = std::find_if(std::begin(table), std::end(table), [type](const TypeEntry& entry) {
+        return entry.first <= type && type <= entry.last;
+    });
+    return found == std::end(table) ? nullptr : found;
+}
+
+// A record kind's own types first, then the shared ones.
+template <std::size_t N>
 const TypeEntry* Find(const TypeEntry (&table)[N], int type)
 {
-    const auto found = std::find_if(std::begin(table), std::end(table),
-                                    [type](const TypeEntry& entry) { return entry.first <= type && type <= entry.last; });
-    return found == std::end(table) ? nullptr : found;
+    const TypeEntry* own = FindInRecordTypes(table, type);
+    return own ? own : FindInRecordTypes(kSharedRecordTypes, type);
 }
 
 template <std::size_t N>
