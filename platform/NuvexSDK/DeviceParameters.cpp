@@ -99,8 +99,8 @@ bool NVX_GetArraySpaceAlloc(int loginID, int array, tagNVX_ARRAY_SPACE_ALLOC_INF
 
 bool NVX_RemoteControl(int loginID, std::uint32_t command, const void* in, std::uint32_t size)
 {
-    if (!BeginCall(__func__,
-                   {std::to_string(loginID), std::to_string(command), PointerText(in), std::to_string(size)})) {
+    if (!BeginCall(__func__, {std::to_string(loginID), std::to_string(command), PointerText(in),
+                              std::to_string(size)})) {
         return false;
     }
     if (!in && size != 0)

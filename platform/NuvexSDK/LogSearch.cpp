@@ -221,9 +221,9 @@ int NVX_FindDVRLog_Matrix(int loginID, int selectMode, std::uint32_t majorType, 
                           const tagVEDIOPLATLOG* condition, const NVX_TIME* start, const NVX_TIME* end)
 {
     using namespace nvx::logsearch;
-    const std::string where =
-        condition ? std::to_string(condition->bySearchCondition) + "/" + std::to_string(condition->byDevSequence)
-                  : "null";
+    const std::string where = condition ? std::to_string(condition->bySearchCondition) + "/" +
+                                              std::to_string(condition->byDevSequence)
+                                        : "null";
     if (!BeginCall(__func__, {std::to_string(loginID), std::to_string(selectMode), std::to_string(majorType),
                               std::to_string(minorType), where, TimeText(start), TimeText(end)})) {
         return -1;

@@ -61,8 +61,7 @@ NVX_SDK_MANUAL_THERMOMETRY Report(const simsite::ChannelRef& channel, int unit, 
     if (rule.type == NVX_MANUALTHERM_POINT && !rule.points.empty()) {
         out.struPoint = {rule.points.front().first, rule.points.front().second};
     } else {
-        out.struRegion.dwPointNum =
-            std::uint32_t(std::min<std::size_t>(rule.points.size(), NVX_VCA_MAX_POLYGON_POINTS));
+        out.struRegion.dwPointNum = std::uint32_t(std::min<std::size_t>(rule.points.size(), NVX_VCA_MAX_POLYGON_POINTS));
         for (std::uint32_t i = 0; i < out.struRegion.dwPointNum; ++i)
             out.struRegion.struPos[i] = {rule.points[i].first, rule.points[i].second};
     }
