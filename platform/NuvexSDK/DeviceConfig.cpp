@@ -16,8 +16,8 @@
 #include "NuvexSDK/WorkState.h"
 #include "SimulatedSite/Site.h"
 
+using nvx::details::AnsweringDevice;
 using nvx::details::BeginCall;
-using nvx::details::DeviceAnswers;
 using nvx::details::Fail;
 using nvx::details::HexText;
 using nvx::details::PointerText;
@@ -168,10 +168,8 @@ bool PrepareStdCall(const simsite::ConfigBlockKind* kind, int loginID, std::uint
         return Fail(NVX_ERR_PARAMETER);
     if (bufferSize < kind->size)
         return Fail(NVX_ERR_BUFFER_TOO_SMALL);
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, command);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(device->guid, command))
         return false;
     call = {kind, *device, *target};
     return true;
@@ -184,12 +182,10 @@ bool RunDeviceCommand(const char* function, int loginID, std::uint32_t faultComm
 {
     if (!BeginCall(function, {std::to_string(loginID)}))
         return false;
-    const std::optional<std::string> device = DeviceOf(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, faultCommand);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(*device, faultCommand))
         return false;
-    (Blocks().*act)(*device);
+    (Blocks().*act)(device->guid);
     return true;
 }
 
@@ -205,10 +201,8 @@ bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, 
         return Fail(NVX_ERR_PARAMETER);
     if (size < kind->size)
         return Fail(NVX_ERR_BUFFER_TOO_SMALL);
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, command);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(device->guid, command))
         return false;
     const std::uint32_t length = std::min(shortLength.value_or(kind->size), kind->size);
     if (command == kGetRecordV30) {
@@ -242,19 +236,17 @@ bool nvx::details::SetConfigBlock(int loginID, std::uint32_t command, int channe
     const simsite::ConfigBlockKind* kind = simsite::FindConfigBlockByWrite(command);
     if (!kind || !in || size != kind->size)
         return Fail(NVX_ERR_PARAMETER);
-    const std::optional<std::string> device = DeviceOf(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, command);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(*device, command))
         return false;
     if (command == kSetRecordV30) {
-        WriteRecordV30(*device, channel, *static_cast<const NVX_RECORD_V30*>(in));
+        WriteRecordV30(device->guid, channel, *static_cast<const NVX_RECORD_V30*>(in));
         return true;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(in);
     if (command == NVX_SET_IPPARACFG_V40)
-        return nvx::details::WriteIPChannels(loginID, *device, channel, {bytes, bytes + size});
-    return Blocks().Write(*device, kind->readCommand, channel, {bytes, bytes + size});
+        return nvx::details::WriteIPChannels(loginID, device->guid, channel, {bytes, bytes + size});
+    return Blocks().Write(device->guid, kind->readCommand, channel, {bytes, bytes + size});
 }
 
 bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
@@ -270,10 +262,8 @@ bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
         GroupKind(simsite::FindConfigBlockByRead(command), count, groups, groupsSize, statusList, records, recordsSize);
     if (!kind)
         return Fail(NVX_ERR_PARAMETER);
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, command);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(device->guid, command))
         return false;
     auto* out = static_cast<std::uint8_t*>(records);
     ForEachGroupChannel(device->guid, *kind, count, groups, statusList, [&](std::uint32_t i, int channel, int group) {
@@ -297,15 +287,13 @@ bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
                                                      groupsSize, statusList, records, recordsSize);
     if (!kind)
         return Fail(NVX_ERR_PARAMETER);
-    const std::optional<std::string> device = DeviceOf(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, command);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(*device, command))
         return false;
     const auto* in = static_cast<const std::uint8_t*>(records);
-    ForEachGroupChannel(*device, *kind, count, groups, statusList, [&](std::uint32_t i, int channel, int group) {
+    ForEachGroupChannel(device->guid, *kind, count, groups, statusList, [&](std::uint32_t i, int channel, int group) {
         const std::uint8_t* block = in + i * kind->size;
-        return Blocks().Write(*device, kind->readCommand, channel, group, {block, block + kind->size});
+        return Blocks().Write(device->guid, kind->readCommand, channel, group, {block, block + kind->size});
     });
     return true;
 }

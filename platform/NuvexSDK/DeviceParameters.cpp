@@ -105,8 +105,5 @@ bool NVX_RemoteControl(int loginID, std::uint32_t command, const void* in, std::
     }
     if (!in && size != 0)
         return Fail(NVX_ERR_PARAMETER);
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
-    if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    return nvx::details::DeviceAnswers(device->guid, command);
+    return nvx::details::AnsweringDevice(loginID, command).has_value();
 }

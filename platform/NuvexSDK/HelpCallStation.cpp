@@ -24,10 +24,8 @@ bool GetCallWaitTime(int loginID, const tagNVX_STD_CONFIG* config)
 {
     if (!config || !config->lpOutBuffer || config->dwOutSize < kCallWaitSize)
         return Fail(NVX_ERR_PARAMETER);
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, NVX_GET_CALL_WAIT_TIME);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(device->guid, NVX_GET_CALL_WAIT_TIME))
         return false;
     const std::optional<std::vector<std::uint8_t>> block =
         simsite::CSite::Instance()->Config().Read(*device, simsite::kStationCallWaitBlock, -1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NuvexSDK/DeviceTime.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
@@ -18,8 +19,10 @@ namespace nvx::logsearch {
 namespace {
 
 using details::BeginCall;
+using details::DeviceTime;
 using details::Fail;
 using details::PointerText;
+using details::Seconds;
 
 int FailSearch(std::uint32_t code)
 {
@@ -35,18 +38,6 @@ std::string TimeText(const NVX_TIME* time)
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", int(time->dwYear), int(time->dwMonth),
                   int(time->dwDay), int(time->dwHour), int(time->dwMinute), int(time->dwSecond));
     return text;
-}
-
-std::int64_t Seconds(const NVX_TIME& time)
-{
-    return simsite::DeviceSeconds(time.dwYear, time.dwMonth, time.dwDay, time.dwHour, time.dwMinute, time.dwSecond);
-}
-
-NVX_TIME DeviceTime(std::int64_t seconds)
-{
-    int fields[6];
-    simsite::DeviceFields(seconds, fields);
-    return NVX_TIME{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
 }
 
 // Fills the field with the text's first bytes; a text that fills the field
@@ -104,11 +95,13 @@ bool Close(int searchHandle)
     return simsite::CSite::Instance()->Logs().CloseSearch(searchHandle) || Fail(NVX_ERR_PARAMETER);
 }
 
-// Only the fixed fields are cleared: the description is read up to its NUL,
-// and clearing 12 KB an entry would cost more than the search.
-void FillRecord(const simsite::DeviceLogEntry& entry, NVX_LOG_V30& record)
+// The fields a recorder's entry and a matrix entry share, from the time to
+// the channel. Only the fixed fields are cleared: the description is read up
+// to its NUL, and clearing 12 KB an entry would cost more than the search.
+template <class Record>
+void FillOperatorFields(const simsite::DeviceLogEntry& entry, Record& record)
 {
-    std::memset(&record, 0, offsetof(NVX_LOG_V30, sInfo));
+    std::memset(&record, 0, offsetof(Record, sInfo));
     record.strLogTime = DeviceTime(entry.time);
     record.dwMajorType = entry.majorType;
     record.dwMinorType = entry.minorType;
@@ -117,6 +110,11 @@ void FillRecord(const simsite::DeviceLogEntry& entry, NVX_LOG_V30& record)
     PutText(record.sRemoteHostIPv4, entry.ipv4, false);
     PutText(record.sRemoteHostIPv6, entry.ipv6, true);
     record.dwChannel = entry.channel;
+}
+
+void FillRecord(const simsite::DeviceLogEntry& entry, NVX_LOG_V30& record)
+{
+    FillOperatorFields(entry, record);
     record.dwAlarmInPort = entry.alarmInput;
     record.dwInfoLen = std::uint32_t(PutText(record.sInfo, entry.description, true));
 }
@@ -136,15 +134,7 @@ void FillRecord(const simsite::DeviceLogEntry& entry, tagNVX_ALARMHOST_LOG_RET& 
 
 void FillRecord(const simsite::DeviceLogEntry& entry, NVX_LOG_MATRIX& record)
 {
-    std::memset(&record, 0, offsetof(NVX_LOG_MATRIX, sInfo));
-    record.strLogTime = DeviceTime(entry.time);
-    record.dwMajorType = entry.majorType;
-    record.dwMinorType = entry.minorType;
-    PutText(record.sPanelUser, entry.localOperator, false);
-    PutText(record.sNetUser, entry.remoteOperator, false);
-    PutText(record.sRemoteHostIPv4, entry.ipv4, false);
-    PutText(record.sRemoteHostIPv6, entry.ipv6, true);
-    record.dwChannel = entry.channel;
+    FillOperatorFields(entry, record);
     PutText(record.sInfo, entry.description, true);
 }
 

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,12 +13,11 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/RemoteConfig.h"
 #include "NuvexSDK/SdkCall.h"
+#include "NuvexSDK/SubscriptionTable.h"
 #include "SimulatedSite/Site.h"
 
 using nvx::details::BeginCall;
-using nvx::details::DeviceAnswers;
 using nvx::details::Fail;
-using nvx::details::FailHandle;
 using nvx::details::HexText;
 using nvx::details::PointerText;
 
@@ -35,12 +31,8 @@ simsite::CThermalChannels& Thermal()
 // The channel of the camera logged in under loginID, or nothing with the last error set.
 std::optional<simsite::ChannelRef> ThermalChannel(int loginID, std::uint32_t channel, std::uint32_t command)
 {
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
-    if (!device) {
-        Fail(NVX_ERR_UNKNOWN_LOGIN);
-        return std::nullopt;
-    }
-    if (!DeviceAnswers(device->guid, command))
+    const std::optional<simsite::DeviceInfo> device = nvx::details::AnsweringDevice(loginID, command);
+    if (!device)
         return std::nullopt;
     const simsite::ChannelRef ref{device->guid, int(channel)};
     if (!Thermal().Find(ref)) {
@@ -134,10 +126,8 @@ private:
     std::thread m_thread;
 };
 
-std::mutex g_reportsMutex;
-std::map<int, std::unique_ptr<CManualThermometryReports>> g_reports;
 // Apart from the lock-time handles, which count from 0.
-int g_nextReportsHandle = 1 << 20;
+nvx::details::CSubscriptionTable<CManualThermometryReports> g_thermometryReports(1 << 20);
 
 simsite::ManualThermalRule RuleOf(const NVX_SDK_MANUAL_THERMOMETRY& record)
 {
@@ -185,26 +175,12 @@ int StartManualThermometry(int loginID, const void* condition, std::uint32_t con
         ThermalChannel(loginID, cond.dwChannel, NVX_GET_MANUALTHERM_INFO);
     if (!channel)
         return -1;
-    std::lock_guard<std::mutex> lock(g_reportsMutex);
-    const int handle = g_nextReportsHandle++;
-    g_reports[handle] = std::make_unique<CManualThermometryReports>(*channel, callback, user);
-    return handle;
+    return g_thermometryReports.Open(*channel, callback, user);
 }
 
 bool StopManualThermometry(int handle)
 {
-    std::unique_ptr<CManualThermometryReports> reports;
-    {
-        std::lock_guard<std::mutex> lock(g_reportsMutex);
-        const auto found = g_reports.find(handle);
-        if (found == g_reports.end())
-            return false;
-        reports = std::move(found->second);
-        g_reports.erase(found);
-    }
-    // Joined outside the table's lock: a callback may start another subscription.
-    reports.reset();
-    return true;
+    return g_thermometryReports.Close(handle);
 }
 
 bool SetManualThermometryRule(int loginID, const tagNVX_STD_CONFIG* config)

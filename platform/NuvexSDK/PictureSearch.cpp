@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "NuvexSDK/DeviceTime.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/PictureSearchSite.h"
@@ -24,9 +25,11 @@ namespace nvx::picturesearch {
 namespace {
 
 using details::BeginCall;
+using details::DeviceTime;
 using details::Fail;
 using details::FailHandle;
 using details::PointerText;
+using details::Seconds;
 
 constexpr int kFirstPictureHandle = 1 << 21;
 // Slots one fetch looks at before it answers "still searching", so that a
@@ -60,18 +63,6 @@ struct Search
 std::mutex g_mutex;
 std::map<int, Search> g_searches;
 int g_nextHandle = kFirstPictureHandle;
-
-std::int64_t Seconds(const NVX_TIME& time)
-{
-    return simsite::DeviceSeconds(time.dwYear, time.dwMonth, time.dwDay, time.dwHour, time.dwMinute, time.dwSecond);
-}
-
-NVX_TIME DeviceTime(std::int64_t seconds)
-{
-    int fields[6];
-    simsite::DeviceFields(seconds, fields);
-    return NVX_TIME{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
-}
 
 simsite::ChannelRef SourceOf(const simsite::DeviceInfo& device, std::uint32_t channel)
 {

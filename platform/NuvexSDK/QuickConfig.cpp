@@ -34,10 +34,8 @@ int g_nextHandle = kFirstHandle;
 int StartQuickConfig(int loginID)
 {
     using namespace quick_config;
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, NVX_SET_STORAGE_QUICK_CONFIG);
     if (!device)
-        return FailHandle(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(device->guid, NVX_SET_STORAGE_QUICK_CONFIG))
         return -1;
     std::lock_guard<std::mutex> lock(g_mutex);
     const int handle = g_nextHandle++;

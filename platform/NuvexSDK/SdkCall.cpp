@@ -38,6 +38,18 @@ bool DeviceAnswers(const std::string& device, std::uint32_t command)
     return fault->errorCode == 0 || Fail(fault->errorCode);
 }
 
+std::optional<simsite::DeviceInfo> AnsweringDevice(int loginID, std::uint32_t command)
+{
+    std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    if (!device) {
+        Fail(NVX_ERR_UNKNOWN_LOGIN);
+        return std::nullopt;
+    }
+    if (!DeviceAnswers(device->guid, command))
+        return std::nullopt;
+    return device;
+}
+
 int FailHandle(std::uint32_t code)
 {
     Fail(code);

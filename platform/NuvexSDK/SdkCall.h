@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace simsite {
+struct DeviceInfo;
+}
+
 // Inside the SDK stand-in and the device libraries that speak through it
 // (their failures are the SDK's last error): the journal, script and last
 // error steps that every call shares.
@@ -22,6 +26,11 @@ bool BeginCall(const char* function, std::vector<std::string> arguments,
 // How the device answers a configuration command: it takes a scripted
 // fault's delay, then fails with the fault's error as the last error, or goes on.
 bool DeviceAnswers(const std::string& device, std::uint32_t command);
+
+// The device logged in under loginID, once it answers command as
+// DeviceAnswers has it; nothing, with the last error set, for an unknown
+// login or a scripted failure.
+std::optional<simsite::DeviceInfo> AnsweringDevice(int loginID, std::uint32_t command);
 
 // Records a failure of the call's own and returns false, for `return Fail(code);`.
 bool Fail(std::uint32_t code);

@@ -69,7 +69,8 @@ struct NVX_FACECAPTURE_STATISTICS
     std::uint8_t byRes3[192];
 };
 
-struct tagNVX_HEATMAP_QUERY_COND
+// The condition of a query over a period of one channel, by report type.
+struct NVX_PERIOD_QUERY_COND
 {
     std::uint32_t dwSize;
     std::uint32_t dwChannel;
@@ -77,6 +78,10 @@ struct tagNVX_HEATMAP_QUERY_COND
     tagNVX_TIME_EX struEndTime;
     std::uint8_t byReportType;
     std::uint8_t byRes[127];
+};
+
+struct tagNVX_HEATMAP_QUERY_COND : NVX_PERIOD_QUERY_COND
+{
 };
 
 // One slot's heat value, or the announcement of the space heat picture
@@ -94,14 +99,8 @@ struct NVX_HEATMAP_RESULT
     std::uint8_t byRes[124];
 };
 
-struct tagNVX_PDC_QUERY_COND
+struct tagNVX_PDC_QUERY_COND : NVX_PERIOD_QUERY_COND
 {
-    std::uint32_t dwSize;
-    std::uint32_t dwChannel;
-    tagNVX_TIME_EX struStartTime;
-    tagNVX_TIME_EX struEndTime;
-    std::uint8_t byReportType;
-    std::uint8_t byRes[127];
 };
 
 // The people one slot of the period counted going in and out.

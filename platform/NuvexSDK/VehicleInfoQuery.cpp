@@ -1,20 +1,16 @@
 #include "NuvexSDK/VehicleInfoQuery.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/ReportThread.h"
 #include "NuvexSDK/SdkCall.h"
+#include "NuvexSDK/SubscriptionTable.h"
 #include "SimulatedSite/RoadTrafficCaptures.h"
 #include "SimulatedSite/Site.h"
 
@@ -73,21 +69,7 @@ public:
     CVehicleInfoDelivery(Query query, NVX_RemoteConfigCallBack callback, void* user)
         : m_query(std::move(query)), m_callback(callback), m_user(user)
     {
-        m_thread = std::thread([this] { Run(); });
     }
-
-    ~CVehicleInfoDelivery()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stopped = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-
-    CVehicleInfoDelivery(const CVehicleInfoDelivery&) = delete;
-    CVehicleInfoDelivery& operator=(const CVehicleInfoDelivery&) = delete;
 
 private:
     void Run()
@@ -97,10 +79,8 @@ private:
         if (fault) {
             // A scripted fault: the device answers late (or, with a long delay,
             // not before the query is stopped), then fails or goes on.
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_wake.wait_for(lock, std::chrono::milliseconds(fault->delayMs), [this] { return m_stopped.load(); }))
+            if (m_thread.WaitStopped(std::chrono::milliseconds(fault->delayMs)))
                 return;
-            lock.unlock();
             if (fault->errorCode != 0) {
                 ReportStatus(NVX_VEHICLE_INFO_FAILED);
                 return;
@@ -108,7 +88,8 @@ private:
         }
         std::uint32_t index = 0;
         const std::int64_t lastSlot = simsite::RoadTrafficSlotOf(m_query.end);
-        for (std::int64_t slot = simsite::RoadTrafficSlotOf(m_query.begin); slot <= lastSlot && !m_stopped; ++slot) {
+        for (std::int64_t slot = simsite::RoadTrafficSlotOf(m_query.begin); slot <= lastSlot && !m_thread.Stopped();
+             ++slot) {
             const simsite::RoadTrafficCapture capture = simsite::RoadTrafficCaptureAt(
                 m_query.source.device, static_cast<std::uint32_t>(m_query.source.channel), slot);
             if (Matches(capture) && !Report(NVX_REMOTECONFIG_DATA, Record(capture, ++index)))
@@ -146,25 +127,16 @@ private:
     template <typename Data>
     bool Report(std::uint32_t type, Data data)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopped)
-            return false;
-        m_callback(type, &data, sizeof data, m_user);
-        return true;
+        return m_thread.UnlessStopped([&] { m_callback(type, &data, sizeof data, m_user); });
     }
 
     const Query m_query;
     const NVX_RemoteConfigCallBack m_callback;
     void* const m_user;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::atomic<bool> m_stopped{false};
-    std::thread m_thread;
+    details::CReportThread m_thread{[this] { Run(); }};
 };
 
-std::mutex g_mutex;
-std::map<int, std::unique_ptr<CVehicleInfoDelivery>> g_queries;
-int g_nextHandle = kFirstVehicleInfoHandle;
+details::CSubscriptionTable<CVehicleInfoDelivery> g_queries(kFirstVehicleInfoHandle);
 
 std::string ChannelName(const simsite::ChannelRef& channel)
 {
@@ -218,27 +190,12 @@ int StartVehicleInfoQuery(int loginID, const void* condition, std::uint32_t cond
     std::optional<Query> query = ReadQuery(*device, condition, conditionSize);
     if (!query || !callback)
         return FailHandle(NVX_ERR_PARAMETER);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    const int handle = g_nextHandle++;
-    g_queries[handle] = std::make_unique<CVehicleInfoDelivery>(std::move(*query), callback, user);
-    return handle;
+    return g_queries.Open(std::move(*query), callback, user);
 }
 
 bool StopVehicleInfoQuery(int handle)
 {
-    using namespace nvx::vehicleinfo;
-    std::unique_ptr<CVehicleInfoDelivery> query;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        const auto found = g_queries.find(handle);
-        if (found == g_queries.end())
-            return false;
-        query = std::move(found->second);
-        g_queries.erase(found);
-    }
-    // Joins the thread outside the table's lock: its callback may start another query.
-    query.reset();
-    return true;
+    return nvx::vehicleinfo::g_queries.Close(handle);
 }
 
 }  // namespace nvx::details

@@ -54,10 +54,8 @@ bool GetWorkState(int loginID, const void* condition, std::uint32_t conditionSiz
         replySize < NVX_WORK_STATUS_SIZE) {
         return Fail(NVX_ERR_PARAMETER);
     }
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, NVX_GET_WORK_STATUS_V40);
     if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(device->guid, NVX_GET_WORK_STATUS_V40))
         return false;
     auto* out = static_cast<std::uint8_t*>(reply);
     std::memset(out, 0, NVX_WORK_STATUS_SIZE);

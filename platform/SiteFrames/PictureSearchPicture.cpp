@@ -168,6 +168,46 @@ QImage Portrait(const FaceLook& look, const QString& caption)
     return image;
 }
 
+// A face's seed: its person's, else its slot's, so that a person looks the same in every picture.
+std::uint64_t FaceSeedOf(const SitePicture& picture)
+{
+    return picture.person >= 0 ? static_cast<std::uint64_t>(picture.person) * 7919
+                               : static_cast<std::uint64_t>(picture.slot);
+}
+
+// A scene's frame of the camera at the device time, before its targets.
+QImage SceneBackground(const std::string& cameraName, std::int64_t deviceTimeMs, std::uint64_t frameNumber)
+{
+    FrameInfo frame;
+    frame.cameraName = cameraName;
+    frame.deviceTimeMs = deviceTimeMs;
+    frame.frameNumber = frameNumber;
+    frame.width = kSceneWidth;
+    frame.height = kSceneHeight;
+    QImage image;
+    PaintFrame(image, frame);
+    return image;
+}
+
+// One target in its area of the scene, a face with the look of faceSeed.
+void PaintTarget(QPainter& painter, const QRectF& area, const SitePicture& target, std::uint64_t faceSeed)
+{
+    switch (target.kind) {
+        case PictureKind::Face:
+            PaintFace(painter, area, LookOf(faceSeed, &target));
+            break;
+        case PictureKind::Human:
+            PaintHuman(painter, area, target);
+            break;
+        case PictureKind::Vehicle:
+            PaintVehicle(painter, area, target);
+            break;
+        case PictureKind::Behavior:
+            PaintEvent(painter, area, target);
+            break;
+    }
+}
+
 std::string CameraNameOf(const CSite& site, const ChannelRef& channel)
 {
     const std::optional<DeviceInfo> device = site.FindDeviceByGUID(channel.device);
@@ -199,77 +239,33 @@ QByteArray PictureFileOf(const CSite& site, const ChannelRef& channel, const std
 
 QImage SearchSceneFrame(const SitePicture& picture, const std::string& cameraName)
 {
-    FrameInfo frame;
-    frame.cameraName = cameraName;
-    frame.deviceTimeMs = picture.time * 1000;
-    frame.frameNumber = static_cast<std::uint64_t>(picture.slot);
-    frame.width = search_picture::kSceneWidth;
-    frame.height = search_picture::kSceneHeight;
-    QImage image;
-    PaintFrame(image, frame);
+    QImage image =
+        search_picture::SceneBackground(cameraName, picture.time * 1000, static_cast<std::uint64_t>(picture.slot));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = search_picture::AreaOf(picture.target, image.size());
-    switch (picture.kind) {
-        case PictureKind::Face: {
-            const std::uint64_t seed = picture.person >= 0 ? static_cast<std::uint64_t>(picture.person) * 7919
-                                                           : static_cast<std::uint64_t>(picture.slot);
-            search_picture::PaintFace(painter, area, search_picture::LookOf(seed, &picture));
-            break;
-        }
-        case PictureKind::Human:
-            search_picture::PaintHuman(painter, area, picture);
-            break;
-        case PictureKind::Vehicle:
-            search_picture::PaintVehicle(painter, area, picture);
-            break;
-        case PictureKind::Behavior:
-            search_picture::PaintEvent(painter, area, picture);
-            break;
-    }
+    search_picture::PaintTarget(painter, area, picture, search_picture::FaceSeedOf(picture));
     return image;
 }
 
 QImage CaptureSceneFrame(const std::vector<SitePicture>& targets, const std::string& cameraName,
                          std::int64_t deviceTimeMs)
 {
-    FrameInfo frame;
-    frame.cameraName = cameraName;
-    frame.deviceTimeMs = deviceTimeMs;
-    frame.width = search_picture::kSceneWidth;
-    frame.height = search_picture::kSceneHeight;
-    QImage image;
-    PaintFrame(image, frame);
+    QImage image = search_picture::SceneBackground(cameraName, deviceTimeMs, 0);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const SitePicture& target : targets) {
         const QRectF area = search_picture::AreaOf(target.target, image.size());
-        switch (target.kind) {
-            case PictureKind::Face:
-                search_picture::PaintFace(painter, area,
-                                          search_picture::LookOf(static_cast<std::uint64_t>(target.slot), &target));
-                break;
-            case PictureKind::Human:
-                search_picture::PaintHuman(painter, area, target);
-                if (target.ride == "yes")
-                    search_picture::PaintWheels(painter, area, target.vehicleType == "threeWheelVehicle");
-                break;
-            case PictureKind::Vehicle:
-                search_picture::PaintVehicle(painter, area, target);
-                break;
-            case PictureKind::Behavior:
-                search_picture::PaintEvent(painter, area, target);
-                break;
-        }
+        search_picture::PaintTarget(painter, area, target, static_cast<std::uint64_t>(target.slot));
+        if (target.kind == PictureKind::Human && target.ride == "yes")
+            search_picture::PaintWheels(painter, area, target.vehicleType == "threeWheelVehicle");
     }
     return image;
 }
 
 QImage FaceCloseUpFrame(const SitePicture& picture)
 {
-    const std::uint64_t seed = picture.person >= 0 ? static_cast<std::uint64_t>(picture.person) * 7919
-                                                   : static_cast<std::uint64_t>(picture.slot);
-    return search_picture::Portrait(search_picture::LookOf(seed, &picture), QString());
+    return search_picture::Portrait(search_picture::LookOf(search_picture::FaceSeedOf(picture), &picture), QString());
 }
 
 QImage LibraryPersonFrame(const LibraryPerson& person)
