@@ -31,14 +31,13 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventPageController.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"
 
 namespace {
-
-constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // Whether the camera row, or a camera row below it, carries the ID.
 bool HoldsCamera(const QAbstractItemModel* model, const QModelIndex& index, unsigned int cameraID)
@@ -481,7 +480,7 @@ void CCameraEventConfigBase::RunWorker(void (CCameraEventConfigBase::*step)())
 {
     const BusyScope busy(this);
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this, step);
+        m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this, step);
 }
 
 // ================================================================ grouped records
