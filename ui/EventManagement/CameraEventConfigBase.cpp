@@ -18,6 +18,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
+#include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/EncodeLogicModel.h"
@@ -30,6 +31,7 @@
 #include "ui/EventManagement/CameraEventConfigShared.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventPageController.h"
+#include "ui/EventManagement/EventPreview.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui/Public/WaitAnimation.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
@@ -425,6 +427,26 @@ bool CCameraEventConfigBase::FindTarget(unsigned int id, TargetInfo& info) const
     info.bOnline = camera->IsOnline();
     info.iChannelType = camera->GetChannelType();
     return true;
+}
+
+bool CCameraEventConfigBase::HasTarget() const
+{
+    TargetInfo info;
+    return m_uCameraID != static_cast<unsigned int>(-1) && FindTarget(m_uCameraID, info);
+}
+
+bool CCameraEventConfigBase::StartTargetPreview(CEventPlayWindow& window)
+{
+    TargetInfo info;
+    if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
+        return false;
+    return event_preview::Start(window, m_uCameraID, info.strName, this);
+}
+
+void CCameraEventConfigBase::StopTargetPreview(CEventPlayWindow& window, bool onlyRunning) const
+{
+    if (m_uCameraID != static_cast<unsigned int>(-1) && (!onlyRunning || window.IsLiveViewWorking()))
+        window.StopLiveView();
 }
 
 bool CCameraEventConfigBase::ReadLinkage(unsigned int id, corvane::TriggerActionStruct& action) const
