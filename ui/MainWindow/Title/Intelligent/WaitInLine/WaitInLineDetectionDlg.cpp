@@ -307,9 +307,7 @@ void CWaitInLineDetectionDlg::OnReportTimeTypeChanged(int index)
 {
     if (index < 0)
         return;
-    const QString format = ReportPageControls::DateFormat(m_ui.m_pComboReportType->itemData(index).toInt());
-    if (!format.isEmpty())
-        m_ui.m_pDateTimeBeginOne->setDisplayFormat(format);
+    ReportPageControls::ShowDateFormat(m_ui.m_pComboReportType->itemData(index).toInt(), {m_ui.m_pDateTimeBeginOne});
 }
 
 void CWaitInLineDetectionDlg::OnStatisticsTypeChanged(QAbstractButton* button)
