@@ -5,14 +5,14 @@
 #include <QPointer>
 
 #include "AccessControlApp/AccessControlAppPlugin.h"
-#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageNames.h"
 
 namespace AccessControlApp {
 
 // The main page of an access-control plug-in: its frame ID and look, and a
 // view built when first asked for, not by InitUi. The page owns the view, wherever a window or a
 // wizard holds it meanwhile. GUI thread.
-class CAccessControlPage final : public corvane::IAbstractWidget
+class CAccessControlPage final : public Corvane::CIdlePage<corvane::IAbstractWidget>
 {
 public:
     CAccessControlPage(QString frameID, PageLook look, std::function<QWidget*()> makeView);
@@ -31,13 +31,6 @@ public:
     // Builds the view on the first call.
     QWidget* GetOperatorView() const override;
     void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
     const QString m_strFrameID;

@@ -11,6 +11,7 @@
 #include "logical/PublicInterface/IDeviceSettingsTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/PublicInterface/IUserConfig.h"
+#include "ui/Public/WaitAnimation.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,7 +38,6 @@ constexpr int kTypeKindRole = Qt::UserRole + 1;
 // every family's devices have a GUID).
 constexpr int kDeviceIDRole = Qt::UserRole;
 // The client's own wait animation; the dialog shows its text without it.
-constexpr const char* kWaitAnimation = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 struct FamilyTraits
 {
@@ -265,8 +265,8 @@ CAddSiteDeviceDlg::AddFunction Waited(QWidget* page,
 {
     return [page, change](const CSiteDeviceBook::Login& login, QString& error) {
         bool done = false;
-        CorvaGUIToolkit::CWaitWatcher().Run(page, QLatin1String(kWaitAnimation), CSiteDeviceView::tr("Processing..."),
-                                            [&] { done = change(login, error); });
+        CorvaGUIToolkit::CWaitWatcher().Run(page, QLatin1String(Corvane::kWaitAnimationPath),
+                                            CSiteDeviceView::tr("Processing..."), [&] { done = change(login, error); });
         return done;
     };
 }

@@ -25,6 +25,7 @@
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
 #include "ui/AlarmEvent/AlarmPreviewDlgShared.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmPageParts.h"
 #include "ui/AlarmEvent/ui_AlarmPreviewDlg.h"
 
 namespace Corvane {
@@ -440,13 +441,7 @@ void CAlarmPreviewDlg::ShowPageAlarm(const QModelIndex& miAlarm, int iPageWnd, i
 
 void CAlarmPreviewDlg::OnCutMoreBtnClicked()
 {
-    QToolButton* button = m_pUi->m_pBtnCutMore;
-    m_pSelectCutNum->UpdatetCustomLayoutBtns();
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
-    const QPoint topLeft = button->mapToGlobal(QPoint(0, 0));
-    m_pSelectCutNum->move(topLeft.x() + button->width() - m_pSelectCutNum->width(),
-                          topLeft.y() - m_pSelectCutNum->height());
+    ShowSplitChooserAbove(*m_pSelectCutNum, *m_pUi->m_pBtnCutMore);
 }
 
 void CAlarmPreviewDlg::OnCutBtnNumClicked(int iSplitType)

@@ -44,11 +44,10 @@
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_EventManagement.h"
 
 namespace {
-
-constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 using Corvane::kAudioRow;
 using Corvane::kEmailRow;
@@ -639,7 +638,7 @@ void CACSEventConfig::OnBtnSave()
     m_listFailedName.clear();
     if (Copying()) {
         CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-            m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
+            m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this,
             &CACSEventConfig::SaveCopyPamaters);
     }
     Information()->ShowInformationAtScreenRightBottom(

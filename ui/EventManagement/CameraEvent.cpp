@@ -39,6 +39,7 @@
 #include "ui/EventManagement/VILostEventConfig.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_EventManagement.h"
 
 namespace Corvane {
@@ -47,7 +48,6 @@ namespace camera_tab {
 namespace {
 
 constexpr Dataloom::QID kNoCamera = 0xFFFFFFFF;
-constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 // Roles the camera tree is filtered on: transport groups out, then the
 // resource kinds the tree may show.
 constexpr int kThirdPartyGroupRole = 670;
@@ -331,7 +331,7 @@ void CCameraEvent::RunAbilityRead(const corvane::ICamera& camera)
     m_iAbilityLogin = camera.GetUserID();
     m_iAbilityChannel = camera.GetChannelNo();
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pParent, QString::fromLatin1(camera_tab::kLoadingAnimation), tr("Processing..."), this,
+        m_pParent, QString::fromLatin1(kWaitAnimationPath), tr("Processing..."), this,
         &CCameraEvent::LoadCameraAbility);
 }
 

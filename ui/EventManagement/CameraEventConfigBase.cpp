@@ -18,6 +18,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
+#include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/EncodeLogicModel.h"
@@ -30,15 +31,15 @@
 #include "ui/EventManagement/CameraEventConfigShared.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventPageController.h"
+#include "ui/EventManagement/EventPreview.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"
 
 namespace {
-
-constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // Whether the camera row, or a camera row below it, carries the ID.
 bool HoldsCamera(const QAbstractItemModel* model, const QModelIndex& index, unsigned int cameraID)
@@ -428,6 +429,26 @@ bool CCameraEventConfigBase::FindTarget(unsigned int id, TargetInfo& info) const
     return true;
 }
 
+bool CCameraEventConfigBase::HasTarget() const
+{
+    TargetInfo info;
+    return m_uCameraID != static_cast<unsigned int>(-1) && FindTarget(m_uCameraID, info);
+}
+
+bool CCameraEventConfigBase::StartTargetPreview(CEventPlayWindow& window)
+{
+    TargetInfo info;
+    if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
+        return false;
+    return event_preview::Start(window, m_uCameraID, info.strName, this);
+}
+
+void CCameraEventConfigBase::StopTargetPreview(CEventPlayWindow& window, bool onlyRunning) const
+{
+    if (m_uCameraID != static_cast<unsigned int>(-1) && (!onlyRunning || window.IsLiveViewWorking()))
+        window.StopLiveView();
+}
+
 bool CCameraEventConfigBase::ReadLinkage(unsigned int id, corvane::TriggerActionStruct& action) const
 {
     const auto* model = dynamic_cast<const Dataloom::CLogicModel*>(m_pEncodeGroupModel);
@@ -481,7 +502,7 @@ void CCameraEventConfigBase::RunWorker(void (CCameraEventConfigBase::*step)())
 {
     const BusyScope busy(this);
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this, step);
+        m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this, step);
 }
 
 // ================================================================ grouped records

@@ -30,6 +30,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class CCheckTableWidget;
+class CEventPlayWindow;
 class CCheckTableWidgetEx;
 struct NVX_IPALARMOUTINFO;
 class CGroupComboBox;
@@ -253,6 +254,13 @@ protected:
 
     // --- The resource (a camera of the encode-group model by default) ---
     virtual bool FindTarget(unsigned int id, TargetInfo& info) const;
+    // Whether a camera is chosen and found.
+    bool HasTarget() const;
+    // The chosen camera's live view in a page's play window: it starts once
+    // the camera is found online and the operator may watch it; it stops
+    // (where one runs, with onlyRunning) while a camera is chosen.
+    bool StartTargetPreview(CEventPlayWindow& window);
+    void StopTargetPreview(CEventPlayWindow& window, bool onlyRunning) const;
     virtual bool ReadLinkage(unsigned int id, corvane::TriggerActionStruct& action) const;
     virtual bool WriteLinkage(unsigned int id, const corvane::TriggerActionStruct& action);
     virtual void WriteConfigLog(unsigned int id);

@@ -47,6 +47,7 @@
 #include "ui/Public/PublicWidget/CheckedDeviceModel.h"
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui_EventManagement.h"
@@ -55,7 +56,6 @@ namespace dx = device_exception;
 
 namespace {
 
-constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr char kLogger[] = "EventManagement.DeviceException";
 constexpr int kIPGroups = 64;
 constexpr int kAudioRow = 0;
@@ -309,7 +309,7 @@ bool CDeviceEventConfig::Load(unsigned int)
     if (!TakeDeviceLogin())
         return false;
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
+        m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this,
         &CDeviceEventConfig::GetRemoteParameters);
     if (m_pRecords->ipGroupFailed && EventPageController()) {
         Information()->ShowLastErrorInfo(EventPageController()->GetErrorInfoByCode(1, m_pRecords->ipGroupError), QString(),
@@ -739,7 +739,7 @@ bool CDeviceEventConfig::Save()
         m_vecCopyTargetGUIDs.push_back(guid);
     }
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
+        m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this,
         &CDeviceEventConfig::SaveRemoteParameters);
     corvane::IAbstractMarbDevice* device = Device();
     if (device && !m_bCurrentFailed) {

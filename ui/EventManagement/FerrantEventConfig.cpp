@@ -39,11 +39,10 @@
 #include "ui/EventManagement/ObjectLinkage.h"
 #include "ui/Public/PublicWidget/CheckedFerrantDeviceModel.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_EventManagement.h"
 
 namespace ferrant_page {
-
-constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 using Corvane::kAudioRow;
 using Corvane::kEmailRow;
@@ -430,7 +429,7 @@ void CFerrantEventConfig::OnBtnSave()
     m_listFailedName.clear();
     if (Copying()) {
         CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-            m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
+            m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this,
             &CFerrantEventConfig::SaveCopyPamaters);
     }
     ReportSave(written);

@@ -19,7 +19,6 @@
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
-#include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
@@ -228,20 +227,17 @@ void CMotionEventConfig::Clear()
     m_ui.m_pcomboBox_MotionSchedule->clear();
     m_ui.m_pcomboBox_Configuration->clear();
     m_ui.m_pLineEdit_Motion_Sensitivity->clear();
-    if (m_uCameraID != static_cast<unsigned int>(-1) && m_pPlayWindow->IsLiveViewWorking())
-        m_pPlayWindow->StopLiveView();
+    StopTargetPreview(*m_pPlayWindow, true);
 }
 
 void CMotionEventConfig::StopPreview()
 {
-    if (m_uCameraID != static_cast<unsigned int>(-1))
-        m_pPlayWindow->StopLiveView();
+    StopTargetPreview(*m_pPlayWindow, false);
 }
 
 void CMotionEventConfig::RestorePreview()
 {
-    TargetInfo info;
-    if (m_uCameraID != static_cast<unsigned int>(-1) && FindTarget(m_uCameraID, info))
+    if (HasTarget())
         SetArmRegion();
 }
 
@@ -409,10 +405,7 @@ bool CMotionEventConfig::TwoModes() const
 
 void CMotionEventConfig::SetArmRegion()
 {
-    TargetInfo info;
-    if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
-        return;
-    if (!event_preview::Start(*m_pPlayWindow, m_uCameraID, info.strName, this))
+    if (!StartTargetPreview(*m_pPlayWindow))
         return;
     const bool pal = IsPal();
     m_pPlayWindow->SetVideoFormat(pal);

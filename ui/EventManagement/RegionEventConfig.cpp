@@ -44,6 +44,7 @@
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/CheckedRegionModel.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui_EventManagement.h"
 
@@ -52,7 +53,6 @@ namespace zr = zone_records;
 // Named rather than anonymous: the unity build puts other pages beside this one.
 namespace region_page {
 
-constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr unsigned int kNoZone = static_cast<unsigned int>(-1);
 constexpr int kAudioRow = 0;
 constexpr int kEmailRow = 1;
@@ -280,7 +280,7 @@ bool CRegionEventConfig::Load(unsigned int id)
     if (m_iDeviceLoginID == -1)
         StartLogin(zone->GetDeviceGUID());
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pParent, QString::fromLatin1(rp::kLoadingAnimation), tr("Processing..."), this,
+        m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this,
         &CRegionEventConfig::GetRemoteParameters);
     m_struLinkage = corvane::TriggerMultiCameraActionStruct();
     m_struLinkageBackup = m_struLinkage;
@@ -624,7 +624,7 @@ bool CRegionEventConfig::Save()
         m_vecCopyTargetIDs.push_back(id);
     }
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pParent, QString::fromLatin1(rp::kLoadingAnimation), tr("Processing..."), this,
+        m_pParent, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this,
         &CRegionEventConfig::SaveRemoteParameters);
     zone = Zone(m_uZoneID);
     if (zone && !m_bCurrentFailed && !zone->SetEvent(static_cast<corvane::Event::EventType>(kEventCode), m_struLinkage)) {

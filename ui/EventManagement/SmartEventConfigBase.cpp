@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
-#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlDialog.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
@@ -146,8 +145,7 @@ void CSmartEventConfigBase::Clear()
     CCameraEventConfigBase::Clear();
     if (!m_pPlayWindow)
         return;
-    if (m_uCameraID != static_cast<unsigned int>(-1) && m_pPlayWindow->IsLiveViewWorking())
-        m_pPlayWindow->StopLiveView();
+    StopTargetPreview(*m_pPlayWindow, true);
     m_pPlayWindow->SetOperateType(-1);
 }
 
@@ -160,15 +158,14 @@ void CSmartEventConfigBase::SetConfigable(bool configable)
 
 void CSmartEventConfigBase::StopPreview()
 {
-    if (m_pPlayWindow && m_uCameraID != static_cast<unsigned int>(-1))
-        m_pPlayWindow->StopLiveView();
+    if (m_pPlayWindow)
+        StopTargetPreview(*m_pPlayWindow, false);
     ReleaseLock();
 }
 
 void CSmartEventConfigBase::RestorePreview()
 {
-    TargetInfo info;
-    if (!m_pPlayWindow || m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info))
+    if (!m_pPlayWindow || !HasTarget())
         return;
     SetArmRegion();
     SupportPtzLock();
@@ -268,20 +265,7 @@ void CSmartEventConfigBase::FromPolygon(const tagCORVA_POLYGON_EX& polygon, cons
 
 void CSmartEventConfigBase::SetArmRegion()
 {
-    TargetInfo info;
-    if (!m_pPlayWindow || m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) ||
-        !info.bOnline)
-        return;
-    if (m_pPlayWindow->IsLiveViewWorking()) {
-        m_pPlayWindow->StopDrawEventArea();
-        m_pPlayWindow->StopLiveView();
-    }
-    CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-    if (!client || !client->CheckCameraOperRight(UserPermission::LiveView, m_uCameraID,
-                                                 CorvaGUIToolkit::ConvertFromUnicode(info.strName), this,
-                                                 Dataloom::NoPrivilegeNotice))
-        return;
-    if (!m_pPlayWindow->StartLiveView(m_uCameraID, static_cast<Livecore::CBasePreview::StreamType>(kPreviewStreamType)))
+    if (!m_pPlayWindow || !StartTargetPreview(*m_pPlayWindow))
         return;
     const bool pal = IsPal();
     m_pPlayWindow->SetVideoFormat(pal);

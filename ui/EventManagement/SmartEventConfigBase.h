@@ -62,7 +62,6 @@ public:
 
     // The window draws at most this many shapes; region records 0..3 are drawn.
     static constexpr int kDrawnShapes = 4;
-    static constexpr int kPreviewStreamType = 100;
     static constexpr int kPalHeight = 288;
     static constexpr int kNtscHeight = 240;
     static constexpr std::uint32_t kLockTimeCommand = 3290;

@@ -15,7 +15,6 @@
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
-#include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
@@ -178,20 +177,17 @@ void CTamperEventConfig::Clear()
     CCameraEventConfigBase::Clear();
     m_ui.m_pcomboBox_CoverSchedule->clear();
     m_ui.m_pLineEdit_Cover_Sensitivity->clear();
-    if (m_uCameraID != static_cast<unsigned int>(-1) && m_pPlayWindow->IsLiveViewWorking())
-        m_pPlayWindow->StopLiveView();
+    StopTargetPreview(*m_pPlayWindow, true);
 }
 
 void CTamperEventConfig::StopPreview()
 {
-    if (m_uCameraID != static_cast<unsigned int>(-1))
-        m_pPlayWindow->StopLiveView();
+    StopTargetPreview(*m_pPlayWindow, false);
 }
 
 void CTamperEventConfig::RestorePreview()
 {
-    TargetInfo info;
-    if (m_uCameraID != static_cast<unsigned int>(-1) && FindTarget(m_uCameraID, info))
+    if (HasTarget())
         SetArmRegion();
 }
 
@@ -278,10 +274,7 @@ bool CTamperEventConfig::IsPal() const
 
 void CTamperEventConfig::SetArmRegion()
 {
-    TargetInfo info;
-    if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
-        return;
-    if (!event_preview::Start(*m_pPlayWindow, m_uCameraID, info.strName, this))
+    if (!StartTargetPreview(*m_pPlayWindow))
         return;
     const bool pal = IsPal();
     m_pPlayWindow->SetVideoFormat(pal);

@@ -13,13 +13,13 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/IAbstractFerrantDevice.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
 namespace {
 
 const char kPanelLogger[] = "KELM";
-const QString kPanelLoginAnimation = QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif");
 const QString kPanelTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 constexpr int kPanelTimeColumn = 0;
 constexpr int kPanelDescriptionColumn = 7;
@@ -81,7 +81,7 @@ bool CFerrantSearchObject::StartSearchLog(corvane::IAbstractFerrantDevice* devic
     // all the same and it answers the refusal.
     if (!device->IsLogin() && device->Login()) {
         CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-            qobject_cast<QWidget*>(parent()), kPanelLoginAnimation, tr("Processing..."), this,
+            qobject_cast<QWidget*>(parent()), kWaitAnimationPath, tr("Processing..."), this,
             &CFerrantSearchObject::LoginDevice);
     }
     m_nFound = 0;

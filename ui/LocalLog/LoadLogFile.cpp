@@ -21,13 +21,13 @@
 #include "ui/Public/PublicWidget/CSVLogController.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_LoadLogFile.h"
 
 namespace Corvane {
 
 namespace {
 
-const char kViewerLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr int kViewerFirstDetailColumn = 1;
 constexpr int kViewerLastDetailColumn = 6;
 
@@ -156,7 +156,7 @@ void LoadLogFile::OnComboBoxChanged(QString path)
 
 void LoadLogFile::WaitRun(void (LoadLogFile::*read)())
 {
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kViewerLoadingAnimation), tr("Processing..."), false);
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kWaitAnimationPath), tr("Processing..."), false);
     QFutureWatcher<void> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, &chase, &CorvaGUIToolkit::CChaseDialog::OnStopChaseByAccept);
     watcher.setFuture(QtConcurrent::run(this, read));

@@ -37,6 +37,7 @@
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_LocalLogExport.h"
 
 static void InitLocalLogExportResources()
@@ -50,7 +51,6 @@ namespace {
 
 namespace Roles = FcLog;
 
-const char kExportLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 const char kExportExpandIcon[] = ":/Corvane/Icon/Images/Public/Icon/AdvancedExpand.png";
 const char kExportShrinkIcon[] = ":/Corvane/Icon/Images/Public/Icon/AdvancedShrink.png";
 constexpr std::int32_t kExportLogSearchLog = 1300;
@@ -234,7 +234,7 @@ void CLocalLogExport::on_pSearchBtn_clicked()
         ShowNotice(tr("There is no available results."));
         return;
     }
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kExportLoadingAnimation), tr("Processing..."), true);
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kWaitAnimationPath), tr("Processing..."), true);
     connect(&chase, &CorvaGUIToolkit::CChaseDialog::SignalCancel, this, &CLocalLogExport::OnMemoryNotEnough);
     connect(this, &CLocalLogExport::SignalStopChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
 
@@ -359,7 +359,7 @@ void CLocalLogExport::OnBackUp(const QString& strXmlName)
             tr("The format is not supported."), this);
         return;
     }
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kExportLoadingAnimation), tr("Writing..."), false);
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kWaitAnimationPath), tr("Writing..."), false);
     connect(this, &CLocalLogExport::SignalStopChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
     CLogWriteWithPictureThread writer;
     writer.m_strFilePath = strXmlName;
@@ -428,7 +428,7 @@ void CLocalLogExport::OnImportBtnClicked()
     if (chooser.exec() != QDialog::Accepted)
         return;
     m_strFilePath = chooser.GetFilePath();
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kExportLoadingAnimation), tr("Processing..."), false);
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kWaitAnimationPath), tr("Processing..."), false);
     QFutureWatcher<void> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, &chase, &CorvaGUIToolkit::CChaseDialog::OnStopChaseByAccept);
     watcher.setFuture(QtConcurrent::run([this] { WaitForLoadLocalLog(); }));

@@ -70,6 +70,7 @@
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 #include "ui/Public/PublicWidget/TextRowSort.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_LocalLogWidget.h"
 
 static void InitLocalLogResources()
@@ -95,7 +96,6 @@ constexpr int kControlSpacerRow = 4;
 constexpr int kCheckedState = Qt::Checked;
 constexpr uint kNoFile = 0xFFFFFFFFu;
 constexpr uint kPictureOnDevice = static_cast<uint>(-199);
-const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 const char kMessageIcon[] = ":/Corvane/Icon/Images/Public/Icon/Message.png";
 
 // Transcoders keep their log like recorders do.
@@ -321,7 +321,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     }
     m_pUi->pDeviceLogWidget->SetShowHideBtnVisible(true);
 
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(local_log_widget::kLoadingAnimation),
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kWaitAnimationPath),
                                         tr("Processing..."), true);
     connect(&chase, &CorvaGUIToolkit::CChaseDialog::SignalCancel, this, &CLocalLogWidget::OnMemoryNotEnough);
     connect(this, &CLocalLogWidget::SignalStopChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
@@ -678,7 +678,7 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
             this);
         return;
     }
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(local_log_widget::kLoadingAnimation),
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kWaitAnimationPath),
                                         tr("Writing..."), false);
     connect(this, &CLocalLogWidget::SignalStopChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
     QAbstractItemModel* source = CurrentTable()->GetTreeView()->GetBackupModel();

@@ -9,6 +9,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "ui/LocalLog/ClientLog/ExportPictureThread.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/WaitAnimation.h"
 
 class QAbstractItemModel;
 
@@ -20,7 +21,7 @@ namespace Corvane {
 template <class Owner>
 void RunPictureExport(Owner* owner, const QString& folder, QAbstractItemModel* model, void (Owner::*onOver)(int, int))
 {
-    CorvaGUIToolkit::CChaseDialog chase(owner, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+    CorvaGUIToolkit::CChaseDialog chase(owner, QString::fromLatin1(kWaitAnimationPath),
                                         Owner::tr("Writing..."), false);
     QObject::connect(owner, &Owner::SignalStopChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
     CExportPictureThread exporter;

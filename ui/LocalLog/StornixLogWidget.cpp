@@ -16,11 +16,11 @@
 #include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_StornixLogWidget.h"
 
 namespace {
 
-const char kStornixLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr std::int32_t kStornixLogSearch = 1300;
 constexpr std::int32_t kStornixLogBackup = 1400;
 
@@ -86,7 +86,7 @@ void CStornixLogWidget::OnSearchLog()
     }
     if (m_searchThread.isRunning())
         return;
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kStornixLoadingAnimation), tr("Processing..."), false);
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), false);
     if (auto* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ExistingInstance())
         connect(monitor, &CSystemStatusMonitor::SignalMemoryNotEnough, &chase,
                 &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
@@ -130,7 +130,7 @@ void CStornixLogWidget::OnBackUp(QString strXmlName)
         return;
     if (!strXmlName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
         strXmlName += QLatin1String(".xml");
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(kStornixLoadingAnimation), tr("Writing..."), false);
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Writing..."), false);
     connect(this, &CStornixLogWidget::SignalStopChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
     CRemoteLogWriteThread writer;
     writer.SetFilePath(strXmlName);

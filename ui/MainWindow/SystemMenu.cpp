@@ -28,6 +28,7 @@
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
 #include "ui/MainWindow/ToolDialogs/OtherClientUserLoginWidget.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/GroupMgr.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 
@@ -51,12 +52,10 @@ CPublicClientController* SystemMenuController()
     return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
-const char kSystemMenuWaitAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
-
 void SystemMenuWait(QWidget* parent, const QString& text, const std::function<void()>& task)
 {
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        parent, QString::fromLatin1(kSystemMenuWaitAnimation), text, task);
+        parent, QString::fromLatin1(kWaitAnimationPath), text, task);
 }
 
 // Runs the database operation on the thread pool behind the wait dialog, the

@@ -36,6 +36,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/RecordSchedule/DeviceErrorText.h"
 #include "ui/RecordSchedule/LocalCaptureCfg.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
@@ -53,7 +54,6 @@ using namespace record_schedule_page;
 namespace {
 
 constexpr int kLoginSilentlyRefused = -999;
-const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // The camera identifier of a tree row; kNoCamera for a group row.
 Dataloom::QID CameraOfRow(const QModelIndex& index)
@@ -362,7 +362,7 @@ void CRecordSchedule::RunTask(void (CRecordSchedule::*task)())
     const Dataloom::QID camera = m_uCurCameraID;
     m_bTaskRunning = true;
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        DialogParent(), QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this, task);
+        DialogParent(), QString::fromLatin1(kWaitAnimationPath), tr("Processing..."), this, task);
     m_bTaskRunning = false;
     // The camera may have been removed during the wait, and its copy with it.
     m_pCurCamera = m_pLogicModel->FindCameraByCameraID(camera);

@@ -8,6 +8,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace device_login_wait {
 
@@ -17,7 +18,7 @@ int WaitForDeviceLogin(QWidget* parent, const std::string& deviceGUID, const QSt
     int loginID = -1;
     if (waiter.NoWaitLogin(deviceGUID)) {
         CorvaGUIToolkit::CWaitWatcher().Run(
-            parent, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+            parent, QString::fromLatin1(Corvane::kWaitAnimationPath),
             QObject::tr("Processing..."), [&waiter, &loginID] { loginID = waiter.EmptyWaiteFunction(); });
     } else {
         loginID = waiter.GetSingleLoginResult(deviceGUID);

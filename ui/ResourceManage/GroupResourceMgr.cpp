@@ -43,6 +43,7 @@
 #include "logical/PublicInterface/IRegion.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/AddGroup.h"
 #include "ui/ResourceManage/DeviceListModel.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
@@ -69,7 +70,6 @@ constexpr int kThirdPartyRole = 670;
 constexpr int kGroupManageLogAdded = 100;
 constexpr int kResourceManageLogAdded = 103;
 constexpr int kResourceManageLogRenamed = 104;
-const char* const kWaitAnimation = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 Dataloom::CInformationMgr* Information()
 {
@@ -470,7 +470,7 @@ void CGroupResourceMgr::OnAddGroupBtnClicked()
         return;
     }
     CollectCheckedDevices();
-    CorvaGUIToolkit::CWaitWatcher().Run(this, QLatin1String(grm::kWaitAnimation), tr("Processing..."), this,
+    CorvaGUIToolkit::CWaitWatcher().Run(this, QLatin1String(Corvane::kWaitAnimationPath), tr("Processing..."), this,
                                         &CGroupResourceMgr::RunImportPass);
 }
 
@@ -585,7 +585,7 @@ void CGroupResourceMgr::OnDeleteGroupBtnClicked()
     if (groups.isEmpty() || !ConfirmDelete())
         return;
     m_listDeleteGroups = groups;
-    CorvaGUIToolkit::CWaitWatcher().Run(this, QLatin1String(grm::kWaitAnimation), tr("Processing..."), [this] {
+    CorvaGUIToolkit::CWaitWatcher().Run(this, QLatin1String(Corvane::kWaitAnimationPath), tr("Processing..."), [this] {
         for (unsigned int groupID : m_listDeleteGroups)
             emit SignalDeleteGroup(groupID);
     });

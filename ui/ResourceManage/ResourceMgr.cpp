@@ -46,7 +46,8 @@ namespace Corvane {
 
 namespace rmp = resource_mgr_panel;
 
-CResourceMgr::CResourceMgr(QWidget* parent) : QFrame(parent), m_pUi(std::make_unique<Ui_CResourceMgr>())
+CResourceMgr::CResourceMgr(QWidget* parent)
+    : QFrame(parent), CIdleNamedPage<>(Texts()), m_pUi(std::make_unique<Ui_CResourceMgr>())
 {
     m_pUi->setupUi(this);
     m_pGroupMgrInterface = std::make_unique<CGroupMgrInterface>();
@@ -90,46 +91,6 @@ const PageTexts& CResourceMgr::Texts()
         ":/Corvane/Menu/Images/System/Menu/ResourceManagement.png",
     };
     return texts;
-}
-
-QString CResourceMgr::GetFrameID() const
-{
-    return Texts().FrameID();
-}
-
-QString CResourceMgr::GetPanelName() const
-{
-    return Texts().Translate(Texts().name);
-}
-
-QString CResourceMgr::GetPanelDescription() const
-{
-    return Texts().Translate(Texts().description);
-}
-
-QPixmap CResourceMgr::GetPanelIcon() const
-{
-    return PageTexts::Picture(Texts().panelIcon);
-}
-
-QString CResourceMgr::GetTabName() const
-{
-    return Texts().Translate(Texts().name);
-}
-
-QPixmap CResourceMgr::GetTabIcon() const
-{
-    return PageTexts::Picture(Texts().tabIcon);
-}
-
-QString CResourceMgr::GetMenuName() const
-{
-    return Texts().Translate(Texts().name);
-}
-
-QPixmap CResourceMgr::GetMenuIcon() const
-{
-    return PageTexts::Picture(Texts().menuIcon);
 }
 
 QWidget* CResourceMgr::GetOperatorView() const

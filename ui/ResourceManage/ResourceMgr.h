@@ -14,7 +14,7 @@
 #include <QModelIndex>
 
 #include "ui/CorvaApplication/CORVAString.h"
-#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageNames.h"
 #include "ui/ResourceManage/ImportResource.h"
 
 class CGroupMgrInterface;
@@ -34,9 +34,8 @@ class CLogicModel;
 namespace Corvane {
 
 class CGroupListModel;
-struct PageTexts;
 
-class CResourceMgr : public QFrame, public corvane::IAbstractWidget, public CCORVAString
+class CResourceMgr : public QFrame, public CIdleNamedPage<>, public CCORVAString
 {
     Q_OBJECT
 
@@ -47,23 +46,9 @@ public:
     // The page's frame ID, names and icons, for its entry in the registry.
     static const PageTexts& Texts();
 
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() const override;
     void InitUi() override {}
-    bool ShowView() override { return true; }
-    void HideView() override {}
     void UpdateAfterSwitchUser() override;
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
     // Hooks of the hosts that embed the panel (the guide wizards).
     void SetCurrentTabIndex(int index);

@@ -20,6 +20,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/AddStreamMediaServerDialog.h"
 #include "ui/ResourceManage/SMSConfigDlg.h"
 #include "ui/ResourceManage/SMSMDeviceMgrModel.h"
@@ -197,7 +198,7 @@ void CSMSManage::ShowNotice(const QString& text)
 void CSMSManage::RunWaiting(void (CSMSManage::*work)())
 {
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Processing..."), this,
+        this, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), this,
         work);
 }
 

@@ -18,6 +18,7 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
 #include "NuvexSDK/RecorderRecords.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_AddChannelWidget.h"
 #include "ui_ModifyChannelWidget.h"
 #include "ui/Stornix/AddressRange.h"
@@ -46,7 +47,6 @@ constexpr int kHeaderCheckRole = 386;
 // Wide enough for a whole address, serial number and header each.
 constexpr int kDovraColumnWidths[] = {50, 115, 75, 130, 45, 130, 80};
 const char kPasswordKey[] = "Device/Password";
-const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 // The services mode 4 starts from, by the client's version type (0 and 1).
 const char kOnlineServiceAddress[] = "online.dynrel.net";
 const char kDynrelServiceAddress[] = "www.dynrel.net";
@@ -459,7 +459,7 @@ bool CAddChannelDialog::AddChanByIpRegion(const QString& startIp, const QString&
 
     CLoginDevThread thread(m_pChanModel, range.addresses, user, password, port);
     connect(&thread, &CLoginDevThread::SignalLoginEnd, this, &CAddChannelDialog::OnLoginEnd);
-    CorvaGUIToolkit::CChaseDialog wait(this, QString::fromLatin1(kLoadingAnimation), tr("Getting Channel List..."),
+    CorvaGUIToolkit::CChaseDialog wait(this, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Getting Channel List..."),
                                        true);
     connect(&thread, &CLoginDevThread::SignalOver, &wait, &CorvaGUIToolkit::CChaseDialog::OnStopChaseByAccept);
     connect(&wait, &CorvaGUIToolkit::CChaseDialog::SignalCancel, &thread, &CLoginDevThread::OnStopThread);

@@ -36,6 +36,7 @@
 #include "logical/PublicInterface/CommunicationManager.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/SetIPCParaSuccInfoEvent.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/Stornix/AddChannelThread.h"
 #include "ui/Stornix/CameraImportColumns.h"
 #include "ui/Stornix/ChannelLists.h"
@@ -498,7 +499,7 @@ CorvaGUIToolkit::CChaseDialog* CCameraImportWidget::ChaseDialog()
 {
     if (!m_pChaseDlg) {
         m_pChaseDlg = new CorvaGUIToolkit::CChaseDialog(
-            this, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Processing..."),
+            this, QString::fromLatin1(kWaitAnimationPath), tr("Processing..."),
             false);
         m_pChaseDlg->setObjectName(QStringLiteral("m_pChaseDlg"));
     }

@@ -36,6 +36,7 @@
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/SystemOption/SystemOptionResources.h"
 #include "ui/SystemOption/SystemOptionWidget/AlarmSoundWidget.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptAccessControlSettings.h"
@@ -161,7 +162,6 @@ void CopyField(char (&field)[N], const std::string& text)
 }
 
 constexpr std::int32_t kSmtpErrorModule = Foundry::Error::kSourceNuvexUtils;
-const char kWaitAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 void WriteLocalParamLog()
 {
@@ -559,7 +559,7 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     const std::string text = CorvaGUIToolkit::ConvertFromUnicode(tr("Email test send successful."), "UTF-8");
     const tagSMTP_MAIL_BODY body{0, text.c_str(), static_cast<std::uint32_t>(text.size() + 1)};
     // The mail may take the record's time-outs: it goes from a worker thread behind a wait.
-    CorvaGUIToolkit::CChaseDialog wait(this, QString::fromLatin1(kWaitAnimation), tr("Sending..."), false);
+    CorvaGUIToolkit::CChaseDialog wait(this, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Sending..."), false);
     QFutureWatcher<int> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, &wait, &CorvaGUIToolkit::CChaseDialog::OnStopChaseByAccept);
     watcher.setFuture(QtConcurrent::run([&param, &body, &receivers] { return SendTestEmail(param, body, receivers); }));

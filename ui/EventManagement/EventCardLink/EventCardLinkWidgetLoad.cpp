@@ -28,14 +28,13 @@
 #include "ui/EventManagement/EventCardLink/EventCardLinkItems.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "EventManagement/ui_EventManagement.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace ACC {
 
 using namespace card_link;
 
 namespace {
-
-const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // The element names of a kind, keyed by their place in the host's list from 1.
 std::map<int, std::string> NamesByPosition(const corvane::IAbstractMarbDevice& device, HostElementKind kind)
@@ -204,7 +203,7 @@ bool CEventCardLinkWidget::ReadHostLinks(const std::string& guid, int capacity)
     m_bStopRead = false;
     // A host answers one link number at a time: calling off stops before the next.
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pHostWidget, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), [this] { SearchEventCardLink(); },
+        m_pHostWidget, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), [this] { SearchEventCardLink(); },
         [this] { m_bStopRead = true; });
     return !m_bStopRead;
 }

@@ -25,6 +25,7 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "ui/MainWindow/ToolDialogs/AlarmControlModel.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOConfig.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui_AlarmIOControlDialog.h"
 
@@ -57,7 +58,6 @@ struct CAlarmIOControlDialog::DeviceRead
 
 namespace {
 
-const char kIOLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr int kSdkErrorModule = 1;
 // Devices answer on their own: this many are read at once.
 constexpr int kDevicesReadAtOnce = 16;
@@ -167,7 +167,7 @@ void CAlarmIOControlDialog::Init()
     };
     if (!reads.empty()) {
         CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-            this, QString::fromLatin1(kIOLoading), QCoreApplication::translate("CWaitWatcher", "Loading..."),
+            this, QString::fromLatin1(Corvane::kWaitAnimationPath), QCoreApplication::translate("CWaitWatcher", "Loading..."),
             [this, &reads, &addFinished] { ReadDevices(reads, addFinished); });
     }
     addFinished();
@@ -262,7 +262,7 @@ void CAlarmIOControlDialog::OnClickAction(const QModelIndex& index)
     bool switched = false;
     std::uint32_t refusal = 0;
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, QString::fromLatin1(kIOLoading), QCoreApplication::translate("CWaitWatcher", "Loading..."), [&] {
+        this, QString::fromLatin1(Corvane::kWaitAnimationPath), QCoreApplication::translate("CWaitWatcher", "Loading..."), [&] {
             CAlarmOutControlState* state = CAlarmOutControlState::Instance();
             deviceSet = state->SetDevice(device);
             if (!deviceSet || (action != 0 && action != 1))

@@ -30,6 +30,7 @@
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/ToolDialogs/CopyFileThread.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_Explorer.h"
 
 namespace {
@@ -120,7 +121,7 @@ bool CBaseDisplayCtrl::SaveAsFiles(const QStringList& sources, bool pictures, bo
             return false;
         replace = overwrite;
     }
-    CorvaGUIToolkit::CChaseDialog chase(this, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(Corvane::kWaitAnimationPath),
                                         tr("Writing..."), true);
     connect(this, &CBaseDisplayCtrl::StopSaveChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
     CCopyFileThread copy;
@@ -363,7 +364,6 @@ void CBaseDisplayCtrl::ClearPicList()
     m_listPicIDs.clear();
     Form().pPageInfo->HideAllPage();
 }
-
 
 bool CBaseDisplayCtrl::GetSearchScope(const QString& noSelection, SearchScope& scope)
 {

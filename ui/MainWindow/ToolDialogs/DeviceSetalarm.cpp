@@ -33,6 +33,7 @@
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
 #include "logical/PublicInterface/IAbstractSkyletManager.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui_DeviceSetalarm.h"
 
@@ -117,7 +118,6 @@ constexpr std::int32_t kSetalarmHiddenAddressModes[] = {5, 6};
 const char kArmedIcon[] = ":/Corvane/Alarm/Images/Alarm/Alarm.png";
 const char kDisarmedIcon[] = ":/Corvane/Alarm/Images/Alarm/DisArm.png";
 const char kFailedIcon[] = ":/Corvane/Alarm/Images/Alarm/ArmFailed.png";
-const char kSetalarmLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // What the guard-state cell shows.
 enum class Guard
@@ -550,7 +550,7 @@ void CDeviceSetalarm::OnClickOk()
         CollectChanges(*table, changes);
     if (!changes.empty()) {
         CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-            this, QString::fromLatin1(kSetalarmLoading), tr("Processing..."), [&changes] {
+            this, QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), [&changes] {
                 for (Change& change : changes)
                     change.done = SendArming(*change.device, change.arm);
             });

@@ -16,6 +16,7 @@
 #include "logical/PublicInterface/IAbstractPTZ.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_WiperConfig.h"
 
 // One ticked camera of a run; camera and ptz are null when the camera or its
@@ -30,7 +31,6 @@ struct CWiperConfig::Target
 
 namespace {
 
-const char kWiperLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr unsigned int kWiperCommand = 3;
 constexpr int kWiperSpeed = 4;
 
@@ -103,7 +103,7 @@ void CWiperConfig::Run(bool on)
     if (m_vecTargets.empty())
         return;
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, QString::fromLatin1(kWiperLoading), QCoreApplication::translate("CWaitWatcher", "Loading..."), this,
+        this, QString::fromLatin1(Corvane::kWaitAnimationPath), QCoreApplication::translate("CWaitWatcher", "Loading..."), this,
         on ? &CWiperConfig::StartWiper : &CWiperConfig::StopWiper);
     QStringList missed;
     for (const Target& target : m_vecTargets) {

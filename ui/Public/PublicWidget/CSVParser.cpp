@@ -18,6 +18,7 @@
 #include "logical/Common/Loggers.h"
 #include "ui/Public/PublicWidget/CSVRow.h"
 #include "ui/Public/PublicWidget/ModelRowReader.h"
+#include "ui/Public/WaitAnimation.h"
 
 // The wait animation is compiled into this library; a static library's
 // resources are registered only when something refers to them.
@@ -31,7 +32,6 @@ namespace Corvane {
 namespace {
 
 using corvane::loggers::kCsv;
-const QString kLoadingAnimation = QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif");
 
 // The rows of a whole table are written in pieces of this many rows.
 constexpr int kCsvPieceRows = 1024;
@@ -234,7 +234,7 @@ bool CCSVParser::WriteQueue() const
 void CCSVParser::WriteCSVFileWithChase()
 {
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        m_pOwner, kLoadingAnimation, tr("Processing..."), this, &CCSVParser::DoParserTask);
+        m_pOwner, kWaitAnimationPath, tr("Processing..."), this, &CCSVParser::DoParserTask);
 }
 
 }  // namespace Corvane

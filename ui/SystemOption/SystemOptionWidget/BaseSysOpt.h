@@ -44,12 +44,15 @@ public:
 
     CBaseSysOpt(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    virtual void UpdateUi() = 0;
+    // Refreshes what the page shows from what it holds; most pages hold
+    // nothing beyond their widgets and do nothing.
+    virtual void UpdateUi() {}
     virtual bool Load() = 0;
     virtual bool IsChanged() const = 0;
     virtual bool Save(SavedResult& result) = 0;
-    // Shows its own message for a field it refuses.
-    virtual bool CheckInputValid() const = 0;
+    // Shows its own message for a field it refuses; a page without checks
+    // takes every input.
+    virtual bool CheckInputValid() const { return true; }
 
     // Whether the operator may change the local parameters (the dialog's right).
     bool HasWritePermission() const;

@@ -14,11 +14,9 @@ class CSysOptAccessControlSettings : public CBaseSysOpt
 public:
     CSysOptAccessControlSettings(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;
-    bool CheckInputValid() const override { return true; }
 
 signals:
     void SignalEnableSyncEvent();

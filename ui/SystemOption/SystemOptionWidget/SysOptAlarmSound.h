@@ -17,7 +17,6 @@ public:
     CSysOptAlarmSound(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
     ~CSysOptAlarmSound() override;
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;

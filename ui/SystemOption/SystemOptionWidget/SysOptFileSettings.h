@@ -20,11 +20,9 @@ class CSysOptFileSettings : public CBaseSysOpt
 public:
     CSysOptFileSettings(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;
-    bool CheckInputValid() const override { return true; }
 
 private:
     static void ShowFolder(CorvaGUIToolkit::CPathComboBox* box, const std::string& folder);

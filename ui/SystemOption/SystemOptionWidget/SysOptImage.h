@@ -15,11 +15,9 @@ public:
     CSysOptImage(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
     ~CSysOptImage() override;
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;
-    bool CheckInputValid() const override { return true; }
 };
 
 }  // namespace Corvane

@@ -20,7 +20,6 @@ public:
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;
-    bool CheckInputValid() const override { return true; }
 
     CKeyboardJoystickModel* KeyTable() const { return m_pModel; }
 

@@ -13,11 +13,9 @@ class CSysOptPreviewSettings : public CBaseSysOpt
 public:
     CSysOptPreviewSettings(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;
-    bool CheckInputValid() const override { return true; }
 
 private:
     // The offset of the selected item; 0 ("30s") when none is.

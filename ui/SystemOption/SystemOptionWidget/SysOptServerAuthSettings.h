@@ -14,11 +14,9 @@ class CSysOptServerAuthSettings : public CBaseSysOpt
 public:
     CSysOptServerAuthSettings(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override { return false; }
     bool Save(SavedResult& /*result*/) override { return true; }
-    bool CheckInputValid() const override { return true; }
 
 private slots:
     void OnBtnImport();

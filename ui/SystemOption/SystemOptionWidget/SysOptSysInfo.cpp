@@ -16,6 +16,7 @@
 #include "ui/CorvaApplication/PortOccupancy.h"
 #include "ui/CorvaApplication/UpgradeServer/UpgradeServerConfigHelper.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/SyncTimeMgr.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
@@ -41,7 +42,7 @@ bool TakenElsewhere(int port, int portInUse, QWidget* parent)
     if (port == portInUse)
         return false;
     bool taken = false;
-    CorvaGUIToolkit::CWaitWatcher().Run(parent, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+    CorvaGUIToolkit::CWaitWatcher().Run(parent, QString::fromLatin1(kWaitAnimationPath),
                                         Corvane::CSysOptSysInfo::tr("Processing..."), [port, &taken] {
                                             QString owner;
                                             taken = IsPortUsed(static_cast<unsigned int>(port), owner);

@@ -15,7 +15,6 @@ class CSysOptSysInfo : public CBaseSysOpt
 public:
     CSysOptSysInfo(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;

@@ -19,7 +19,6 @@ public:
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;
-    bool CheckInputValid() const override { return true; }
 
     // The version text of a packed version and build date ("V3.4 build 240615").
     static QString VersionText(std::uint32_t version, std::uint32_t buildDate);

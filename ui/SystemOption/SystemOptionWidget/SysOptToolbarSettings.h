@@ -18,12 +18,10 @@ class CSysOptToolbarSettings : public CBaseSysOpt
 public:
     CSysOptToolbarSettings(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    void UpdateUi() override {}
     // Runs each time the page is shown (it never counts as loaded), which drops unsaved edits.
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;
-    bool CheckInputValid() const override { return true; }
 
     // The button's name; empty for a type outside 0 to 11.
     static QString ToolTypeToString(int type);

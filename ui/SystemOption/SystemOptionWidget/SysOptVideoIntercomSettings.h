@@ -14,7 +14,6 @@ class CSysOptVideoIntercomSettings : public CBaseSysOpt
 public:
     CSysOptVideoIntercomSettings(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
 
-    void UpdateUi() override {}
     bool Load() override;
     bool IsChanged() const override;
     bool Save(SavedResult& result) override;

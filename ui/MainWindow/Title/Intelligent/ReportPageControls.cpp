@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
@@ -80,6 +81,19 @@ void ShowCountType(CCheckBoxHeatMapGroupView& tree, QAbstractItemModel* model, b
     tree.setHeaderHidden(true);
     secondDateLabel.setVisible(twoPeriods);
     secondDate.setVisible(twoPeriods);
+}
+
+QStringList CameraNames(const QVector<corvane::CameraStruct>& cameras)
+{
+    QStringList names;
+    for (const corvane::CameraStruct& camera : cameras)
+        names << CorvaGUIToolkit::ConvertToUnicode(camera.CameraName);
+    return names;
+}
+
+QString SeriesTitle(const QWidget& page, const QString& name, const QString& dateText, const QString& measure)
+{
+    return name + QLatin1Char(' ') + Translate(page, "Time") + dateText + QLatin1Char(' ') + measure;
 }
 
 void ShowNotice(QWidget& page, const QString& text)

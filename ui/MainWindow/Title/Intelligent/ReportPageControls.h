@@ -3,7 +3,8 @@
 // What the people-counting and face-capture report pages do alike with their
 // controls: the report types and the date editors' format per report type,
 // the looks of the chart buttons, the camera tree of a count type, the checked
-// cameras or groups a search takes and the day's hour rows. Texts are translated in the page's own class context. GUI thread.
+// cameras or groups a search takes, the series titles and the day's hour
+// rows. Texts are translated in the page's own class context. GUI thread.
 
 #include <initializer_list>
 
@@ -47,6 +48,11 @@ bool CheckedCameras(QWidget& page, const CReportCameraModel& model, QVector<corv
 // page's notice), more than most are, or they have no names.
 bool CheckedGroups(QWidget& page, const CReportCameraModel& model, QVector<unsigned int>& groupIDs,
                    QList<QString>& names, int most);
+// The names of the cameras, in their order.
+QStringList CameraNames(const QVector<corvane::CameraStruct>& cameras);
+// A series' title: the camera or group name, the period's date text and the
+// measure, "Time" translated in the page's context.
+QString SeriesTitle(const QWidget& page, const QString& name, const QString& dateText, const QString& measure);
 // A notice at the bottom right of the screen over the page.
 void ShowNotice(QWidget& page, const QString& text);
 // The rows of a daily report: "00:00-01:00" to "23:00-24:00".

@@ -16,13 +16,13 @@
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
 #include "ui/MainWindow/Title/Intelligent/SearchFailureNotice.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
 namespace report_search_wait {
 
 constexpr char kLogger[] = "[DLQ]";
-const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 std::atomic<int>& PollInterval()
 {
@@ -128,7 +128,7 @@ void CReportSearchWait::Run(QWidget* parent, const QString& text, const Phases& 
     CSearchFailureNotice::Gathering failures;
     m_bound.Start(GetSearchBound());
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        parent, QString::fromLatin1(report_search_wait::kLoadingAnimation), text,
+        parent, QString::fromLatin1(kWaitAnimationPath), text,
         [this, &phases] { RunWorker(phases); }, onCancel);
 }
 

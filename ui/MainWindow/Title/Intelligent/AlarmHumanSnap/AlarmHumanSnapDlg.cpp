@@ -13,7 +13,6 @@
 #include "CorvaGUIToolkit/SortFilterModel.h"
 #include "CorvaGUIToolkit/TabWidget.h"
 #include "CorvaGUIToolkit/TextConvert.h"
-#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControl.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
@@ -29,7 +28,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmPageParts.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceComparisonAlarmResources.h"
 #include "ui/Public/ClientObjects.h"
-#include "ui/ResourceManage/GroupMgr.h"
 
 namespace Corvane {
 
@@ -90,13 +88,7 @@ void CAlarmHumanSnapDlg::InitStyle()
 void CAlarmHumanSnapDlg::InitCameraTree()
 {
     m_pUi->pCameraTreeViewWidget->SetTitleVisible(false);
-    m_pGroupModel = CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-    if (m_pGroupModel) {
-        m_pTreeFilter = MakeAlarmTreeFilter(*m_pGroupModel, this);
-        m_pUi->pCameraTreeViewWidget->SetModel(m_pTreeFilter);
-    }
-    connect(m_pUi->pCameraTreeViewWidget, SIGNAL(SignalItemDoubleClicked(QModelIndex)), this,
-            SLOT(OnCameraItemDClicked(QModelIndex)));
+    m_pTreeFilter = ShowAlarmCameraTree(*m_pUi->pCameraTreeViewWidget, this, m_pGroupModel);
     connect(m_pUi->pBtnShrink, SIGNAL(clicked()), this, SLOT(OnBtnShrink()));
     connect(m_pUi->pBtnShrinkBottom, SIGNAL(clicked()), this, SLOT(OnBtnShrinkBottom()));
 }

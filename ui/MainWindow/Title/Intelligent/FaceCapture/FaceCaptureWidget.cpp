@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
@@ -344,11 +343,6 @@ QString CFaceCaptureWidget::StatisticsWord() const
     }
 }
 
-QString CFaceCaptureWidget::SeriesTitle(const QString& name, const QString& dateText, const QString& word) const
-{
-    return name + QLatin1Char(' ') + tr("Time") + dateText + QLatin1Char(' ') + word;
-}
-
 void CFaceCaptureWidget::AppendClassTitles(QList<QString>& titles) const
 {
     if (CurrentStatisticsType() == face_page::AgeStatistics)
@@ -374,7 +368,7 @@ void CFaceCaptureWidget::AppendSeriesTitles(QList<QString>& titles, const QStrin
 {
     for (const QString& name : names)
         for (const QString& text : texts)
-            titles << SeriesTitle(name, text, StatisticsWord());
+            titles << ReportPageControls::SeriesTitle(*this, name, text, StatisticsWord());
 }
 
 void CFaceCaptureWidget::AppendCameraTitles(QList<QString>& titles, const QVector<corvane::CameraStruct>& cameras,
@@ -384,10 +378,7 @@ void CFaceCaptureWidget::AppendCameraTitles(QList<QString>& titles, const QVecto
         AppendClassTitles(titles);
         return;
     }
-    QStringList names;
-    for (const corvane::CameraStruct& camera : cameras)
-        names << CorvaGUIToolkit::ConvertToUnicode(camera.CameraName);
-    AppendSeriesTitles(titles, names, texts);
+    AppendSeriesTitles(titles, ReportPageControls::CameraNames(cameras), texts);
 }
 
 bool CFaceCaptureWidget::GetSearchParam(QVector<corvane::CameraStruct>& cameras, long& begin, long& end,

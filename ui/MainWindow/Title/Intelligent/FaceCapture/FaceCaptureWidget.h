@@ -84,7 +84,6 @@ private:
     bool ReadPeriods(int periods, QVector<long>& begins, QVector<long>& ends, int& reportType, QStringList& texts);
     bool ReadPeriod(long& begin, long& end, int& reportType, QStringList& texts);
     QString StatisticsWord() const;
-    QString SeriesTitle(const QString& name, const QString& dateText, const QString& word) const;
     // The age groups or genders, for the statistics types that chart classes.
     void AppendClassTitles(QList<QString>& titles) const;
     // The checked cameras or groups; false, with a message when none is

@@ -18,13 +18,13 @@
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearchManager.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
 namespace {
 
 constexpr int kDownloadColumn = 2;
-const char* const kLoading = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr char kCheckInExportLogger[] = "FaceCheckIn";
 
 }  // namespace
@@ -80,7 +80,7 @@ void CFaceCheckInExportPicture::OnTableClicked(const QModelIndex& index)
     m_info.iMaxResults = kRange;
     m_bCancelled = false;
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        window(), QString::fromLatin1(kLoading), tr("Processing..."), [this] { WaitForDownLoad(); },
+        window(), QString::fromLatin1(kWaitAnimationPath), tr("Processing..."), [this] { WaitForDownLoad(); },
         [this] { OnCancelDownload(); });
     CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(Outcome(), this, false, false, false);
 }

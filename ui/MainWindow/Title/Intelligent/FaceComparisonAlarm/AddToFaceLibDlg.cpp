@@ -20,6 +20,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/InportFaceDataRecordThread.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_AddToFaceLibDlg.h"
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
@@ -28,7 +29,6 @@ namespace add_to_face_lib {
 constexpr int kCustomFieldLimit = 32;
 // Device rows of these item types take no face pictures.
 constexpr char kExcludedDeviceKinds[] = "44|54";
-constexpr char kWaitAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // The texts of the SDK's errors an opening can fail with.
 const char* SdkErrorText(int code)
@@ -374,7 +374,7 @@ bool CAddToFaceLibDlg::AddRecord()
         Notify(tr("Failed to add picture."));
         return false;
     }
-    CorvaGUIToolkit::CChaseDialog wait(this, QLatin1String(add_to_face_lib::kWaitAnimation), tr("Processing..."), true);
+    CorvaGUIToolkit::CChaseDialog wait(this, QLatin1String(kWaitAnimationPath), tr("Processing..."), true);
     auto worker = std::make_unique<CInportFaceDataRecordThread>(this);
     connect(&wait, SIGNAL(SignalCancel()), worker.get(), SLOT(OnCancelThread()));
     connect(worker.get(), SIGNAL(SignalStop(bool)), &wait, SLOT(OnImmediatelyStopChase()));

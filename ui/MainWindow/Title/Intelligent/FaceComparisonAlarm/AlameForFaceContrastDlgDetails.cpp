@@ -21,12 +21,11 @@
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSubPicture.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
 namespace {
-
-constexpr char kDetailWaitAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 void ShowDetailNotice(const QString& text, QWidget* parent)
 {
@@ -117,7 +116,7 @@ void CAlameForFaceContrastDlg::OnHFPDShowMoreInfo()
         return;
     }
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kDetailWaitAnimation), tr("Processing..."), this,
+        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kWaitAnimationPath), tr("Processing..."), this,
         &CAlameForFaceContrastDlg::WaitForGetDetailed);
     if (m_bDetailFailed) {
         ShowDetailNotice(tr("Obtaining details failed.%1").arg(controller->GetErrorInfoByCode(1, int(m_uErrorCode))),

@@ -25,7 +25,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmPageParts.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_AlarmForFaceContrast.h"
 #include "ui/Public/ClientObjects.h"
-#include "ui/ResourceManage/GroupMgr.h"
 
 namespace Corvane {
 
@@ -59,13 +58,7 @@ void ShowFaceContrastNotice(const QString& text, QWidget* parent)
 void CAlameForFaceContrastDlg::InitCameraTree()
 {
     m_pUi->pCameraTreeViewWidget->SetTitle(tr("Camera"));
-    m_pGroupModel = CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-    if (m_pGroupModel) {
-        m_pTreeFilter = MakeAlarmTreeFilter(*m_pGroupModel, this);
-        m_pUi->pCameraTreeViewWidget->SetModel(m_pTreeFilter);
-    }
-    connect(m_pUi->pCameraTreeViewWidget, SIGNAL(SignalItemDoubleClicked(QModelIndex)), this,
-            SLOT(OnCameraItemDClicked(QModelIndex)));
+    m_pTreeFilter = ShowAlarmCameraTree(*m_pUi->pCameraTreeViewWidget, this, m_pGroupModel);
     connect(m_pUi->pBtnShrink, SIGNAL(clicked()), this, SLOT(OnBtnShrink()));
     connect(m_pUi->pBtnShrinkBottom, SIGNAL(clicked()), this, SLOT(OnBtnShrinkBottom()));
 }
@@ -298,13 +291,7 @@ bool CAlameForFaceContrastDlg::OnGetStreamType(const QModelIndexList& indexes)
 
 void CAlameForFaceContrastDlg::OnCutMoreBtnClicked()
 {
-    QToolButton* button = m_pUi->m_pBtnCutMore;
-    m_pSelectCutNum->UpdatetCustomLayoutBtns();
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
-    const QPoint topLeft = button->mapToGlobal(QPoint(0, 0));
-    m_pSelectCutNum->move(topLeft.x() + button->width() - m_pSelectCutNum->width(),
-                          topLeft.y() - m_pSelectCutNum->height());
+    ShowSplitChooserAbove(*m_pSelectCutNum, *m_pUi->m_pBtnCutMore);
 }
 
 void CAlameForFaceContrastDlg::OnCutBtnNumClicked(int iSplitType)

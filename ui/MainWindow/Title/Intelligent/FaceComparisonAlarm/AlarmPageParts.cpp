@@ -1,11 +1,15 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmPageParts.h"
 
 #include "CorvaGUIToolkit/File.h"
+#include "CorvaGUIToolkit/SelectCutNum.h"
 #include "CorvaGUIToolkit/SortFilterModel.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
 #include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/LogicModel.h"
+#include "ui/ResourceManage/GroupMgr.h"
 
 namespace Corvane {
 
@@ -54,6 +58,22 @@ CorvaGUIToolkit::CSecondarySortFilterModel* MakeAlarmTreeFilter(Dataloom::CLogic
     filter->setSourceModel(&groupModel);
     groupModel.setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     return filter;
+}
+
+CorvaGUIToolkit::CSecondarySortFilterModel* MakeClientAlarmTreeFilter(QObject* parent,
+                                                                      Dataloom::CLogicModel*& groupModel)
+{
+    groupModel = CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+    return groupModel ? MakeAlarmTreeFilter(*groupModel, parent) : nullptr;
+}
+
+void ShowSplitChooserAbove(CorvaGUIToolkit::CSelectCutNum& chooser, const QWidget& button)
+{
+    chooser.UpdatetCustomLayoutBtns();
+    chooser.setFocusPolicy(Qt::StrongFocus);
+    chooser.show();
+    const QPoint topLeft = button.mapToGlobal(QPoint(0, 0));
+    chooser.move(topLeft.x() + button.width() - chooser.width(), topLeft.y() - chooser.height());
 }
 
 bool IsAlarmWindowLive(const CStreamPlayWindow* window)

@@ -38,6 +38,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/RoundCompareWgt.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/SelectDevice.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ bool CFaceImageCompare::Compare(float& similarity)
     using WaitEnd = CorvaGUIToolkit::CWaitWatcher::WaitEnd;
     const WaitEnd end = CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->RunWithLimit(
         CorvaGUIToolkit::GetParentWindow(this),
-        QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Processing..."), task,
+        QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), task,
         m_iCompareLimitMs);
     if (end == WaitEnd::Cancelled)
         return false;

@@ -25,6 +25,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/MultiFacePictureDlg.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/OutsideFile.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ bool CImagesCompareWnd::DetectFaces()
     using WaitEnd = CorvaGUIToolkit::CWaitWatcher::WaitEnd;
     const WaitEnd end = CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->RunWithLimit(
         CorvaGUIToolkit::GetParentWindow(this),
-        QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Processing..."), task,
+        QString::fromLatin1(Corvane::kWaitAnimationPath), tr("Processing..."), task,
         m_iDetectionLimitMs);
     if (end == WaitEnd::Cancelled)
         return false;

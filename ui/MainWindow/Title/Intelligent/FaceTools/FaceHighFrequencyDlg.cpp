@@ -47,12 +47,11 @@
 #include "ui/MainWindow/Title/Intelligent/Vocabulary/DataTransPublic.h"
 #include "ui/Public/PublicWidget/PageController.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
 namespace {
-
-const char kHfpdLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // Left and vertically centred, for the tree's one header section.
 constexpr int kHfpdHeaderAlignment = 0x81;
@@ -272,7 +271,7 @@ bool CFaceHighFrequencyDlg::WaitForSearchTask(const std::string& taskID, const c
     };
     using WaitEnd = CorvaGUIToolkit::CWaitWatcher::WaitEnd;
     const WaitEnd end = CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->RunWithLimit(
-        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kHfpdLoading), tr("Searching..."), follow,
+        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kWaitAnimationPath), tr("Searching..."), follow,
         corvane::CHFPDSearchManager::kResultSearchLimitMs);
     if (end != WaitEnd::Finished) {
         progress->stop.store(true);

@@ -34,6 +34,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/MainWindow/Title/Intelligent/Vocabulary/DataTransPublic.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
@@ -60,7 +61,6 @@ struct CFaceHighFrequencyDlg::DetailFetches
 
 namespace {
 
-const char kHfpdDetailLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr int kHfpdDetailShownMs = 500;
 
 CPublicClientController* HfpdDetailController()
@@ -135,7 +135,7 @@ bool CFaceHighFrequencyDlg::FetchDetails(uint label, bool withPicture)
     };
     using WaitEnd = CorvaGUIToolkit::CWaitWatcher::WaitEnd;
     const WaitEnd end = CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->RunWithLimit(
-        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kHfpdDetailLoading), tr("Processing..."), task,
+        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kWaitAnimationPath), tr("Processing..."), task,
         kDetailLimitMs);
     if (end != WaitEnd::Finished)
         OnCancelGetDetailed();

@@ -6,6 +6,7 @@
 #include "CorvaPlayWindow/controller/Playback/SearchHFPDImageFileController.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/LoginParam.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace corvane {
 
@@ -69,7 +70,7 @@ void CHFPDSearchManager::WaitForImageSearch()
     };
     using WaitEnd = CorvaGUIToolkit::CWaitWatcher::WaitEnd;
     const WaitEnd end = CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->RunWithLimit(
-        m_pParentWidget, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+        m_pParentWidget, QString::fromLatin1(Corvane::kWaitAnimationPath),
         tr("Searching..."), poll, m_iWaitLimitMs);
     disconnect(ended);
     // A task left running at Cancel or the limit stops at its next look.

@@ -33,7 +33,7 @@ const QScreen* MixedTargetScreen()
 
 }  // namespace
 
-CAlarmMixedTargetDetectionInterface::CAlarmMixedTargetDetectionInterface()
+CAlarmMixedTargetDetectionInterface::CAlarmMixedTargetDetectionInterface() : CIdleNamedPage<>(kMixedTargetPage)
 {
     InitMixedTargetAlarmResources();
 }
@@ -41,46 +41,6 @@ CAlarmMixedTargetDetectionInterface::CAlarmMixedTargetDetectionInterface()
 CAlarmMixedTargetDetectionInterface::~CAlarmMixedTargetDetectionInterface()
 {
     delete m_pAlarmDlg;
-}
-
-QString CAlarmMixedTargetDetectionInterface::GetFrameID() const
-{
-    return kMixedTargetPage.FrameID();
-}
-
-QString CAlarmMixedTargetDetectionInterface::GetPanelName() const
-{
-    return kMixedTargetPage.Translate(kMixedTargetPage.name);
-}
-
-QString CAlarmMixedTargetDetectionInterface::GetPanelDescription() const
-{
-    return kMixedTargetPage.Translate(kMixedTargetPage.description);
-}
-
-QPixmap CAlarmMixedTargetDetectionInterface::GetPanelIcon() const
-{
-    return PageTexts::Picture(kMixedTargetPage.panelIcon);
-}
-
-QString CAlarmMixedTargetDetectionInterface::GetTabName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CAlarmMixedTargetDetectionInterface::GetTabIcon() const
-{
-    return PageTexts::Picture(kMixedTargetPage.tabIcon);
-}
-
-QString CAlarmMixedTargetDetectionInterface::GetMenuName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CAlarmMixedTargetDetectionInterface::GetMenuIcon() const
-{
-    return PageTexts::Picture(kMixedTargetPage.menuIcon);
 }
 
 QWidget* CAlarmMixedTargetDetectionInterface::GetOperatorView() const

@@ -16,7 +16,6 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
-#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/TextFit.h"
 #include "libFoundry/Log.h"
 #include "ui/CorvaApplication/ClientPropertyMgr.h"
@@ -374,11 +373,6 @@ QString CPeopleCountingDlg::Measure(int statisticsType) const
     }
 }
 
-QString CPeopleCountingDlg::SeriesTitle(const QString& name, const QString& dateText, const QString& measure) const
-{
-    return name + QLatin1Char(' ') + tr("Time") + dateText + QLatin1Char(' ') + measure;
-}
-
 void CPeopleCountingDlg::AppendTitles(QList<QString>& titles, const QStringList& names, const QStringList& texts,
                                       bool bOneCamera) const
 {
@@ -386,24 +380,13 @@ void CPeopleCountingDlg::AppendTitles(QList<QString>& titles, const QStringList&
     for (const QString& name : names) {
         for (const QString& text : texts) {
             if (bOneCamera && statistics == EnterAndExit)
-                titles << SeriesTitle(name, text, Measure(Enter)) << SeriesTitle(name, text, Measure(Exit));
+                titles << ReportPageControls::SeriesTitle(*this, name, text, Measure(Enter))
+                       << ReportPageControls::SeriesTitle(*this, name, text, Measure(Exit));
             else
-                titles << SeriesTitle(name, text, Measure(statistics));
+                titles << ReportPageControls::SeriesTitle(*this, name, text, Measure(statistics));
         }
     }
 }
-
-namespace {
-
-QStringList CameraNames(const QVector<corvane::CameraStruct>& cameras)
-{
-    QStringList names;
-    for (const corvane::CameraStruct& camera : cameras)
-        names << CorvaGUIToolkit::ConvertToUnicode(camera.CameraName);
-    return names;
-}
-
-}  // namespace
 
 bool CPeopleCountingDlg::GetSearchParam(QVector<corvane::CameraStruct>& cameras, long& begin, long& end,
                                         int& reportType, QList<QString>& titles)
@@ -416,7 +399,7 @@ bool CPeopleCountingDlg::GetSearchParam(QVector<corvane::CameraStruct>& cameras,
         return false;
     begin = begins[0];
     end = ends[0];
-    for (const QString& name : CameraNames(cameras))
+    for (const QString& name : ReportPageControls::CameraNames(cameras))
         AppendTitles(titles, {name}, texts, false);
     return true;
 }
@@ -445,7 +428,7 @@ bool CPeopleCountingDlg::GetSearchParam(corvane::CameraStruct& camera, QVector<l
     if (!m_pCameraModel || !ReadPeriods(2, begins, ends, reportType, texts) || !CheckedCameras(cameras, 1))
         return false;
     camera = cameras[0];
-    AppendTitles(titles, CameraNames(cameras), texts, true);
+    AppendTitles(titles, ReportPageControls::CameraNames(cameras), texts, true);
     return true;
 }
 
@@ -474,7 +457,7 @@ bool CPeopleCountingDlg::GetSearchParam(corvane::CameraStruct& camera, long& beg
     camera = cameras[0];
     begin = begins[0];
     end = ends[0];
-    AppendTitles(titles, CameraNames(cameras), texts, true);
+    AppendTitles(titles, ReportPageControls::CameraNames(cameras), texts, true);
     return true;
 }
 

@@ -92,7 +92,6 @@ private:
     bool CheckedCameras(QVector<corvane::CameraStruct>& cameras, int most);
     bool CheckedGroups(QVector<unsigned int>& groupIDs, QList<QString>& names, int most);
     QString Measure(int statisticsType) const;
-    QString SeriesTitle(const QString& name, const QString& dateText, const QString& measure) const;
     // One title per name and period; a single camera with both measures gets two per period.
     void AppendTitles(QList<QString>& titles, const QStringList& names, const QStringList& texts,
                       bool bOneCamera) const;

@@ -53,12 +53,7 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(corvane::CameraStruc
     BeginSearch(OneCameraTwoPeriods);
     SearchPeopleCountingParamStruct param;
     param.vecItems.append({-1, camera});
-    param.vecBeginTimes = ReportSearchItems::ToTimes(beginTimes);
-    param.vecEndTimes = ReportSearchItems::ToTimes(endTimes);
-    param.nType = type;
-    param.bFlag = flag;
-    m_pLoginWaitManager->MultiNoWaitLogin(ReportSearchItems::DeviceGUIDs(param.vecItems, true));
-    WaitForSearchPeopleCountingData(param);
+    SearchRanges(param, beginTimes, endTimes, type, flag, true);
 }
 
 void CPeopleCountingSearchManager::SearchPeopleCountingData(unsigned int groupId, QVector<long> beginTimes,
@@ -67,12 +62,7 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(unsigned int groupId
     SearchPeopleCountingParamStruct param;
     if (!BeginSearch(OneGroupTwoPeriods) || !ReportSearchItems::AppendGroupCameras(param.vecItems, {groupId}))
         return;
-    param.vecBeginTimes = ReportSearchItems::ToTimes(beginTimes);
-    param.vecEndTimes = ReportSearchItems::ToTimes(endTimes);
-    param.nType = type;
-    param.bFlag = flag;
-    m_pLoginWaitManager->MultiNoWaitLogin(ReportSearchItems::DeviceGUIDs(param.vecItems, false));
-    WaitForSearchPeopleCountingData(param);
+    SearchRanges(param, beginTimes, endTimes, type, flag, false);
 }
 
 void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<corvane::CameraStruct> cameras, long beginTime,
@@ -82,12 +72,7 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<corvane::Cam
         return;
     SearchPeopleCountingParamStruct param;
     param.vecItems = ReportSearchItems::Ungrouped(cameras);
-    param.vecBeginTimes = {beginTime};
-    param.vecEndTimes = {endTime};
-    param.nType = type;
-    param.bFlag = flag;
-    m_pLoginWaitManager->MultiNoWaitLogin(ReportSearchItems::DeviceGUIDs(param.vecItems, false));
-    WaitForSearchPeopleCountingData(param);
+    SearchRanges(param, {beginTime}, {endTime}, type, flag, false);
 }
 
 void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<unsigned int> groupIds, long beginTime,
@@ -96,11 +81,17 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<unsigned int
     SearchPeopleCountingParamStruct param;
     if (!BeginSearch(MultiGroupOnePeriod) || !ReportSearchItems::AppendGroupCameras(param.vecItems, groupIds))
         return;
-    param.vecBeginTimes = {beginTime};
-    param.vecEndTimes = {endTime};
+    SearchRanges(param, {beginTime}, {endTime}, type, flag, false);
+}
+
+void CPeopleCountingSearchManager::SearchRanges(SearchPeopleCountingParamStruct& param, const QVector<long>& beginTimes,
+                                                const QVector<long>& endTimes, int type, bool flag, bool withEmpty)
+{
+    param.vecBeginTimes = ReportSearchItems::ToTimes(beginTimes);
+    param.vecEndTimes = ReportSearchItems::ToTimes(endTimes);
     param.nType = type;
     param.bFlag = flag;
-    m_pLoginWaitManager->MultiNoWaitLogin(ReportSearchItems::DeviceGUIDs(param.vecItems, false));
+    m_pLoginWaitManager->MultiNoWaitLogin(ReportSearchItems::DeviceGUIDs(param.vecItems, withEmpty));
     WaitForSearchPeopleCountingData(param);
 }
 

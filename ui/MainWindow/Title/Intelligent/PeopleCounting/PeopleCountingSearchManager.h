@@ -83,6 +83,10 @@ private slots:
     void OnSearchPeopleCountingSucc(uint idCamera);
 
 private:
+    // Completes the items' search with its ranges, type and flag, logs in to
+    // their devices (withEmpty as ReportSearchItems::DeviceGUIDs takes it) and waits.
+    void SearchRanges(SearchPeopleCountingParamStruct& param, const QVector<long>& beginTimes,
+                      const QVector<long>& endTimes, int type, bool flag, bool withEmpty);
     void WaitForSearchPeopleCountingData(const SearchPeopleCountingParamStruct& struParam);
     // Empties the results and takes the mode; false when a search by group
     // or list has no group tree to read, and nothing is searched.

@@ -33,6 +33,7 @@
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/VehicleInfoExport.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_RoadTrafficUi.h"
 
 namespace Corvane {
@@ -49,7 +50,6 @@ constexpr int kRoadTrafficTypeColumn = 3;
 constexpr int kRoadTrafficPictureColumn = 4;
 constexpr std::int32_t kRoadTrafficInvalidRequest = 3;
 const char* const kRoadTrafficSnapShotIcon = ":/Corvane/Menu/Images/System/Menu/SnapShot.png";
-const char* const kRoadTrafficLoadingAnimation = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 const char* const kRoadTrafficProvinceKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "Ao"),        QT_TRANSLATE_NOOP("QObject", "BeiJing"),
@@ -289,7 +289,7 @@ void CRoadTrafficDlg::OnBtnDownload()
     m_bCancelDownload = false;
 
     const unsigned int loginID = static_cast<unsigned int>(m_pRoadTrafficData->iLoginID);
-    CorvaGUIToolkit::CChaseDialog chase(window(), QString::fromLatin1(kRoadTrafficLoadingAnimation),
+    CorvaGUIToolkit::CChaseDialog chase(window(), QString::fromLatin1(kWaitAnimationPath),
                                         tr("Processing..."), true);
     connect(&chase, &CorvaGUIToolkit::CChaseDialog::SignalCancel, this, &CRoadTrafficDlg::OnCancelDownload);
     QFutureWatcher<void> watcher;

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/MaxButtonStyle.h"
+
 namespace Corvane {
 
 CBigPictureLabel::CBigPictureLabel(QObject* parent) : CorvaGUIToolkit::CLabel(nullptr)
@@ -103,15 +105,7 @@ void CBigPictureFrame::SetPixmap(const QPixmap& picture, const QPixmap& second)
 
 void CBigPictureFrame::SetMaxBtnStyle(bool bMaximized)
 {
-    const QString state = bMaximized ? QStringLiteral("recovery") : QStringLiteral("expand");
-    m_pBtnMax->setToolTip(bMaximized ? tr("Restore") : tr("Enlarge"));
-    m_pBtnMax->setStyleSheet(
-        QStringLiteral("QPushButton#m_pBtnMax{border-image:url(:/Corvane/Icon/Images/Public/Icon/%1nor.png);} \n"
-                       "QPushButton#m_pBtnMax:hover{border-image:url(:/Corvane/Icon/Images/Public/Icon/%1hov.png);}\n"
-                       "QPushButton#m_pBtnMax:pressed{border-image:url(:/Corvane/Icon/Images/Public/Icon/%1sel.png);}\n"
-                       "QPushButton#m_pBtnMax{background-color: rgb(31, 31, 31)}\n"
-                       "QPushButton#m_pBtnMax{border: none;}")
-            .arg(state));
+    ShowMaxButtonState(*m_pBtnMax, bMaximized, bMaximized ? tr("Restore") : tr("Enlarge"));
 }
 
 void CBigPictureFrame::SetMaxBtnVisible(bool bVisible)

@@ -11,13 +11,13 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "CorvaPlayWindow/controller/Playback/SearchPlaybackFileController.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace corvane {
 
 namespace smart_image_search {
 
 constexpr char kLogger[] = "SmartPicture";
-const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // The facade relays the start and the end of every search but those of the
 // face library, whose caller reads the records itself after the wait.
@@ -87,7 +87,7 @@ void CSmartImageSearchController::WaitModally()
     m_bound.Start(m_waitLimit);
     const QPointer<CSmartImageSearchController> guard(this);
     m_wait.Run(
-        CorvaGUIToolkit::GetParentWindow(this), QString::fromLatin1(smart_image_search::kLoadingAnimation),
+        CorvaGUIToolkit::GetParentWindow(this), QString::fromLatin1(Corvane::kWaitAnimationPath),
         tr("Searching..."), [this] { WaitForImageSearch(); },
         [guard] {
             if (guard)

@@ -21,6 +21,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/LoginParam.h"
 #include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane::SmartPictureDetails {
 
@@ -226,7 +227,7 @@ std::vector<QByteArray> DownloadOnPool(QWidget* parent, const PictureDownloader&
 void RunOnPool(QWidget* parent, const std::function<void()>& work)
 {
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        parent, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+        parent, QString::fromLatin1(kWaitAnimationPath),
         DetailsTr("Processing..."), work);
 }
 

@@ -11,6 +11,7 @@
 #include "CorvaPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
 #include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
 #include "Rewindcore/PlaybackFile.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/MaxButtonStyle.h"
 #include "ui_SmartPicturePlayWnd.h"
 
 // Q_INIT_RESOURCE must be called outside any namespace.
@@ -164,15 +165,7 @@ void CSmartPicturePlayWnd::SetCamera(corvane::ICamera* camera)
 
 void CSmartPicturePlayWnd::SetMaxBtnStyle(bool bMaximized)
 {
-    const QString state = bMaximized ? QStringLiteral("recovery") : QStringLiteral("expand");
-    m_pBtnMax->setToolTip(bMaximized ? tr("Restore") : tr("Enlarge"));
-    m_pBtnMax->setStyleSheet(
-        QStringLiteral("QPushButton#m_pBtnMax{border-image:url(:/Corvane/Icon/Images/Public/Icon/%1nor.png);} \n"
-                       "QPushButton#m_pBtnMax:hover{border-image:url(:/Corvane/Icon/Images/Public/Icon/%1hov.png);}\n"
-                       "QPushButton#m_pBtnMax:pressed{border-image:url(:/Corvane/Icon/Images/Public/Icon/%1sel.png);}\n"
-                       "QPushButton#m_pBtnMax{background-color: rgb(31, 31, 31)}\n"
-                       "QPushButton#m_pBtnMax{border: none;}")
-            .arg(state));
+    Corvane::ShowMaxButtonState(*m_pBtnMax, bMaximized, bMaximized ? tr("Restore") : tr("Enlarge"));
 }
 
 void CSmartPicturePlayWnd::SetRefreshInterval(int milliseconds)

@@ -25,6 +25,7 @@
 #include "ui/MainWindow/Title/Intelligent/PictureExportNames.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_SmartPictureWnd.h"
 
 namespace Corvane {
@@ -117,7 +118,7 @@ void CSmartPictureWnd::OnExportBtnClicked()
     m_bDownloadCancelled = false;
     const corvane::LoginParam login = CurrentDeviceLogin();
     m_exportWait.Run(
-        window(), QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Processing..."),
+        window(), QString::fromLatin1(kWaitAnimationPath), tr("Processing..."),
         [this, &items, &login] { WaitForDownLoad(items, login); }, [this] { OnCancelDownload(); });
     CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(ExportNotice(), this, false, false, false);
 }

@@ -28,6 +28,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 #include "ui/Public/PublicWidget/PageController.h"
 #include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_SmartPictureWnd.h"
 
 namespace Corvane {
@@ -35,7 +36,6 @@ namespace Corvane {
 namespace {
 
 const char kSmartResultsLogger[] = "SmartPictureWnd.Results";
-const char kSmartResultsAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // A picture that does not decode is a null image (an empty cell).
 QImage SmartResultsLogged(const QImage& image)
@@ -596,7 +596,7 @@ bool CSmartPictureWnd::RunPageWait()
     m_pageWaitBound.Start(m_pageWaitLimit);
     PageWait outcome = PageWait::Ready;
     m_pageWait.Run(
-        window(), QString::fromLatin1(kSmartResultsAnimation), tr("Searching..."),
+        window(), QString::fromLatin1(kWaitAnimationPath), tr("Searching..."),
         [this, &outcome, &login, &cell] { outcome = WaitForSearch(login, cell); },
         [this] {
             m_bPageWaitCancelled = true;

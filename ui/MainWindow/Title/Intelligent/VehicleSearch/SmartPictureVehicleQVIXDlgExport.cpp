@@ -13,6 +13,7 @@
 #include "ui/MainWindow/Title/Intelligent/PictureExportNames.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleQVIXDlg.h"
+#include "ui/Public/WaitAnimation.h"
 #include "ui_SmartPictureVehicleQVIXDlg.h"
 
 namespace Corvane {
@@ -40,7 +41,7 @@ void CSmartPictureVehicleQVIXDlg::OnExportBtnClicked()
     m_bDownloadCancel = false;
     const corvane::LoginParam login = CurrentDeviceLogin();
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        window(), QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"), tr("Processing..."),
+        window(), QString::fromLatin1(kWaitAnimationPath), tr("Processing..."),
         [this, records, login] { WaitForDownLoad(records, login); }, [this] { OnCancelDownload(); });
     QString notice = tr("Downloading picture(s) failed.");
     if (!m_bDownloadCancel && m_bDownloadOK) {

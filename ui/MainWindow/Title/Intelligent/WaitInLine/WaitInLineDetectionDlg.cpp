@@ -38,6 +38,7 @@
 #include "ui/MainWindow/Title/Intelligent/WaitInLine/WaitInLineGroupView.h"
 #include "ui/MainWindow/Title/Intelligent/WaitInLineCameraModel.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
+#include "ui/Public/WaitAnimation.h"
 
 namespace Corvane {
 
@@ -45,7 +46,6 @@ namespace {
 
 constexpr unsigned int kMostRegions = 6;
 constexpr int kLongestPath = 219;
-const char* const kLoading = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // The padding keeps the two tab texts apart when the column is only as wide as they are.
 const char* const kTabStyle =
@@ -307,9 +307,7 @@ void CWaitInLineDetectionDlg::OnReportTimeTypeChanged(int index)
 {
     if (index < 0)
         return;
-    const QString format = ReportPageControls::DateFormat(m_ui.m_pComboReportType->itemData(index).toInt());
-    if (!format.isEmpty())
-        m_ui.m_pDateTimeBeginOne->setDisplayFormat(format);
+    ReportPageControls::ShowDateFormat(m_ui.m_pComboReportType->itemData(index).toInt(), {m_ui.m_pDateTimeBeginOne});
 }
 
 void CWaitInLineDetectionDlg::OnStatisticsTypeChanged(QAbstractButton* button)
@@ -378,7 +376,7 @@ void CWaitInLineDetectionDlg::OnBtnSearch()
     m_curParam.strStartTime = m_periodStart.toString(QStringLiteral("yyyy-MM-ddT00:00:00.000Z")).toStdString();
     m_pSearchMgr->SetParams(m_curParam);
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, QString::fromLatin1(kLoading), tr("Searching..."), [this] { m_pSearchMgr->Search(); },
+        this, QString::fromLatin1(kWaitAnimationPath), tr("Searching..."), [this] { m_pSearchMgr->Search(); },
         [this] { m_pSearchMgr->OnCancelSearch(); });
     if (m_pSearchMgr->Canceled())
         return;
@@ -648,7 +646,7 @@ void CWaitInLineDetectionDlg::OnBtnExport()
     m_pExport->SetParam(path, m_shownParam);
     m_pExport->SetDataHeader(m_listExportHeader);
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, QString::fromLatin1(kLoading), tr("Exporting..."), [this] { m_pExport->Export(); });
+        this, QString::fromLatin1(kWaitAnimationPath), tr("Exporting..."), [this] { m_pExport->Export(); });
     ShowNotice(m_pExport->Failed() ? tr("Export failed.") : tr("Export succeeded."));
 }
 
