@@ -353,6 +353,28 @@ TEST_F(SmartPictureWndSearchPictureTest, UploadThatNeverEndsIsCancelledOrGivenUp
     Site().SetUploadScript({0, 1});
 }
 
+// The wait of an upload shows its animation, not an empty frame beside its text.
+TEST_F(SmartPictureWndSearchPictureTest, UploadWaitShowsItsAnimation)
+{
+    FacePage({"isSupportUploadFaceAnalysis"}, false);
+    m_page->SetImportPollLimit(1000000);
+    Site().SetUploadScript({1000000, 1});
+    bool animated = false;
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&escape, &animated] {
+        if (auto* wait = qobject_cast<CorvaGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget())) {
+            escape.stop();
+            animated = wait->HasAnimation();
+            QTest::keyClick(wait, Qt::Key_Escape);
+        }
+    });
+    escape.start(0);
+    ChooseFile(PictureFile("stuck.jpg"));
+    EXPECT_FALSE(escape.isActive()) << "the wait was up";
+    EXPECT_TRUE(animated);
+    Site().SetUploadScript({0, 1});
+}
+
 TEST_F(SmartPictureWndSearchPictureTest, FacesFoundOverTheHttpInterfaceKeepTheirModelData)
 {
     const struct
