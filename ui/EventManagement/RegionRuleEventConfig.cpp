@@ -278,6 +278,9 @@ CCameraEventConfigBase::Traits PageTraits(const Page& page)
     traits.eScheduleType = page.eScheduleType;
     traits.iCopyEventType = page.iCopyEventType;
     traits.bCopiesClientPartsOnly = true;
+    // These pages' copy lists also offer the cameras of other makers' groups.
+    traits.bThirdPartyCopyTargets =
+        page.rule == Rule::ObjectRemoval || page.rule == Rule::PeopleGathering || page.rule == Rule::RegionExiting;
     return traits;
 }
 
