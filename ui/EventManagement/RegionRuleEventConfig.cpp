@@ -278,9 +278,8 @@ CCameraEventConfigBase::Traits PageTraits(const Page& page)
     traits.eScheduleType = page.eScheduleType;
     traits.iCopyEventType = page.iCopyEventType;
     traits.bCopiesClientPartsOnly = true;
-    // These pages' copy lists also offer the cameras of other makers' groups.
-    traits.bThirdPartyCopyTargets =
-        page.rule == Rule::ObjectRemoval || page.rule == Rule::PeopleGathering || page.rule == Rule::RegionExiting;
+    // Only the entrance page keeps the cameras of other makers' groups out of its copy list.
+    traits.bThirdPartyCopyTargets = page.rule != Rule::RegionEntrance;
     return traits;
 }
 

@@ -517,13 +517,11 @@ TEST_P(EveryRegionRulePage, TheCopyOffersTheLinkagePartsAloneAndEachReachesTheTa
     EXPECT_TRUE(Events().isEmpty()) << Events().join('|').toStdString();
 }
 
-// The copy list of the exiting, people gathering and object removal pages
-// also offers the cameras of other makers' groups; the others keep to the
-// maker's own.
+// The copy list offers the cameras of other makers' groups on every page but
+// the entrance page, which keeps to the maker's own.
 TEST_P(EveryRegionRulePage, TheCopyListOffersOtherMakersCamerasAsThePageAllows)
 {
-    const bool otherMakers = GetParam() == Rule::RegionExiting || GetParam() == Rule::PeopleGathering ||
-                             GetParam() == Rule::ObjectRemoval;
+    const bool otherMakers = GetParam() != Rule::RegionEntrance;
     ASSERT_TRUE(Tree().ImportDevice2Group(kThirdPartyID, "", "TransportDevicePlugin",
                                           corvane::Device::TransportThirdPartyDevice, false));
     Deliver();
