@@ -16,7 +16,7 @@ public:
 
     // True when no user existed at the first look; once true it stays so for
     // the process, so that a registration just made is not asked about again.
-    bool IsFirstTimeLogin();
+    static bool IsFirstTimeLogin();
     // The argument is not used.
     bool StartUp(bool);
 

@@ -278,6 +278,8 @@ CCameraEventConfigBase::Traits PageTraits(const Page& page)
     traits.eScheduleType = page.eScheduleType;
     traits.iCopyEventType = page.iCopyEventType;
     traits.bCopiesClientPartsOnly = true;
+    // Only the entrance page keeps the cameras of other makers' groups out of its copy list.
+    traits.bThirdPartyCopyTargets = page.rule != Rule::RegionEntrance;
     return traits;
 }
 

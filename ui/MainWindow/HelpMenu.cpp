@@ -243,7 +243,7 @@ void CHelpMenu::OnOpenAddendanceGuide()
 
 void CHelpMenu::OnTimeOutOpenGuide()
 {
-    if (!CStartUpObject().IsFirstTimeLogin())
+    if (!CStartUpObject::IsFirstTimeLogin())
         return;
     // A layout plug-in's title bar has no entry to open.
     auto* menuBar = qobject_cast<QMenuBar*>(CorvaGUIToolkit::CUiSingleton<CLayoutManager>::Instance()->GetMenuBar());

@@ -274,6 +274,11 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
     OnEnableUseDVRChecked();
     OnEnableSnapshotChecked();
     EnableServerRows();
+    ShowReadFailures();
+}
+
+void CRecordSchedule::ShowReadFailures()
+{
     if (m_listFailures.isEmpty())
         return;
     QString text = m_strCameraName + QStringLiteral(": ") + tr("Get parameter failed.");
@@ -446,10 +451,12 @@ void CRecordSchedule::UpdateAfterSwitchUser()
     m_bHasRight = HasOtherRight(UserPermission::RecordSchedule, this);
     if (!m_pCurCamera || m_iLoginID == -1 || !m_pCurCamera->IsOnline() || m_pCurCamera->GetChannelType() == 2)
         return;
+    m_listFailures.clear();
     ShowCfg();
     OnEnableUseDVRChecked();
     OnEnableSnapshotChecked();
     EnableServerRows();
+    ShowReadFailures();
 }
 
 void CRecordSchedule::OnSupportDeviceTypeUpdated()

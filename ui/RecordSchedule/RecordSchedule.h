@@ -128,6 +128,8 @@ private:
     bool Save();
     bool IsCameraChanged();
     void ShowSaveResult();
+    // The camera's name, "Get parameter failed." and a line per failed read.
+    void ShowReadFailures();
     void OfferReboot();
     void ApplyCameraChoice(Dataloom::QID idCamera);
     bool HasRightToEdit();

@@ -49,12 +49,13 @@ void CRecordSchedule::OnBtnSaveClicked()
     m_listFailures.clear();
     const bool serverChosen = m_bSupportServer && m_strOldServerGUID != m_strServerGUID;
     Save();
-    ShowSaveResult();
-    WriteRecordLogs();
     // The section shows what the server the camera moved to holds, with its
-    // rows as its login now allows; after a failed write the operator's values stay.
+    // rows as its login now allows; after a failed write the operator's values
+    // stay. A failed read of it is told with the save's failures.
     if (serverChosen && m_bServerSaved)
         SetNVRRecordSchedule();
+    ShowSaveResult();
+    WriteRecordLogs();
     OfferReboot();
 }
 
@@ -99,7 +100,10 @@ bool CRecordSchedule::Save()
         }
     }
     GetConfigParameters();
-    m_bSaveServer = m_bSupportServer && (IsServerChanged() || IsCameraChanged());
+    // Without the section nothing of the server was read, so nothing is written
+    // back; with it the camera's channel is written on every save. Taken here:
+    // the task must not read what the GUI thread may change meanwhile.
+    m_bSaveServer = m_bSupportServer;
     RunTask(&CRecordSchedule::SaveRemoteParameters);
     UpdateCameraServerNodes();
     m_vecCopyCameraIDs.clear();

@@ -166,10 +166,8 @@ void CRecordSchedule::SetNVRRecordSchedule()
 {
     SelectServer(m_strServerGUID);
     if (!m_pServerRecordCfg->GetChannelRecordParameter(m_struCameraParam) && !m_strServerGUID.empty()) {
-        ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(
-            m_strCameraName + QStringLiteral(": ") + tr("Storage server") + QStringLiteral(": ") +
-                m_pServerRecordCfg->m_strLastError,
-            this);
+        m_listFailures.append(
+            {kNoCamera, QString(), tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
     }
     m_pUi->m_pCheckBoxNVR->setChecked(m_pServerRecordCfg->IsEnableRecord());
     m_pUi->m_pCheckBoxPicture->setChecked(m_pServerRecordCfg->IsEnablePicture());

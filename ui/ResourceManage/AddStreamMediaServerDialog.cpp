@@ -213,10 +213,13 @@ bool CAddStreamMediaServerDialog::IpRegionCheck(const QString& startAddress, QSt
         return Refuse(m_pIpLEdit, tr("IP Address is not correct."));
     if (!CorvaGUIToolkit::ParseIp4(endAddress))
         return Refuse(m_pEndIpLEdit, tr("IP Address is not correct."));
-    const QStringList start = Parts(CorvaGUIToolkit::CanonicalIp(startAddress));
-    const QStringList end = Parts(CorvaGUIToolkit::CanonicalIp(endAddress));
-    if (start.mid(0, 3) != end.mid(0, 3))
-        return Refuse(m_pEndIpLEdit, tr("The IP address can not cross section."));
+    const QStringList start = Parts(startAddress);
+    const QStringList end = Parts(endAddress);
+    for (int i = 0; i < 3; ++i) {
+        if (start[i].toInt() != end[i].toInt())
+            return Refuse(m_pEndIpLEdit, tr("The IP address can not cross section."));
+    }
+    // The block as the operator typed it; the page reads each address as a number.
     endAddress = start.mid(0, 3).join(QLatin1Char('.')) + QLatin1Char('.') + end[3];
     m_pEndIpLEdit->setText(endAddress);
     if (end[3].toInt() < start[3].toInt())

@@ -375,9 +375,8 @@ void CSystemOptionWidget::SaveAndPrompt(Corvane::CBaseSysOpt* page)
     Corvane::CBaseSysOpt::SavedResult result;
     try {
         page->Save(result);
-        // Only a save that wrote the options is a change of the local parameters.
-        if (result.iResult == 1)
-            WriteLocalParamLog();
+        // The attempt is logged whatever it wrote; the prompt below tells the result.
+        WriteLocalParamLog();
     } catch (const std::exception&) {
         FOUNDRY_LOG_ERROR("kelm", "dbError: local param saving failed.");
         return;

@@ -4,9 +4,11 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "libFoundry/Singleton.h"
+#include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/CorvaApplication/StartUpObject.h"
 #include "ui_UserLoginWidget.h"
 
 CUserLoginMgr::CUserLoginMgr(Ui::UserLoginWidget& form, QWidget* window) : CAbstractUserLoginMgr(form, window) {}
@@ -47,6 +49,17 @@ void CUserLoginMgr::LoadCorvaneParams()
         if (index >= 0)
             m_ui.pUserComboBox->setCurrentIndex(index);
     }
+}
+
+void CUserLoginMgr::LoadNVRParams()
+{
+    m_ui.m_pEditUserName->clear();
+    if (CStartUpObject::IsFirstTimeLogin())
+        m_ui.m_pEditUserName->setText(QStringLiteral("admin"));
+    m_ui.pPassword->clear();
+    if (const corvane::CSystemConfig* config =
+            Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig())
+        m_ui.m_pChkAutoLogin->setChecked(config->IsEnableAutoLogin());
 }
 
 bool CUserLoginMgr::Login()

@@ -22,6 +22,9 @@ public:
     // Lists every user, each with whether it may change the local settings,
     // and selects the one who logged in last.
     void LoadCorvaneParams();
+    // The recorder edition's form: "admin" offered while no account exists,
+    // no password, and the automatic-login box as the console's option.
+    void LoadNVRParams();
     bool AutoLogin() { return m_login.AutoLogin(); }
 
 private:

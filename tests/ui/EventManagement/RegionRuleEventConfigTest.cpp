@@ -19,6 +19,7 @@
 #include "CorvaGUIToolkit/LineEdit.h"
 #include "CorvaGUIToolkit/Slider.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
+#include "Dataloom/ExpandTreeView.h"
 #include "Dataloom/InformationMgr.h"
 #include "Livecore/RenderClock.h"
 #include "NuvexSDK/EventRecords.h"
@@ -29,6 +30,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/StdEventRecords.h"
+#include "ui/Public/PublicWidget/ModelRows.h"
 
 namespace region_rule_event_config_test {
 
@@ -513,6 +515,30 @@ TEST_P(EveryRegionRulePage, TheCopyOffersTheLinkagePartsAloneAndEachReachesTheTa
     const bool linkCameraOffered = expected.size() > 1;
     EXPECT_EQ(copied.LinkCameraID == laneCamera, linkCameraOffered) << "the linked camera, where offered";
     EXPECT_TRUE(Events().isEmpty()) << Events().join('|').toStdString();
+}
+
+// The copy list offers the cameras of other makers' groups on every page but
+// the entrance page, which keeps to the maker's own.
+TEST_P(EveryRegionRulePage, TheCopyListOffersOtherMakersCamerasAsThePageAllows)
+{
+    const bool otherMakers = GetParam() != Rule::RegionEntrance;
+    ASSERT_TRUE(Tree().ImportDevice2Group(kThirdPartyID, "", "TransportDevicePlugin",
+                                          corvane::Device::TransportThirdPartyDevice, false));
+    Deliver();
+    PutRule(DeviceEvent());
+    ASSERT_TRUE(Load(kHall));
+    bool ownOffered = false;
+    bool otherOffered = false;
+    CDialogScript::Push({QStringLiteral("CEventParamCopy"), QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog& shown) {
+                             const QAbstractItemModel& tree =
+                                 *shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree")->model();
+                             ownOffered = corvane::test::Child(tree, "Hall Recorder", kYard).isValid();
+                             otherOffered = corvane::test::Child(tree, "Bay Camera", "Bay_Bay Camera").isValid();
+                         }});
+    m_pPage->OnCopyto();
+    EXPECT_EQ(CDialogScript::PendingCount(), 0) << "the copy dialog opened";
+    EXPECT_TRUE(ownOffered);
+    EXPECT_EQ(otherOffered, otherMakers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EveryRegionRulePage,

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -1243,6 +1244,62 @@ TEST_F(RecordSchedulePageServerTest, AServerLoggedInByTheSaveOffersItsRowsAfterI
     for (const char* name : {"m_pCheckBoxNVR", "m_pLabelNVRRecord", "m_pCheckBoxPicture", "m_pBtnQuotaCfg"})
         EXPECT_TRUE(m_pPage->findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(m_pPage.get())) << name;
     EXPECT_FALSE(m_pPage->IsChanged()) << "the page shows what the new server holds";
+}
+
+// The camera's channel on its storage server is written on every save, also
+// when only the device's own schedule changed: a server that refuses it is
+// told with the save's failures.
+TEST_F(RecordSchedulePageServerTest, EverySaveWritesTheServersChannel)
+{
+    PickTillOnArchive();
+    Site().Config().SetFault("SRV-9", kRecordBlock + 1, simsite::ConfigFault{NVX_ERR_PARAMETER, 0});
+    Find<QCheckBox>("m_pCheckBoxDVR")->click();
+    ASSERT_TRUE(m_pPage->IsChanged());
+    Dataloom::CInformationMgr().CloseAllNotices();
+
+    ClickSave();
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("Save failed! Failed camera list:\nTill_Store Recorder: Storage "
+                                                   "server: ") +
+                                    Controller()->GetErrorInfoByCode(1, NVX_ERR_PARAMETER)})
+        << Events().join('|').toStdString();
+}
+
+// A storage server that cannot give the camera's channel is told with the
+// other failures of the same step, in one notice: after picking the camera
+// or switching user with what was read, after a save with what was written.
+TEST_F(RecordSchedulePageServerTest, AFailedChannelReadJoinsTheFailuresOfItsStep)
+{
+    const QString failure = QStringLiteral("Storage server: ") + Controller()->GetErrorInfoByCode(1, NVX_ERR_PARAMETER);
+    const QString readFailed = QStringLiteral("Till_Store Recorder: Get parameter failed.\n") + failure;
+    const struct
+    {
+        const char* what;
+        const char* server;  // the fault's server
+        std::function<void()> step;
+        QString told;
+    } cases[] = {
+        {"the camera is picked", "SRV-9", [this] { PickTillOnArchive(); }, readFailed},
+        {"the user is switched", "SRV-9", [this] { m_pPage->UpdateAfterSwitchUser(); }, readFailed},
+        {"the camera is saved to another server", "SRV-10",
+         [this] {
+             ChooseServer("Spare Server");
+             ClickSave();
+         },
+         QStringLiteral("Save failed! Failed camera list:\n") + failure},
+    };
+    AddSpareServer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Site().Config().Reset();
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+        if (&c != cases)
+            PickTillOnArchive();
+        Site().Config().SetFault(c.server, kRecordBlock, simsite::ConfigFault{NVX_ERR_PARAMETER, 0});
+        Dataloom::CInformationMgr().ClearEventList();
+        c.step();
+        EXPECT_EQ(Events(), QStringList{c.told}) << Events().join('|').toStdString();
+    }
 }
 
 // A new server that refuses the camera's channel leaves the section as the

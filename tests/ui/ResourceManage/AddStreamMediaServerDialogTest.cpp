@@ -40,7 +40,7 @@ int Add(const Typed& typed, tagDeviceLoginParam& record, QString* tip = nullptr)
     return dialog.result();
 }
 
-TEST(AddStreamMediaServerDialogTest, AcceptedInputIsWrittenTrimmedAndCanonical)
+TEST(AddStreamMediaServerDialogTest, AcceptedInputIsWrittenTrimmed)
 {
     struct Case
     {
@@ -55,8 +55,10 @@ TEST(AddStreamMediaServerDialogTest, AcceptedInputIsWrittenTrimmedAndCanonical)
         {"an IPv6 address", {false, "B", "fe80:0:0::1", "", "554"}, Corvane::OneAddress, "fe80::1", ""},
         {"leading zeros are no octal", {false, "C", "192.168.001.010", "", "554"}, Corvane::OneAddress,
          "192.168.1.10", ""},
-        {"a range kept within its block", {true, "", "192.168.001.10", "192.168.1.20", "8000"},
-         Corvane::AddressRange, "192.168.1.10", "192.168.1.20"},
+        {"a range's end takes the start's block as typed", {true, "", "192.168.001.10", "192.168.1.20", "8000"},
+         Corvane::AddressRange, "192.168.1.10", "192.168.001.20"},
+        {"a range whose end is typed with zeros", {true, "", "10.0.0.5", "010.000.0.07", "554"},
+         Corvane::AddressRange, "10.0.0.5", "10.0.0.07"},
         {"a range of one address", {true, "", "192.168.1.20", "192.168.1.20", "554"}, Corvane::AddressRange,
          "192.168.1.20", "192.168.1.20"},
     };

@@ -257,7 +257,7 @@ TEST_F(SystemOptionWidgetTest, ThePromptNamesWhatTakesEffectWhenInOneText)
     Screenshot(QStringLiteral("SystemOptionGeneral"), &dialog);
 }
 
-TEST_F(SystemOptionWidgetTest, OnlyASaveThatWroteTheOptionsIsLoggedAndPrompted)
+TEST_F(SystemOptionWidgetTest, EverySaveIsLoggedAndPromptedAsItsReportSays)
 {
     const struct
     {
@@ -267,8 +267,8 @@ TEST_F(SystemOptionWidgetTest, OnlyASaveThatWroteTheOptionsIsLoggedAndPrompted)
         QStringList notices;
     } cases[] = {
         {"saved", 1, {kLocalParamConfigLog}, {QStringLiteral("Save successful.")}},
-        {"nothing done", 0, {}, {}},
-        {"failed", -1, {}, {QStringLiteral("Save failed.Disk full.")}},
+        {"nothing done", 0, {kLocalParamConfigLog}, {}},
+        {"failed", -1, {kLocalParamConfigLog}, {QStringLiteral("Save failed.Disk full.")}},
     };
     for (const auto& c : cases) {
         m_logStore.operation.clear();
