@@ -47,12 +47,7 @@ QList<LiveAction> LiveActions()
             CLiveViewMenuMgr::ActionRecord,        CLiveViewMenuMgr::ActionEZoom,
             CLiveViewMenuMgr::ActionPlayback,      CLiveViewMenuMgr::ActionSound,
             CLiveViewMenuMgr::ActionCameraState,   CLiveViewMenuMgr::ActionRemoteConfig,
-            CLiveViewMenuMgr::ActionSyncTime,      CLiveViewMenuMgr::ActionManualThermometry,
-            CLiveViewMenuMgr::ActionManualTemperatureDisplay, CLiveViewMenuMgr::ActionTemperatureDisplay,
-            CLiveViewMenuMgr::ActionIntercomUnlock, CLiveViewMenuMgr::ActionUnlock,
-            CLiveViewMenuMgr::ActionUnlockType1,   CLiveViewMenuMgr::ActionDoorCommand1On,
-            CLiveViewMenuMgr::ActionDoorCommand1Off, CLiveViewMenuMgr::ActionDoorCommand2On,
-            CLiveViewMenuMgr::ActionDoorCommand2Off};
+            CLiveViewMenuMgr::ActionSyncTime};
 }
 
 QList<PlaybackAction> PlaybackActions()

@@ -48,8 +48,7 @@ QList<CLiveViewMenuMgr::LiveViewActionType> PreviewLiveActions()
 {
     using M = CLiveViewMenuMgr;
     return {M::ActionSnapshot, M::ActionOtherSnapshot, M::ActionRecord, M::ActionWindowPTZ, M::ActionEZoom,
-            M::ActionPlayback, M::ActionVoiceTalk,     M::ActionSound,  M::ActionSyncTime,
-            M::ActionManualThermometry, M::ActionManualTemperatureDisplay, M::ActionTemperatureDisplay};
+            M::ActionPlayback, M::ActionVoiceTalk,     M::ActionSound,  M::ActionSyncTime};
 }
 
 QList<CorvaPlayWindow::PlaybackMenuParam::PlaybackActionType> PreviewPlaybackActions()

@@ -56,11 +56,12 @@ void CThermometricData::Publish(const QMap<int, QPolygon>& mapRects)
     emit SignalRealRect(CorvaPlayWindow::thread_copies::Unshared(mapRects));
 }
 
+// A region count of 0 never ends the scan early: every region is looked at.
 QMap<int, QPolygon> CThermometricData::OutlinesNTS() const
 {
     int remaining = m_record.At<std::uint8_t>(CThermometryRecord::kRegionsPresentOffset);
     QMap<int, QPolygon> mapRects;
-    for (int k = 0; k < kRegionCount && remaining > 0; ++k) {
+    for (int k = 0; k < kRegionCount; ++k) {
         const std::size_t region = RegionOffset(k);
         const int count =
             std::clamp(m_record.At<std::int32_t>(region + kThermoPointCountOffset), 0, kThermoMaxOutlinePoints);
@@ -72,10 +73,11 @@ QMap<int, QPolygon> CThermometricData::OutlinesNTS() const
                 continue;
             outline << QPoint(int(fx * m_iWndWidth), int(fy * m_iWndHeight));
         }
-        if (!outline.isEmpty()) {
-            mapRects.insert(k, outline);
-            --remaining;
-        }
+        if (outline.isEmpty())
+            continue;
+        mapRects.insert(k, outline);
+        if (--remaining == 0)
+            break;
     }
     return mapRects;
 }

@@ -346,7 +346,8 @@ bool CPTZControlWnd::GetAbilityFromDevice(corvane::ICamera* pCamera)
         Featrix::PTZAbility ptz{std::string()};
         unsigned int code = 0;
         const bool answered = Featrix::PTZAbility::GetPTZAbility(ptz, code, login, key.channel);
-        m_bNoPtz = answered ? !ptz.bValid : code == kNoSuchError || code == kNoPTZAbility;
+        // The camera's own word decides: a document that says no PTZ is no PTZ.
+        m_bNoPtz = answered ? !ptz.bPtz : code == kNoSuchError || code == kNoPTZAbility;
         if (m_bNoPtz)
             SetEnableControl(false);
         if (answered) {

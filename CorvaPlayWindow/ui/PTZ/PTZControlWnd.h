@@ -303,8 +303,8 @@ private:
     bool m_bUseAbilityCache = false;
     std::string m_strCloudSession;
     bool m_bCloudCamera = false;
-    // The device refused the PTZ ability query of the bound camera as one it
-    // has no PTZ for (codes 23 and 1000).
+    // The bound camera has no PTZ: its ability says none, or the device
+    // refused the query as one it has no PTZ for (codes 23 and 1000).
     bool m_bNoPtz = false;
 };
 

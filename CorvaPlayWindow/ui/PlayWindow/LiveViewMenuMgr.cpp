@@ -40,7 +40,6 @@ CLiveViewMenuMgr::~CLiveViewMenuMgr()
 {
     if (!m_pParent) {
         delete m_pConfigMenu;
-        delete m_pManualThermometryMenu;
         delete m_pRelayTimeMenu;
         delete m_pSnapshotMenu;
         delete m_pMainMenu;
@@ -71,44 +70,6 @@ void CLiveViewMenuMgr::CreateMenu(QList<CLiveViewMenuMgr::LiveViewActionType> li
     }
     m_pMainMenu = new CorvaGUIToolkit::CMenu(m_pParent);
     BuildMainMenu(listActionType);
-    BuildToolBarActions(listActionType);
-}
-
-// The unlock, door and manual-thermometry entries live on the tool bar only,
-// never in the menu.
-void CLiveViewMenuMgr::BuildToolBarActions(const QList<LiveViewActionType>& listActionType)
-{
-    if (m_bManualThermometry) {
-        BuildManualThermometryActions();
-    }
-    for (LiveViewActionType kind : {ActionIntercomUnlock, ActionUnlock, ActionUnlockType1, ActionDoorCommand1On,
-                                    ActionDoorCommand1Off, ActionDoorCommand2On, ActionDoorCommand2Off}) {
-        if (!listActionType.contains(kind))
-            continue;
-        CorvaGUIToolkit::CAction* action = live_view_menu::NewBuiltAction(kind, ActionOwner());
-        const bool door = kind >= ActionDoorCommand1On;
-        connect(action, &QAction::triggered, this,
-                door ? &CLiveViewMenuMgr::OnDoorActionTriggered : &CLiveViewMenuMgr::OnActionTriggered);
-        m_pActions[kind] = action;
-    }
-}
-
-// The entry itself only holds the mode sub-menu, which its button opens; it
-// starts disabled, as the controller enables it with live view.
-void CLiveViewMenuMgr::BuildManualThermometryActions()
-{
-    const live_view_menu::BuiltLook& idle = live_view_menu::ManualThermometryLook(ManualThermometryNone);
-    CorvaGUIToolkit::CAction* holder = live_view_menu::NewAction(idle.text, idle.icon, ActionOwner());
-    holder->setEnabled(false);
-    m_pActions[ActionManualThermometry] = holder;
-    m_pManualThermometryMenu = new CorvaGUIToolkit::CMenu(m_pParent);
-    for (int mode = ManualThermometryCancel; mode <= ManualThermometryRegion; ++mode) {
-        const live_view_menu::BuiltLook& look = live_view_menu::ManualThermometryLook(mode);
-        CorvaGUIToolkit::CAction* action = live_view_menu::NewAction(look.text, look.icon, ActionOwner());
-        connect(action, &QAction::triggered, this, &CLiveViewMenuMgr::OnManualThermometryActionTriggered);
-        m_pManualThermometryMenu->addAction(action);
-        m_listManualThermometryActions.append(action);
-    }
 }
 
 void CLiveViewMenuMgr::CreateRelayTimeMenu()
@@ -189,12 +150,6 @@ void CLiveViewMenuMgr::BuildMainMenu(const QList<LiveViewActionType>& listAction
     if (addEach({ActionSound}, false)) {
         m_pMainMenu->addSeparator();
     }
-    // The thermal camera's displays; the controller enables the real-time one
-    // with live view, the manual rules' one is always at hand.
-    const bool bThermalGroup = addEach({ActionTemperatureDisplay}, false);
-    if (addEach({ActionManualTemperatureDisplay}, true) || bThermalGroup) {
-        m_pMainMenu->addSeparator();
-    }
     const bool bDeviceGroup = addEach({ActionCameraState, ActionRemoteConfig, ActionVCAConfig, ActionSyncTime}, false);
     addEach({ActionFishEyeExpansion, ActionBallLinkage}, true);
     if (bDeviceGroup) {
@@ -260,13 +215,13 @@ CorvaGUIToolkit::CMenu* CLiveViewMenuMgr::GetPlaybackRelayTimeMenu() const
     return m_bPlayback ? m_pRelayTimeMenu : nullptr;
 }
 
+// This menu builds no manual-thermometry or voice-channel sub-menu and no
+// door-control holder entry; hosts that ask get none.
+
 CorvaGUIToolkit::CMenu* CLiveViewMenuMgr::GetManualThermoemtryMenu() const
 {
-    return m_bManualThermometry ? m_pManualThermometryMenu : nullptr;
+    return nullptr;
 }
-
-// This menu builds no voice-channel sub-menu or door-control holder entry;
-// hosts that ask get none.
 
 CorvaGUIToolkit::CMenu* CLiveViewMenuMgr::GetVoiceTalkChannelMenu() const
 {

@@ -163,8 +163,8 @@ signals:
 public slots:
     void OnActionTriggered();
     void OnActionToggled(bool bToggle);
-    // This menu builds no check entries, so that slot maps any action to 0;
-    // a manual-thermometry mode entry gives its mode, a door entry its kind.
+    // This menu builds no check, manual-thermometry or door entries, so these
+    // slots map any action to 0.
     void OnCheckActionTriggered(bool bChecked);
     void OnManualThermometryActionTriggered(bool bChecked);
     void OnDoorActionTriggered();
@@ -180,8 +180,6 @@ private:
     void CreateRelayTimeMenu();
     void CreateSnapshotMenu();
     void BuildMainMenu(const QList<LiveViewActionType>& listActionType);
-    void BuildToolBarActions(const QList<LiveViewActionType>& listActionType);
-    void BuildManualThermometryActions();
     bool MenuHolds(const CorvaGUIToolkit::CAction* pAction) const;
     void InsertBeforeFirstAction(CorvaGUIToolkit::CAction* pAction);
     void RemoveFromMenu(CorvaGUIToolkit::CAction* pAction);
@@ -203,9 +201,6 @@ private:
     CorvaGUIToolkit::CMenu* m_pSnapshotMenu = nullptr;
     CorvaGUIToolkit::CMenu* m_pRelayTimeMenu = nullptr;
     CorvaGUIToolkit::CMenu* m_pConfigMenu = nullptr;
-    // Cancel, point and region, opened by the tool bar's manual-thermometry button.
-    CorvaGUIToolkit::CMenu* m_pManualThermometryMenu = nullptr;
-    QList<CorvaGUIToolkit::CAction*> m_listManualThermometryActions;
     // Owned elsewhere; forgotten here should its owner delete it.
     QPointer<CorvaGUIToolkit::CAction> m_pFullScreenAction;
     int m_iClientLanguageType = 0;

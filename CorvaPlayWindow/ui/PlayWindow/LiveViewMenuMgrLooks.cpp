@@ -11,8 +11,6 @@ namespace live_view_menu {
 
 namespace {
 
-constexpr const char* kUnlockIcon = ":/Corvane/Toolbar/Images/Public/Control/Toolbar/Unlock.png";
-
 const BuiltLook kBuiltLooks[] = {
     {CLiveViewMenuMgr::ActionSiren, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Open Siren"),
      ":/Corvane/Images/AlarmForHelp/btn-alarmlight-on.png"},
@@ -34,24 +32,6 @@ const BuiltLook kBuiltLooks[] = {
      ":/Corvane/Toolbar/Images/Public/Control/Toolbar/Switch.png"},
     {CLiveViewMenuMgr::ActionSound, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Open Sound"),
      ":/CorvaGUIToolkit/Volume/Images/Volume/CloseSound.png"},
-    // The temperature display starts off, the manual rules start shown.
-    {CLiveViewMenuMgr::ActionTemperatureDisplay, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Enable Temperature Display"),
-     nullptr},
-    {CLiveViewMenuMgr::ActionManualTemperatureDisplay,
-     QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Disable Manual Temperature Display"), nullptr},
-    // Tool-bar entries only: the unlock buttons of door stations and the
-    // door buttons of a camera linked to an access-control door.
-    {CLiveViewMenuMgr::ActionIntercomUnlock, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Unlock"), kUnlockIcon},
-    {CLiveViewMenuMgr::ActionUnlock, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Unlock Door 1"), kUnlockIcon},
-    {CLiveViewMenuMgr::ActionUnlockType1, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Unlock Door 2"), kUnlockIcon},
-    {CLiveViewMenuMgr::ActionDoorCommand1On, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Open Door"),
-     ":/Corvane/Toolbar/Images/Public/Control/Toolbar/DoorOpen.png"},
-    {CLiveViewMenuMgr::ActionDoorCommand1Off, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Close Door"),
-     ":/Corvane/Toolbar/Images/Public/Control/Toolbar/DoorClose.png"},
-    {CLiveViewMenuMgr::ActionDoorCommand2On, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Remain Open"),
-     ":/Corvane/Toolbar/Images/Public/Control/Toolbar/DoorRemainOpen.png"},
-    {CLiveViewMenuMgr::ActionDoorCommand2Off, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Remain Closed"),
-     ":/Corvane/Toolbar/Images/Public/Control/Toolbar/DoorRemainClose.png"},
     {CLiveViewMenuMgr::ActionCameraState, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Camera State"),
      ":/Corvane/Toolbar/Images/Public/Control/Toolbar/StreamState.png"},
     {CLiveViewMenuMgr::ActionRemoteConfig, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Config"),

@@ -189,23 +189,16 @@ void CLiveViewMenuMgr::OnCheckActionTriggered(bool bChecked)
     }
 }
 
-// The mode entries stand in the sub-menu in the order cancel, point, region.
 void CLiveViewMenuMgr::OnManualThermometryActionTriggered(bool bChecked)
 {
-    CorvaGUIToolkit::CAction* action = SenderAction();
-    if (!action) {
-        return;
+    if (SenderAction()) {
+        emit SignalLiveManualThermometryCheckActionTriggered(ManualThermometryNone, bChecked);
     }
-    const int index = m_listManualThermometryActions.indexOf(action);
-    const auto mode = index < 0 ? ManualThermometryNone
-                                : static_cast<ManualThermomrtryActionType>(ManualThermometryCancel + index);
-    emit SignalLiveManualThermometryCheckActionTriggered(mode, bChecked);
 }
 
 void CLiveViewMenuMgr::OnDoorActionTriggered()
 {
-    if (CorvaGUIToolkit::CAction* action = SenderAction()) {
-        int iRelayTime = -1;
-        emit SignalDoorActionTriggered(KindOf(action, &iRelayTime));
+    if (SenderAction()) {
+        emit SignalDoorActionTriggered(ActionNone);
     }
 }

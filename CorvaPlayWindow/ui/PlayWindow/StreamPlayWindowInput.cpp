@@ -44,11 +44,21 @@ bool IsContinuousPtzCommand(CPTZControlWnd::PtzControlType command)
 
 bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    // Of the top-level window only its moves and resizes matter here: the
-    // presses and keys it gets are every window's.
+    // Of the top-level window only these matter here: the presses and keys
+    // it gets are every window's. Its moves and resizes, and the change of
+    // its activation as a dialog that lay over this window closes (this
+    // window heard no leave while covered), can leave the cursor elsewhere.
     if (pWatched != this && pWatched == window()) {
-        if (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize)
-            HideBarsAwayFromCursor();
+        switch (pEvent->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::ActivationChange:
+            case QEvent::WindowUnblocked:
+                HideBarsAwayFromCursor();
+                break;
+            default:
+                break;
+        }
         return QFrame::eventFilter(pWatched, pEvent);
     }
     switch (pEvent->type()) {

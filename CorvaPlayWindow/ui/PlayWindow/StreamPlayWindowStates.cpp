@@ -223,8 +223,6 @@ void CStreamPlayWindow::SetLiveViewStartState(corvane::ICamera* pCamera)
     m_pToolBar->SetManualThermometryBtnEnabled(manualThermometry);
     m_pLiveViewMenuMgr->SetActionVisiable(CLiveViewMenuMgr::ActionManualThermometry, manualThermometry);
     m_pLiveViewMenuMgr->SetActionVisiable(CLiveViewMenuMgr::ActionManualTemperatureDisplay, manualThermometry);
-    // A camera that measures no temperature offers no temperature display.
-    m_pLiveViewMenuMgr->SetActionVisiable(CLiveViewMenuMgr::ActionTemperatureDisplay, manualThermometry);
 
     ShowDoorButtons(pCamera);
     const bool hasDoor = pCamera && pCamera->GetDoorID() != kNoID;

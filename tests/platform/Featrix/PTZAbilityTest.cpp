@@ -2,6 +2,9 @@
 
 #include "Featrix/PlaybackCapability.h"
 #include "Featrix/SmartCapability.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
+#include "support/BuildPaths.h"
 
 namespace featrix_ptz_test {
 
@@ -60,6 +63,39 @@ TEST(PTZAbilityTest, ThePartsAndThe3DAnswersAreKeptPerDeviceAndChannel)
     EXPECT_TRUE(
         Featrix::DynChannelAbility("<DynChannelAbility><isSupport3DPTZ>true</isSupport3DPTZ></DynChannelAbility>")
             .b3DPTZ);
+}
+
+// A demo camera that says it has PTZ takes PTZ commands, and one that takes
+// them says so: the panel goes by what the camera says.
+class PTZAbilityDemoSiteTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { simsite::CSite::Instance()->Reset(); }
+};
+
+TEST_F(PTZAbilityDemoSiteTest, EveryDemoCameraSaysWhetherItTakesPTZCommands)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    const std::string demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
+    ASSERT_TRUE(simsite::CSiteFile::Load(site, demo));
+    int domes = 0;
+    for (const simsite::DeviceInfo& device : site.GetAddedDevices(simsite::DeviceFamily::Marb)) {
+        for (const simsite::ElementInfo& channel : device.channels) {
+            SCOPED_TRACE(device.name + " " + channel.name);
+            Featrix::PTZAbility ability{std::string()};
+            unsigned int code = 0;
+            ASSERT_TRUE(Featrix::PTZAbility::GetPTZAbility(ability, code, int(device.loginID), channel.number));
+            const std::optional<simsite::PTZChannelInfo> ptz = site.PTZ().Find({device.guid, channel.number});
+            EXPECT_EQ(ability.bPtz, ptz.has_value());
+            if (!ptz)
+                continue;
+            ++domes;
+            // Its presets, patterns and routes are offered where it keeps them.
+            EXPECT_TRUE(ptz->presets.empty() || ability.preset.bSupport);
+            EXPECT_TRUE(ptz->patterns.empty() || ability.pattern.numbers.bPresent);
+        }
+    }
+    EXPECT_GE(domes, 2) << "the rear exit's and the perimeter's";
 }
 
 }  // namespace featrix_ptz_test

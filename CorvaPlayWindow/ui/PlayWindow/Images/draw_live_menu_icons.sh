@@ -103,14 +103,3 @@ icon $tb/PlayFast.png -fill "$GREEN" -draw 'polygon 6,12 30,32 6,52' -draw 'poly
 icon $tb/PlaySlow.png -fill "$GREEN" -draw 'polygon 58,12 34,32 58,52' -draw 'polygon 32,12 8,32 32,52'
 icon $tb/ReverseFrame.png -fill "$GREEN" -draw 'rectangle 10,10 18,54' -draw 'polygon 54,10 22,32 54,54'
 icon $tb/ForwardPlay.png -fill "$GREEN" -draw 'polygon 10,10 42,32 10,54' -draw 'rectangle 46,10 54,54'
-
-# The unlock and door buttons: a padlock, and a door open, closed or held.
-icon $tb/Unlock.png -fill "$BLUE" -draw 'roundrectangle 10,28 54,58 4,4' -fill none -stroke "$BLUE" -strokewidth 7 \
-    -draw 'arc 16,4 44,40 180,360' -stroke none -fill white -draw 'rectangle 28,36 36,50'
-door_frame=(-fill "$DARK" -draw 'rectangle 12,4 52,60' -fill white -draw 'rectangle 16,8 48,60')
-icon $tb/DoorOpen.png "${door_frame[@]}" -fill "$GREEN" -draw 'polygon 16,8 38,14 38,64 16,60'
-icon $tb/DoorClose.png "${door_frame[@]}" -fill "$RED" -draw 'rectangle 16,8 48,60' -fill white -draw 'circle 42,34 42,31'
-icon $tb/DoorRemainOpen.png "${door_frame[@]}" -fill "$GREEN" -draw 'polygon 16,8 38,14 38,64 16,60' \
-    -fill "$ORANGE" -draw 'circle 50,14 50,4'
-icon $tb/DoorRemainClose.png "${door_frame[@]}" -fill "$RED" -draw 'rectangle 16,8 48,60' -fill "$ORANGE" \
-    -draw 'circle 50,14 50,4'

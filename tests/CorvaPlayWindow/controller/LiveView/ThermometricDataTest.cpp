@@ -48,6 +48,36 @@ TEST(ThermometricDataTest, OutlinesComeInWindowPixelsForTheRegionsPresent)
     EXPECT_TRUE(data.GetDataByRegionID(21).bNoData) << "no such region";
 }
 
+// The region count ends the scan once that many outlines are found; a count
+// of 0 ends it never.
+TEST(ThermometricDataTest, TheRegionCountBoundsTheScan)
+{
+    const struct Case
+    {
+        std::uint8_t present;
+        QList<int> keys;
+        const char* what;
+    } cases[] = {
+        {0, {0, 3, 20}, "a count of 0 scans every region"},
+        {2, {0, 3}, "no region after the second outline is looked at"},
+        {5, {0, 3, 20}, "a count beyond the outlines scans to the last region"},
+    };
+    for (const Case& c : cases) {
+        CDelivery delivery;
+        delivery.SetRegionsPresent(c.present);
+        for (int k : {0, 3, 20})
+            delivery.SetRegion(k, 1, 20, 30, 25, 10, {{350, 500}});
+        CThermometricData data;
+        data.SetWndSize(704, 576);
+        QSignalSpy outlines(&data, &CThermometricData::SignalRealRect);
+        data.GetDataCallBack(delivery.Data(), CThermometricData::kDataSize);
+        ASSERT_EQ(outlines.size(), 1) << c.what;
+        const auto rects = outlines.front().at(0).value<QMap<int, QPolygon>>();
+        EXPECT_EQ(rects.keys(), c.keys) << c.what;
+        EXPECT_EQ(rects.value(0), QPolygon(QVector<QPoint>{QPoint(246, 288)})) << c.what;
+    }
+}
+
 TEST(ThermometricDataTest, AnEmptyDeliveryMarksNoDataAndANullOneIsIgnored)
 {
     CDelivery delivery;

@@ -83,7 +83,8 @@ TEST_F(PTZPatrolTest, EmptySlotsAreSkippedAndPreset256IsNamedAfterItsRow)
 
 TEST_F(PTZPatrolTest, ADeviceMaximumBeyondTheRecordReadsOnlyItsPoints)
 {
-    SetCapability("PTZAbility:1", "<PTZAbility><Patrol><maxPoints>100000</maxPoints></Patrol></PTZAbility>");
+    SetCapability("PTZAbility:1",
+                  "<PTZAbility><isSupport>true</isSupport><Patrol><maxPoints>100000</maxPoints></Patrol></PTZAbility>");
     Points full;
     for (int k = 0; k < simsite::kPatrolPointSlots; ++k)
         full.push_back({1 + k % 200, 2, 3});
@@ -193,8 +194,8 @@ TEST_F(PTZPatrolTest, RunningAPatternStopsItsRecordingFirst)
 TEST_F(PTZPatrolTest, TheDeleteButtonsFollowThePatternOperations)
 {
     SetCapability("PTZAbility:1",
-                  "<PTZAbility><Pattern><operations>start,delete</operations><Number><min>1</min><max>4</max></Number>"
-                  "</Pattern></PTZAbility>");
+                  "<PTZAbility><isSupport>true</isSupport><Pattern><operations>start,delete</operations>"
+                  "<Number><min>1</min><max>4</max></Number></Pattern></PTZAbility>");
     CPTZControlWnd& panel = Panel(m_gate.get());
     EXPECT_FALSE(Ui(panel).btnClearCurrentPattern->isHidden());
     EXPECT_TRUE(Ui(panel).btnClearAllPattern->isHidden());

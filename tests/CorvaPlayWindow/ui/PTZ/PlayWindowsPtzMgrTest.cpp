@@ -128,6 +128,7 @@ TEST_F(PlayWindowsPtzMgrTest, ACameraWithoutPtzLeavesThePanelOffDespiteTheRight)
         bool enabled;
     } cases[] = {
         {"no PTZ ability", std::string(), false},
+        {"an ability that says no PTZ", "<PTZAbility><isSupport>false</isSupport></PTZAbility>", false},
         {"a PTZ camera", "<PTZAbility><isSupport>true</isSupport></PTZAbility>", true},
     };
     for (const auto& c : cases) {

@@ -153,9 +153,6 @@ TEST_F(LiveViewMenuMgrTest, EveryWantedKindIsBuiltInTheFixedOrder)
                                   kSeparator,
                                   "Open Sound",
                                   kSeparator,
-                                  "Enable Temperature Display",
-                                  "Disable Manual Temperature Display",
-                                  kSeparator,
                                   "Camera State",
                                   "Config",
                                   "VCA Configuration",
@@ -200,9 +197,6 @@ TEST_F(LiveViewMenuMgrTest, BuiltActionsStartWithTheirTextIconAndEnabledState)
         {20, "Synchronize Time", ":/Corvane/Menu/Images/System/Menu/Synchronization.png", false},
         {21, "FishEye Expansion", ":/Corvane/Icon/Images/Public/Icon/FishEyeExpansion.png", true},
         {22, "Start Ball Linkage", ":/Corvane/Toolbar/Images/Public/Control/Toolbar/StartBallLinkage.png", true},
-        {30, "Manual Thermomrtry", ":/Corvane/Toolbar/Images/Public/Control/Toolbar/ManualThermometry.png", false},
-        {31, "Disable Manual Temperature Display", nullptr, true},
-        {32, "Enable Temperature Display", nullptr, false},
     };
     for (const auto& c : cases) {
         const CorvaGUIToolkit::CAction* action = Action(c.kind);
@@ -238,11 +232,8 @@ TEST_F(LiveViewMenuMgrTest, SmallListsBuildOnlyTheirEntriesAndSeparators)
         {"list order does not matter",
          Kinds({22, 9, 3}),
          {"Stop Preview", kSeparator, "Start Recording", kSeparator, "Start Ball Linkage"}},
-        {"thermal displays close their group",
-         Kinds({31, 32}),
-         {"Enable Temperature Display", "Disable Manual Temperature Display", kSeparator}},
         {"kinds this menu never shows",
-         Kinds({1, 7, 14, 15, 23, 24, 25, 26, 27, 28, 29, 30, 33, 34, 35, 36, 37, 38, 39, 40}),
+         Kinds({1, 7, 14, 15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}),
          {}},
     };
     for (const auto& c : cases) {
@@ -277,44 +268,6 @@ TEST_F(LiveViewMenuMgrTest, AnEmptyListBuildsNoMenuAndEveryOperationIsHarmless)
     EXPECT_TRUE(m_window.findChildren<QMenu*>().isEmpty());
 }
 
-// The unlock and door entries stand on the tool bar only; each tells its own
-// kind, the unlocks as choices and the door commands as door actions.
-TEST_F(LiveViewMenuMgrTest, UnlockAndDoorEntriesAreToolBarOnly)
-{
-    struct Case
-    {
-        int kind;
-        const char* text;
-        bool door;
-    };
-    const Case cases[] = {
-        {24, "Unlock", false},    {26, "Unlock Door 1", false}, {27, "Unlock Door 2", false},
-        {35, "Open Door", true},  {36, "Close Door", true},     {37, "Remain Open", true},
-        {38, "Remain Closed", true},
-    };
-    m_menu.CreateMenu(EveryKindBackwards());
-    QSignalSpy doors(&m_menu, &CLiveViewMenuMgr::SignalDoorActionTriggered);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        CorvaGUIToolkit::CAction* action = Action(c.kind);
-        ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), c.text);
-        EXPECT_FALSE(action->icon().isNull());
-        EXPECT_FALSE(m_menu.m_pMainMenu->actions().contains(action)) << "not in the context menu";
-        m_chosen.clear();
-        doors.clear();
-        action->trigger();
-        EXPECT_EQ(Choices(m_chosen), c.door ? std::vector<Choice>() : std::vector<Choice>({{c.kind, -1, 1}}));
-        ASSERT_EQ(doors.size(), c.door ? 1 : 0);
-        if (c.door) {
-            EXPECT_EQ(doors.front().at(0).value<CLiveViewMenuMgr::LiveViewActionType>(), c.kind);
-        }
-    }
-    CLiveViewMenuMgr other(&m_window);
-    other.CreateMenu(Kinds({3, 13}));
-    EXPECT_EQ(other.GetAction(CLiveViewMenuMgr::ActionUnlock), nullptr) << "only when the host lists them";
-}
-
 TEST_F(LiveViewMenuMgrTest, OnlyTheFirstListBuildsTheMainMenu)
 {
     m_menu.CreateMenu(Kinds({3, 13}));
@@ -333,11 +286,14 @@ TEST_F(LiveViewMenuMgrTest, OnlyTheFirstListBuildsTheMainMenu)
     EXPECT_EQ(Choices(m_chosen), std::vector<Choice>({{0, -1, 1}}));
 }
 
+// The thermometry, unlock and door kinds are built neither for the menu nor
+// for the tool bar, even when a host lists them.
 TEST_F(LiveViewMenuMgrTest, KindsWithoutAnActionAnswerNone)
 {
     m_menu.CreateMenu(EveryKindBackwards());
-    for (int kind : {0, 1, 5, 7, 14, 15, 23, 25, 28, 29, 33, 34, 39, 40})
+    for (int kind : {0, 1, 5, 7, 14, 15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40})
         EXPECT_EQ(Action(kind), nullptr) << kind;
+    EXPECT_EQ(m_menu.GetManualThermoemtryMenu(), nullptr);
     EXPECT_EQ(m_menu.GetVoiceTalkChannelMenu(), nullptr);
     EXPECT_EQ(m_menu.GetDoorAction(), nullptr);
 
@@ -559,11 +515,11 @@ TEST_F(LiveViewMenuMgrTest, SettersOfUnbuiltActionsChangeNothing)
     EXPECT_EQ(textsAfter, texts);
 }
 
-// Without the thermal kinds listed, the thermometry setters have nothing to
+// Even with the thermal kinds listed, the thermometry setters have nothing to
 // relabel and the show flags stay as they started.
 TEST_F(LiveViewMenuMgrTest, ThermometrySettersNeedTheirEntries)
 {
-    m_menu.CreateMenu(Kinds({3, 16}));
+    m_menu.CreateMenu(EveryKindBackwards());
     const QList<QAction*> entries = m_window.findChildren<QAction*>();
     m_menu.SetTemperatureState(true);
     m_menu.SetManualThermoemtryShowState(false);
@@ -573,63 +529,6 @@ TEST_F(LiveViewMenuMgrTest, ThermometrySettersNeedTheirEntries)
     EXPECT_EQ(m_menu.GetManualThermoemtryMenu(), nullptr);
     EXPECT_TRUE(m_menu.IsShowManualThermometry()) << "kept until a manual-temperature entry exists";
     EXPECT_TRUE(m_menu.GetShowManualThermomtryData());
-}
-
-// The manual-thermometry entry stands on the tool bar only and holds the mode
-// sub-menu; each mode entry sends its mode, the entry shows the mode chosen.
-TEST_F(LiveViewMenuMgrTest, ManualThermometryOffersItsModesOnTheToolBar)
-{
-    m_menu.CreateMenu(Kinds({3, 30, 31, 32}));
-    CorvaGUIToolkit::CAction* holder = Action(30);
-    ASSERT_NE(holder, nullptr);
-    EXPECT_FALSE(m_menu.m_pMainMenu->actions().contains(holder)) << "not in the context menu";
-    CorvaGUIToolkit::CMenu* modes = m_menu.GetManualThermoemtryMenu();
-    ASSERT_NE(modes, nullptr);
-    EXPECT_EQ(Layout(modes), QStringList({"Cancel", "Point", "Region"}));
-
-    QSignalSpy chosenModes(&m_menu, &CLiveViewMenuMgr::SignalLiveManualThermometryCheckActionTriggered);
-    const struct
-    {
-        const char* text;
-        int mode;
-    } cases[] = {{"Cancel", 1}, {"Point", 2}, {"Region", 3}};
-    for (const auto& c : cases) {
-        chosenModes.clear();
-        Click(modes, Entry(modes, c.text));
-        ASSERT_EQ(chosenModes.size(), 1) << c.text;
-        EXPECT_EQ(chosenModes.front().at(0).value<CLiveViewMenuMgr::ManualThermomrtryActionType>(), c.mode)
-            << c.text;
-        m_menu.SetManualThermometryState(c.mode);
-        EXPECT_EQ(holder->text(), c.text);
-    }
-    holder->setEnabled(true);
-    holder->trigger();
-    EXPECT_TRUE(m_chosen.isEmpty()) << "the holder is no choice of its own";
-
-    const struct
-    {
-        void (CLiveViewMenuMgr::*setter)(bool);
-        int kind;
-        const char* onText;
-        const char* offText;
-    } displays[] = {
-        {&CLiveViewMenuMgr::SetTemperatureState, 32, "Disable Temperature Display", "Enable Temperature Display"},
-        {&CLiveViewMenuMgr::SetManualThermoemtryShowState, 31, "Disable Manual Temperature Display",
-         "Enable Manual Temperature Display"},
-    };
-    for (const auto& d : displays) {
-        for (bool on : {false, true}) {
-            (m_menu.*d.setter)(on);
-            EXPECT_EQ(Action(d.kind)->text(), on ? d.onText : d.offText) << d.kind;
-        }
-        m_chosen.clear();
-        Action(d.kind)->setEnabled(true);
-        Click(m_menu.m_pMainMenu, Action(d.kind));
-        EXPECT_EQ(Choices(m_chosen), std::vector<Choice>({{d.kind, -1, 1}}));
-    }
-    m_menu.SetManualThermoemtryShowState(false);
-    EXPECT_FALSE(m_menu.IsShowManualThermometry());
-    EXPECT_FALSE(m_menu.GetShowManualThermomtryData());
 }
 
 TEST_F(LiveViewMenuMgrTest, TheSirenCheckAndNamesFollowTheController)

@@ -152,39 +152,18 @@ TEST_F(StreamPlayToolBarTest, TheRecordingButtonHidesAloneAndHideAllHidesTheEntr
     EXPECT_FALSE(PlaybackAction(PlaybackKind::Preview)->isVisible());
 }
 
-TEST_F(StreamPlayToolBarTest, UnlockAndDoorButtonsFollowTheirFlagsOnTheLeft)
+// The live-view menu builds no unlock, door or manual-thermometry entry, so
+// no display flag puts such a button on the bar.
+TEST_F(StreamPlayToolBarTest, NoFlagShowsAButtonTheMenuDoesNotBuild)
 {
-    struct Case
-    {
-        const char* what;
-        bool unlock;
-        bool unlock2;
-        bool door;
-        std::vector<int> left;
-    };
-    const Case cases[] = {
-        {"none", false, false, false, {}},
-        {"a door station's single unlock", true, false, false, {24}},
-        {"a two-door station", false, true, false, {26, 27}},
-        {"a camera linked to a door", false, false, true, {35, 36, 37, 38}},
-        {"all of them", true, true, true, {24, 26, 27, 35, 36, 37, 38}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        m_bar->SetUnlockDoorBtnVisible(c.unlock);
-        m_bar->SetUnlockDoor2BtnVisible(c.unlock2);
-        m_bar->SetDoorActionBtnVisible(c.door);
-        m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
-        QList<QAction*> expected;
-        for (int kind : c.left)
-            expected << LiveAction(kind);
-        expected << LiveAction(4) << LiveAction(9) << LiveAction(13);
-        EXPECT_EQ(Row(), expected);
-        for (int kind : {24, 26, 27, 35, 36, 37, 38})
-            EXPECT_TRUE(LiveAction(kind)->isVisible()) << kind << ": the action shows, the flag decides the button";
-    }
-    m_bar->SetPlayState(CStreamPlayToolBar::Playback, false);
-    EXPECT_EQ(ButtonOf(LiveAction(24)), nullptr) << "the playback set has no door buttons";
+    m_bar->SetUnlockDoorBtnVisible(true);
+    m_bar->SetUnlockDoor2BtnVisible(true);
+    m_bar->SetDoorActionBtnVisible(true);
+    m_bar->SetManualThermometryBtnVisible(true);
+    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
+    EXPECT_EQ(Row(), QList<QAction*>({LiveAction(4), LiveAction(9), LiveAction(13)}));
+    for (int kind : {24, 26, 27, 30, 35, 36, 37, 38})
+        EXPECT_EQ(LiveAction(kind), nullptr) << kind;
 }
 
 TEST_F(StreamPlayToolBarTest, TheInstantPlaybackButtonOffersTheRelayTimesUnderIt)
@@ -201,38 +180,15 @@ TEST_F(StreamPlayToolBarTest, TheInstantPlaybackButtonOffersTheRelayTimesUnderIt
     EXPECT_TRUE(fiveMinutes) << "5min starts instant playback 300 seconds back";
 }
 
-// A thermal camera's manual-thermometry button stands last on the right and
-// offers the measuring modes under it.
-TEST_F(StreamPlayToolBarTest, TheManualThermometryButtonOffersTheModesUnderIt)
-{
-    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
-    EXPECT_EQ(ButtonOf(LiveAction(Live::ActionManualThermometry)), nullptr) << "hidden until the camera measures";
-
-    m_bar->SetManualThermometryBtnVisible(true);
-    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
-    EXPECT_EQ(Row(), QList<QAction*>({LiveAction(4), LiveAction(9), LiveAction(13), LiveAction(30)}));
-    QToolButton* thermometry = ButtonOf(LiveAction(Live::ActionManualThermometry));
-    ASSERT_NE(thermometry, nullptr);
-    LiveAction(Live::ActionManualThermometry)->setEnabled(true);
-    QSignalSpy modes(&m_liveMenu, &CLiveViewMenuMgr::SignalLiveManualThermometryCheckActionTriggered);
-    const QPoint shownAt = corvane::test::ChooseUnder(thermometry, "Point");
-    EXPECT_EQ(shownAt, thermometry->mapToGlobal(QPoint(0, thermometry->height() + 1)));
-    ASSERT_EQ(modes.size(), 1);
-    EXPECT_EQ(modes.front().at(0).value<CLiveViewMenuMgr::ManualThermomrtryActionType>(),
-              CLiveViewMenuMgr::ManualThermometryPoint);
-}
-
-// The window learns of a camera's doors and thermometry after the bar was
-// laid out: the buttons then shown take their places, clear of the others.
+// An action shown again after the bar was laid out brings its button back to
+// its place, clear of the others.
 TEST_F(StreamPlayToolBarTest, ButtonsShownAfterTheLayoutTakeTheirPlaces)
 {
     m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
-    m_bar->SetDoorActionBtnVisible(true);
-    // As the window does for a thermal camera: through the menu's action.
-    LiveAction(Live::ActionManualThermometry)->setVisible(true);
-    const QList<QAction*> expected = {LiveAction(35), LiveAction(36), LiveAction(37), LiveAction(38),
-                                      LiveAction(4),  LiveAction(9),  LiveAction(13), LiveAction(30)};
-    EXPECT_EQ(Row(), expected);
+    LiveAction(Live::ActionRecord)->setVisible(false);
+    EXPECT_EQ(Row(), QList<QAction*>({LiveAction(4), LiveAction(13)}));
+    LiveAction(Live::ActionRecord)->setVisible(true);
+    EXPECT_EQ(Row(), QList<QAction*>({LiveAction(4), LiveAction(9), LiveAction(13)}));
     const QList<QToolButton*> buttons = Buttons();
     for (int i = 1; i < buttons.size(); ++i)
         EXPECT_GE(buttons[i]->x(), buttons[i - 1]->geometry().right() + 1) << i;
@@ -241,20 +197,17 @@ TEST_F(StreamPlayToolBarTest, ButtonsShownAfterTheLayoutTakeTheirPlaces)
 
 TEST_F(StreamPlayToolBarTest, ButtonsThatDoNotFitWaitBehindTheExtendButton)
 {
-    m_bar->SetUnlockDoorBtnVisible(true);
-    m_bar->SetUnlockDoor2BtnVisible(true);
-    m_bar->SetDoorActionBtnVisible(true);
-    // Seven door buttons on the left; room on the right for two of the three
-    // layout buttons beside the extend button, not for the third.
-    m_bar->setFixedWidth(265);
-    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
+    // Six transport buttons on the left; room on the right for two of the
+    // three layout buttons beside the extend button, not for the third.
+    m_bar->setFixedWidth(240);
+    m_bar->SetPlayState(CStreamPlayToolBar::Playback, false);
     EXPECT_TRUE(m_bar->GetExtendButton()->isVisibleTo(m_bar));
     EXPECT_EQ(m_bar->GetExtendPanel()->findChildren<QToolButton*>().size(), 1) << "the first of side 1 waits";
     QTest::mouseClick(m_bar->GetExtendButton(), Qt::LeftButton);
     EXPECT_TRUE(m_bar->GetExtendPanel()->isVisible());
 
     m_bar->setFixedWidth(kBarWidth);
-    m_bar->SetPlayState(CStreamPlayToolBar::Playback, false);
+    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
     EXPECT_FALSE(m_bar->GetExtendPanel()->isVisible()) << "a change of state closes the bar's own panel";
     EXPECT_FALSE(m_bar->GetExtendButton()->isVisibleTo(m_bar));
 }

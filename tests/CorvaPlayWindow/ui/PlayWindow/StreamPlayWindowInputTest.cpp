@@ -24,9 +24,7 @@ using stream_play_window_test::Right;
 using stream_play_window_test::VisibleNotices;
 using Ptz = CPTZControlWnd::PtzControlType;
 
-const QList<Action> kThermalActions = {Action::ActionWindowPTZ, Action::ActionEZoom,
-                                       Action::ActionManualThermometry, Action::ActionManualTemperatureDisplay,
-                                       Action::ActionTemperatureDisplay};
+const QList<Action> kThermalActions = {Action::ActionWindowPTZ, Action::ActionEZoom};
 
 class StreamPlayWindowInputTest : public stream_play_window_test::StreamPlayWindowTest
 {

@@ -391,6 +391,31 @@ TEST_F(StreamPlayWindowOnAPageTest, ClosingTheMenuAwayFromTheWindowHidesItsBars)
     EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
 }
 
+// A dialog that opened over the window under the cursor (Camera State) takes
+// the mouse without a leave for the window; once it closes with the cursor
+// elsewhere, the page's change of activation (or its unblocking, after a
+// modal dialog) takes the bars away.
+TEST_F(StreamPlayWindowOnAPageTest, ADialogClosedAwayFromTheWindowTakesItsBars)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    for (const QEvent::Type pageEvent : {QEvent::ActivationChange, QEvent::WindowUnblocked}) {
+        SCOPED_TRACE(pageEvent);
+        QCursor::setPos(window.mapToGlobal(window.rect().center()));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&window, &enter);
+        ASSERT_TRUE(ToolBar()->isVisible());
+        QEvent again(pageEvent);
+        QApplication::sendEvent(&m_page, &again);
+        EXPECT_TRUE(ToolBar()->isVisible()) << "the cursor is still over the window";
+
+        QCursor::setPos(window.mapToGlobal(QPoint(window.width() + 40, 10)));
+        QEvent back(pageEvent);
+        QApplication::sendEvent(&m_page, &back);
+        EXPECT_FALSE(ToolBar()->isVisible());
+        EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
+    }
+}
+
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
 {
     struct Case

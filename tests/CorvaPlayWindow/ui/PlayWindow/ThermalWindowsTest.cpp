@@ -12,13 +12,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <QToolButton>
 
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "CorvaPlayWindow/controller/LiveView/OnScreenPtzController.h"
 #include "StreamPlayWindowFixture.h"
-#include "support/MenuUnderButton.h"
 #include "support/ShownTip.h"
 
 namespace thermal_windows_test {
@@ -97,8 +95,7 @@ protected:
 
     CStreamPlayWindow& Open(int i, QSize size = QSize(322, 242))
     {
-        QList<Action> actions = {Action::ActionWindowPTZ, Action::ActionEZoom, Action::ActionManualThermometry,
-                                 Action::ActionManualTemperatureDisplay, Action::ActionTemperatureDisplay};
+        QList<Action> actions = {Action::ActionWindowPTZ, Action::ActionEZoom};
         QList<stream_play_window_test::PlaybackAction> playback;
         m_windows[i] = std::make_unique<CStreamPlayWindow>(actions, playback, &m_host, nullptr);
         m_windows[i]->resize(size);
@@ -120,19 +117,6 @@ protected:
         QApplication::sendEvent(&window, &move);
         if (release)
             QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
-    }
-
-    static CLiveViewMenuMgr& Menu(CStreamPlayWindow& window) { return *window.findChild<CLiveViewMenuMgr*>(); }
-
-    // The window's tool-bar button of the menu's action of that kind, or null.
-    static QToolButton* ButtonOf(CStreamPlayWindow& window, Action kind)
-    {
-        const QAction* action = Menu(window).GetAction(kind);
-        for (QToolButton* button : window.findChildren<QToolButton*>()) {
-            if (action && button->defaultAction() == action)
-                return button;
-        }
-        return nullptr;
     }
 
     std::size_t RuleCount(int i) const
@@ -192,40 +176,6 @@ TEST_F(ThermalWindowsTest, SixteenWindowsStreamWhileRulesComeAndGoAndWindowsClos
     }
 }
 
-// A thermal camera's window offers its thermometry as an operator reaches it:
-// the tool bar's manual-thermometry button with its modes, and the context
-// menu's two displays.
-TEST_F(ThermalWindowsTest, ThermometryIsReachedFromTheToolBarAndTheMenu)
-{
-    CStreamPlayWindow& window = OpenMeasuring();
-    QToolButton* thermometry = ButtonOf(window, Action::ActionManualThermometry);
-    ASSERT_NE(thermometry, nullptr);
-    ASSERT_TRUE(thermometry->isVisible());
-    for (QToolButton* other : thermometry->parentWidget()->findChildren<QToolButton*>()) {
-        if (other != thermometry && other->isVisible()) {
-            EXPECT_FALSE(other->geometry().intersects(thermometry->geometry())) << other->text().toStdString();
-        }
-    }
-    ASSERT_TRUE(thermometry->isEnabled());
-
-    corvane::test::ChooseUnder(thermometry, QStringLiteral("Region"));
-    EXPECT_EQ(thermometry->text(), QStringLiteral("Region"));
-    Drag(window, QPoint(380, 260), QPoint(560, 400));
-    QTRY_COMPARE_WITH_TIMEOUT(RuleCount(0), std::size_t(1), 10000);
-
-    CLiveViewMenuMgr& menu = Menu(window);
-    CorvaGUIToolkit::CAction* display = menu.GetAction(Action::ActionTemperatureDisplay);
-    ASSERT_TRUE(menu.m_pMainMenu->actions().contains(display));
-    ASSERT_TRUE(display->isVisible() && display->isEnabled());
-    display->trigger();
-    EXPECT_EQ(display->text(), QStringLiteral("Disable Temperature Display"));
-    CorvaGUIToolkit::CAction* manual = menu.GetAction(Action::ActionManualTemperatureDisplay);
-    ASSERT_TRUE(manual->isVisible());
-    manual->trigger();
-    EXPECT_EQ(manual->text(), QStringLiteral("Enable Manual Temperature Display"));
-    EXPECT_FALSE(thermometry->isEnabled()) << "no drawing while the manual rules are hidden";
-}
-
 // The screenshots of the thermal and on-screen PTZ looks, for a look by eye.
 TEST_F(ThermalWindowsTest, Looks)
 {
@@ -248,12 +198,6 @@ TEST_F(ThermalWindowsTest, Looks)
         EXPECT_TRUE(shot.save(QDir(folder).filePath(name))) << name.toStdString();
     };
     CStreamPlayWindow& window = OpenMeasuring();
-    QToolButton* thermometry = ButtonOf(window, Action::ActionManualThermometry);
-    ASSERT_NE(thermometry, nullptr);
-    corvane::test::ChooseUnder(thermometry, QStringLiteral("Point"),
-                [&] { shoot(window, "video-window-thermometry-modes.png", false); });
-    window.OnLiveManualThermometryCheckActionTriggered(CLiveViewMenuMgr::ManualThermomrtryActionType(0), true);
-
     window.OnLiveViewActionTriggered(Action::ActionWindowPTZ, 0, 0);
     const QPoint upRight = window.mapToGlobal(QPoint(560, 60));
     QCursor::setPos(upRight);

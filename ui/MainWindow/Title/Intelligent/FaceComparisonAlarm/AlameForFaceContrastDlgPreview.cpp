@@ -41,8 +41,7 @@ QList<CLiveViewMenuMgr::LiveViewActionType> FaceContrastLiveActions()
 {
     using M = CLiveViewMenuMgr;
     return {M::ActionStopPreview, M::ActionSnapshot, M::ActionOtherSnapshot, M::ActionRecord,  M::ActionWindowPTZ,
-            M::ActionEZoom,       M::ActionSound,    M::ActionCameraState,   M::ActionSyncTime,
-            M::ActionManualThermometry, M::ActionManualTemperatureDisplay, M::ActionTemperatureDisplay};
+            M::ActionEZoom,       M::ActionSound,    M::ActionCameraState,   M::ActionSyncTime};
 }
 
 void ShowFaceContrastNotice(const QString& text, QWidget* parent)

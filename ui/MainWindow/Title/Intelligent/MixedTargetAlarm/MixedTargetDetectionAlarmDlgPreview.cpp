@@ -32,8 +32,7 @@ QList<CLiveViewMenuMgr::LiveViewActionType> PreviewPairLiveActions()
 {
     using M = CLiveViewMenuMgr;
     return {M::ActionStopPreview, M::ActionSnapshot, M::ActionOtherSnapshot, M::ActionRecord,
-            M::ActionWindowPTZ,   M::ActionEZoom,    M::ActionSound,         M::ActionSyncTime,
-            M::ActionManualThermometry, M::ActionManualTemperatureDisplay, M::ActionTemperatureDisplay};
+            M::ActionWindowPTZ,   M::ActionEZoom,    M::ActionSound,         M::ActionSyncTime};
 }
 
 corvane::ISystemConfig::DisplayScale PreviewPairScale()
