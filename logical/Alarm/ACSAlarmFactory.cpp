@@ -7,7 +7,7 @@
 #include <new>
 #include <variant>
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QXmlStreamReader>
 
 #include "libFoundry/Log.h"
@@ -180,43 +180,147 @@ void AssignField(Record& record, const FieldRule<Record>& rule, const std::strin
         rule.field);
 }
 
-// The element's own text, its children skipped; the reader ends on its end.
-std::string ElementText(QXmlStreamReader& reader)
+// Hands the reader the document one byte at a time.
+class CByteByByte : public QIODevice
 {
-    return reader.readElementText(QXmlStreamReader::SkipChildElements).toStdString();
-}
+public:
+    explicit CByteByByte(const std::string& text) : m_text(text) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return static_cast<qint64>(m_text.size() - m_at); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (maxSize <= 0 || m_at == m_text.size())
+            return 0;
+        *data = m_text[m_at++];
+        return 1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const std::string& m_text;
+    std::size_t m_at = 0;
+};
+
+// The document, token by token. The stream reader decodes what it is given
+// in one go: a byte it cannot decode, given with the rest, would stop it
+// before the first element; given alone, it stops it there, after the
+// elements before it.
+class CDocumentReader
+{
+public:
+    explicit CDocumentReader(const std::string& text) : m_bytes(text), m_reader(&m_bytes) {}
+
+    const QXmlStreamReader& Reader() const { return m_reader; }
+
+    // Onto the next child of the element it stands in; false at that
+    // element's end and at a fault.
+    bool NextStartElement()
+    {
+        for (;;) {
+            switch (Next()) {
+                case QXmlStreamReader::StartElement:
+                    return true;
+                case QXmlStreamReader::EndElement:
+                case QXmlStreamReader::EndDocument:
+                case QXmlStreamReader::Invalid:
+                    return false;
+                default:
+                    break;
+            }
+        }
+    }
+
+    // The own text of the element it stands on, its children skipped; it
+    // ends on the element's end, or at a fault with what it had read.
+    QString ElementText()
+    {
+        QString text;
+        for (int depth = 1; depth > 0;) {
+            switch (Next()) {
+                case QXmlStreamReader::StartElement:
+                    ++depth;
+                    break;
+                case QXmlStreamReader::EndElement:
+                    --depth;
+                    break;
+                case QXmlStreamReader::Characters:
+                case QXmlStreamReader::EntityReference:
+                    if (depth == 1)
+                        text += m_reader.text();
+                    break;
+                case QXmlStreamReader::EndDocument:
+                case QXmlStreamReader::Invalid:
+                    return text;
+                default:
+                    break;
+            }
+        }
+        return text;
+    }
+
+    // Whatever follows the root element must be well-formed too.
+    void ReadToEnd()
+    {
+        while (!m_reader.atEnd())
+            Next();
+    }
+
+private:
+    // Once the reader has used up the bytes it was given, it stops as at an
+    // early end; it goes on with the next byte.
+    QXmlStreamReader::TokenType Next()
+    {
+        QXmlStreamReader::TokenType token = m_reader.readNext();
+        for (qint64 left = m_bytes.bytesAvailable();
+             m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && left > 0;) {
+            token = m_reader.readNext();
+            const qint64 now = m_bytes.bytesAvailable();
+            if (now == left)
+                break;
+            left = now;
+        }
+        return token;
+    }
+
+    CByteByByte m_bytes;
+    QXmlStreamReader m_reader;
+};
 
 // Fills the field the element the reader stands on names, or skips the
-// element when the rules do not know it; the reader ends on its end.
+// element when the rules do not know it; the reader ends on its end. An
+// element the document breaks in fills nothing: its text may be cut short.
 template <class Record, std::size_t N>
-void ReadField(QXmlStreamReader& reader, Record& record, const FieldRule<Record> (&rules)[N])
+void ReadField(CDocumentReader& reader, Record& record, const FieldRule<Record> (&rules)[N])
 {
-    const QStringRef name = reader.name();
+    const QStringRef name = reader.Reader().name();
     const auto rule = std::find_if(std::begin(rules), std::end(rules),
                                    [&name](const FieldRule<Record>& r) { return name == QLatin1String(r.element); });
-    if (rule == std::end(rules))
-        reader.skipCurrentElement();
-    else
-        AssignField(record, *rule, ElementText(reader));
+    const QString text = reader.ElementText();
+    if (rule != std::end(rules) && !reader.Reader().hasError())
+        AssignField(record, *rule, text.toStdString());
 }
 
 // Fills record from the children of the element the reader stands on; a
 // repeated element overwrites.
 template <class Record, std::size_t N>
-void ReadChildren(QXmlStreamReader& reader, Record& record, const FieldRule<Record> (&rules)[N])
+void ReadChildren(CDocumentReader& reader, Record& record, const FieldRule<Record> (&rules)[N])
 {
-    while (reader.readNextStartElement())
+    while (reader.NextStartElement())
         ReadField(reader, record, rules);
 }
 
 // The root's children: the event fields, and the two elements whose own
 // children fill the identity card and the people counting.
-void ReadEventChildren(QXmlStreamReader& reader, ACSAlarmStruct& record)
+void ReadEventChildren(CDocumentReader& reader, ACSAlarmStruct& record)
 {
-    while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("ExtEventIdentityCardInfo"))
+    while (reader.NextStartElement()) {
+        const QStringRef name = reader.Reader().name();
+        if (name == QLatin1String("ExtEventIdentityCardInfo"))
             ReadChildren(reader, record.ExtEventIdentityCardInfo, kIdentityCardRules);
-        else if (reader.name() == QLatin1String("ExtEventCustomerNumInfo"))
+        else if (name == QLatin1String("ExtEventCustomerNumInfo"))
             ReadChildren(reader, record, kCustomerNumRules);
         else
             ReadField(reader, record, kEventRules);
@@ -349,25 +453,22 @@ bool CACSAlarmFactory::ParseAlarmInfo(const std::string& text, ACSAlarmStruct& o
                           kMaxDocumentBytes);
         return false;
     }
-    QXmlStreamReader reader(QByteArray::fromRawData(text.data(), static_cast<int>(text.size())));
-    ACSAlarmStruct parsed;
-    if (reader.readNextStartElement())
-        ReadEventChildren(reader, parsed);
-    if (!reader.hasError()) {
-        // Whatever follows the root element must be well-formed too.
-        while (!reader.atEnd())
-            reader.readNext();
-    }
-    if (reader.hasError()) {
-        // The document's content is the device's and may name a card: only
-        // where it broke is logged.
-        FOUNDRY_LOG_ERROR(kAcsLogger, "Malformed access-control event document (line %lld, column %lld): %s; not read.",
-                          static_cast<long long>(reader.lineNumber()), static_cast<long long>(reader.columnNumber()),
-                          reader.errorString().toStdString().c_str());
-        return false;
-    }
-    out = std::move(parsed);
-    return true;
+    CDocumentReader document(text);
+    if (document.NextStartElement())
+        ReadEventChildren(document, out);
+    document.ReadToEnd();
+    const QXmlStreamReader& reader = document.Reader();
+    if (!reader.hasError())
+        return true;
+    // The fields read before the fault stay, as the device sent them. The
+    // document's content is the device's and may name a card: only where it
+    // broke is logged.
+    FOUNDRY_LOG_ERROR(kAcsLogger,
+                      "Malformed access-control event document (line %lld, column %lld): %s; the rest of it is "
+                      "not read.",
+                      static_cast<long long>(reader.lineNumber()), static_cast<long long>(reader.columnNumber()),
+                      reader.errorString().toStdString().c_str());
+    return false;
 }
 
 Alarm::AlarmType CACSAlarmFactory::GetAlarmTypeAndObjTypeByEventCode(IAlarm::ObjectType& objectType,

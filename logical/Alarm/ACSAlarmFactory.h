@@ -70,9 +70,10 @@ public:
     virtual void ReceiveRawData(const Portico::struPorticoEventInfo& event, const char* text);
 
     // Fills out from the extension document; elements it does not know are
-    // skipped, numbers that do not begin with a digit read as 0. False (and
-    // logged, no field filled) for a malformed or oversized document; true
-    // for an empty one.
+    // skipped, numbers that do not begin with a digit read as 0. False, and
+    // logged, for a malformed document, whose fields closed before the fault
+    // are filled all the same, and for an oversized one, of which none is;
+    // true for an empty one.
     static bool ParseAlarmInfo(const std::string& text, ACSAlarmStruct& out);
 
     // The alarm type of a device event code and, through objectType, the

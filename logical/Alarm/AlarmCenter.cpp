@@ -256,8 +256,11 @@ private:
 
 CAlarmCenter::CAlarmCenter() : m_clock([] { return std::time(nullptr); })
 {
-    // Made first, the picture uploader outlives the center: the alarms the
-    // center deletes last give their stored pictures back to it.
+    // Made first, the URL forwarder and the picture uploader outlive the
+    // center: it takes back from the forwarder the listeners still
+    // registered, and the alarms it deletes last give their stored pictures
+    // back to the uploader.
+    CAlarmUrlUploader::Instance();
     CAlarmImageUploader::Instance();
 }
 
@@ -265,8 +268,8 @@ CAlarmCenter::~CAlarmCenter()
 {
     // The thread calls Run of this class, so it ends before the object goes.
     UninitCenter();
-    // The forwarder outlives the center: it must not call listeners the
-    // center took and nobody took back.
+    // The forwarder must not call listeners the center took and nobody took
+    // back.
     for (const ListenerList* list : {&m_lstPendingListeners, &m_lstActiveListeners})
         for (const ListenerRef& entry : *list)
             CAlarmUrlUploader::Instance()->UnregisterListener(entry->listener);

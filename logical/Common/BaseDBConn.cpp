@@ -86,7 +86,7 @@ std::set<std::string> g_made;
 
 }  // namespace
 
-CBaseDBConn::CBaseDBConn(std::string name) : m_name(std::move(name))
+CBaseDBConn::CBaseDBConn(std::string name, std::optional<Writer> told) : m_name(std::move(name)), m_told(told)
 {
     InitSchemaResources();
     Open();
@@ -226,7 +226,8 @@ bool CBaseDBConn::Run(Statement&& statement)
 
 bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params)
 {
-    return Run([&] { m_conn.Execute(sql, params); });
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return TellWrite(Run([&] { m_conn.Execute(sql, params); }));
 }
 
 bool CBaseDBConn::Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs)
@@ -242,7 +243,8 @@ bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params&
 
 bool CBaseDBConn::Execute(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params)
 {
-    return Run([&] { m_conn.Execute(statement, params); });
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return TellWrite(Run([&] { m_conn.Execute(statement, params); }));
 }
 
 bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params,
@@ -315,13 +317,30 @@ bool CBaseDBConn::EndTransaction()
     }
     if (m_conn.Commit()) {
         t_lastStatementResult = SQLITE_OK;
-        return true;
+        return TellWrite(true);
     }
     t_lastStatementResult = m_conn.LastErrorCode();
     if (m_conn.InTransaction())
         m_conn.Rollback();
     FOUNDRY_LOG_ERROR(kLogical, "Commit on database %s failed; the transaction was rolled back.", m_name.c_str());
-    return false;
+    return TellWrite(false);
+}
+
+// After a write, or a commit, that went in or not: the disk takes the
+// connection's writes while one outside a transaction goes in, and takes
+// none once one fails on it. Gives written back.
+bool CBaseDBConn::TellWrite(bool written)
+{
+    if (!m_told)
+        return written;
+    if (!written) {
+        const std::string reason = LastDiskFailure();
+        if (!reason.empty())
+            Foundry::CDataFolderWrites::Tell(*m_told, false, reason);
+    } else if (m_transactionDepth == 0) {
+        Foundry::CDataFolderWrites::Tell(*m_told, true);
+    }
+    return written;
 }
 
 void CBaseDBConn::LogError(const Rowkeep::CSQlite3Error& error) const

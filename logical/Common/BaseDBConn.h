@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "Rowkeep/SQLite3Conn.h"
+#include "libFoundry/DataFolderWrites.h"
 
 namespace corvane {
 
@@ -23,7 +25,12 @@ namespace corvane {
 class CBaseDBConn
 {
 public:
-    explicit CBaseDBConn(std::string name);
+    using Writer = Foundry::CDataFolderWrites::Writer;
+
+    // With a writer, the data directory's watch hears from the connection
+    // itself when the disk takes none of its statements, and when a write
+    // goes in again.
+    explicit CBaseDBConn(std::string name, std::optional<Writer> told = std::nullopt);
     CBaseDBConn(const CBaseDBConn&) = delete;
     CBaseDBConn& operator=(const CBaseDBConn&) = delete;
     ~CBaseDBConn();
@@ -92,9 +99,11 @@ private:
     void MoveAside();
     void ApplySchema();
     bool EndTransaction();
+    bool TellWrite(bool written);
     void LogError(const Rowkeep::CSQlite3Error& error) const;
 
     const std::string m_name;
+    const std::optional<Writer> m_told;
     std::string m_path;  // of the file open now
     Rowkeep::CSQLite3Conn m_conn;
     std::recursive_mutex m_mutex;

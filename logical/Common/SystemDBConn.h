@@ -10,7 +10,7 @@ extern const char* const kSystemDBName;
 class CSystemDBConn : public CBaseDBConn
 {
 public:
-    CSystemDBConn() : CBaseDBConn(kSystemDBName) {}
+    CSystemDBConn() : CBaseDBConn(kSystemDBName, Writer::SystemDatabase) {}
 };
 
 }  // namespace corvane

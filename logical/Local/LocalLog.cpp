@@ -96,23 +96,39 @@ void ClearThermometricLogsIfDue()
 // nothing more runs in it. A write refused for what it holds (a constraint)
 // is dropped as before, logged by the connection. The data directory's
 // watch hears when writes begin to be kept for a fault of the disk and when
-// the kept ones are written. Used on the log loop only, and by the log
-// store's destructor once the loop has stopped.
+// the kept ones are written. Batches are the local log's, on the log loop.
 class CKeptLogWrites
 {
 public:
     using Write = std::function<bool()>;
+    using Writer = Foundry::CDataFolderWrites::Writer;
+
+    // what names the writes in the log, writer tells of them to the watch.
+    CKeptLogWrites(const char* what, Writer writer) : m_what(what), m_writer(writer) {}
 
     void Run(Write write)
     {
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_batch == Batch::Failed || !RunKept() || !Attempt(write))
             Keep(std::move(write));
     }
 
-    void BeginBatch() { m_batch = OperationLogSession::Begin() ? Batch::Open : Batch::Failed; }
+    // The kept writes, once more.
+    void Retry()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        RunKept();
+    }
+
+    void BeginBatch()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_batch = OperationLogSession::Begin() ? Batch::Open : Batch::Failed;
+    }
 
     void CommitBatch()
     {
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_batch == Batch::None)
             return;
         m_batch = Batch::None;
@@ -124,9 +140,8 @@ public:
         }
         if (batch.empty())
             return;
-        FOUNDRY_LOG_ERROR(kLogical,
-                          "A batch of %zu local log writes did not commit; they are kept to be written again.",
-                          batch.size());
+        FOUNDRY_LOG_ERROR(kLogical, "A batch of %zu %s writes did not commit; they are kept to be written again.",
+                          batch.size(), m_what);
         if (m_kept.empty())
             TellDiskFault();
         m_kept.insert(m_kept.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
@@ -136,9 +151,10 @@ public:
     // One more try at the end; what still does not go in is lost, and said so.
     void Flush()
     {
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (RunKept())
             return;
-        FOUNDRY_LOG_ERROR(kLogical, "%zu local log writes could not be written and are lost.", m_kept.size());
+        FOUNDRY_LOG_ERROR(kLogical, "%zu %s writes could not be written and are lost.", m_kept.size(), m_what);
         m_kept.clear();
     }
 
@@ -160,7 +176,7 @@ private:
             m_kept.pop_front();
         }
         if (hadKept) {
-            FOUNDRY_LOG_INFO(kLogical, "The local log writes kept back are written now.");
+            FOUNDRY_LOG_INFO(kLogical, "The %s writes kept back are written now.", m_what);
             // Those of a batch are in once it commits.
             if (m_batch == Batch::None)
                 TellWritten();
@@ -185,9 +201,8 @@ private:
     void Keep(Write write)
     {
         if (m_kept.empty()) {
-            FOUNDRY_LOG_ERROR(kLogical,
-                              "The local database takes no log writes for now; they are kept to be "
-                              "written again.");
+            FOUNDRY_LOG_ERROR(kLogical, "The %s takes no writes for now; they are kept to be written again.",
+                              m_what);
             TellDiskFault();
         }
         m_kept.push_back(std::move(write));
@@ -196,26 +211,26 @@ private:
 
     // As the first writes are kept: a disk that takes no write is the
     // operator's concern, a locked or damaged file is not.
-    static void TellDiskFault()
+    void TellDiskFault() const
     {
         const std::string reason = CBaseDBConn::LastDiskFailure();
         if (!reason.empty())
-            Foundry::CDataFolderWrites::Tell(Foundry::CDataFolderWrites::Writer::LocalDatabase, false, reason);
+            Foundry::CDataFolderWrites::Tell(m_writer, false, reason);
     }
 
-    static void TellWritten()
-    {
-        Foundry::CDataFolderWrites::Tell(Foundry::CDataFolderWrites::Writer::LocalDatabase, true);
-    }
+    void TellWritten() const { Foundry::CDataFolderWrites::Tell(m_writer, true); }
 
     void DropBeyondLimit()
     {
         for (; m_kept.size() > CLocalLog::kMaxKeptWrites; m_kept.pop_front()) {
-            FOUNDRY_LOG_ERROR(kLogical, "The local log keeps at most %zu writes back; the oldest of them is dropped.",
+            FOUNDRY_LOG_ERROR(kLogical, "The %s keeps at most %zu writes back; the oldest of them is dropped.", m_what,
                               CLocalLog::kMaxKeptWrites);
         }
     }
 
+    const char* const m_what;
+    const Writer m_writer;
+    std::mutex m_mutex;
     std::deque<Write> m_kept;
     std::vector<Write> m_uncommitted;
     Batch m_batch = Batch::None;
@@ -223,7 +238,15 @@ private:
 
 CKeptLogWrites& KeptWrites()
 {
-    static CKeptLogWrites writes;
+    static CKeptLogWrites writes("local log", Foundry::CDataFolderWrites::Writer::LocalDatabase);
+    return writes;
+}
+
+// Run on their writers' threads; those kept are run again with the log's
+// writes, on the log loop.
+CKeptLogWrites& KeptSystemWrites()
+{
+    static CKeptLogWrites writes("System database", Foundry::CDataFolderWrites::Writer::SystemDatabase);
     return writes;
 }
 
@@ -297,6 +320,7 @@ public:
     {
         OptimizationLog(BatchBegin::InPlace);
         KeptWrites().Run(std::move(m_write));
+        KeptSystemWrites().Retry();
     }
 
 private:
@@ -403,6 +427,12 @@ CLocalLog::CLocalLog()
 CLocalLog::~CLocalLog()
 {
     KeptWrites().Flush();
+    KeptSystemWrites().Flush();
+}
+
+void CLocalLog::RunSystemWrite(std::function<bool()> write)
+{
+    KeptSystemWrites().Run(std::move(write));
 }
 
 void AddAlarmLogRow(AlarmLogStruct&& row)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     static constexpr std::size_t kMaxKeptWrites = 10000;
     // Thermometric readings are kept this many days, whatever the log retention says.
     static constexpr int kThermometricRetentionDays = 7;
+
+    // A write of the System database that a full disk must not lose: run at
+    // once behind those kept before it, or kept the same way as the log's
+    // own and run again with the log's next writes (and at the end). The
+    // write gives false when it did not go in. Any thread.
+    static void RunSystemWrite(std::function<bool()> write);
 
     // Continues the alarm-log IDs after the largest stored one.
     CLocalLog();

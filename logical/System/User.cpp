@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "logical/Local/LocalLog.h"
 #include "logical/System/DatabaseSession/UserInfo.h"
 #include "logical/System/DatabaseSession/UserPermissionSession.h"
 #include "logical/System/DatabaseSession/UserSession.h"
@@ -116,7 +117,10 @@ void CUser::UpdateLoginInfo()
         loginTimes = ++m_nLoginTimes;
         lastLoginTime = m_nLastLoginTime = static_cast<std::int64_t>(std::time(nullptr));
     }
-    UserSession::UpdateLoginInfo(loginTimes, lastLoginTime, m_nID);
+    const std::uint32_t id = m_nID;
+    // Kept through a full disk, as the log's rows are.
+    CLocalLog::RunSystemWrite(
+        [loginTimes, lastLoginTime, id] { return UserSession::UpdateLoginInfo(loginTimes, lastLoginTime, id); });
 }
 
 bool CUser::VerifyPermission(Permission::Type type, std::int32_t iParam, std::int32_t /*reserved*/,

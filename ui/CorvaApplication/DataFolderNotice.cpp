@@ -86,8 +86,9 @@ QString CDataFolderNotice::NotWritableText(const QString& folder, const QString&
 QString CDataFolderNotice::WritesStoppedText(const QString& folder, const QString& reason)
 {
     return CannotBeWritten(folder, reason) +
-           tr("\n\nUntil the client can write there again, this session is not recorded: no log, no logins. Make "
-              "room on its disk or make the folder writable for this user.");
+           tr("\n\nUntil the client can write there again, this session is not recorded: no log, no logins, and no "
+              "change of the settings or the accounts is kept. Make room on its disk or make the folder writable "
+              "for this user.");
 }
 
 QString CDataFolderNotice::WritesGoOnText(const QString& folder)

@@ -8,7 +8,8 @@ namespace Corvane {
 // Tells the operator, in a message box that names the data folder, when the
 // client cannot write there: at the start, when no file can be made in it
 // (the client then does not start), and while it runs, when the writes that
-// keep the session's record (the log file, the local logs) stop going in and
+// keep the session's record (the log file, the local logs, the System
+// database of settings, accounts and logins) stop going in and
 // again once they go in. GUI thread; the writes are told by any thread.
 class CDataFolderNotice : public QObject
 {

@@ -94,9 +94,9 @@ void UserSession::UpdateBasicInfo(const std::string& name, const std::string& pa
                                             {storedName, UserInfo::Cut(password), role, id});
 }
 
-void UserSession::UpdateLoginInfo(std::int32_t loginTimes, std::int64_t lastLoginTime, std::uint32_t id)
+bool UserSession::UpdateLoginInfo(std::int32_t loginTimes, std::int64_t lastLoginTime, std::uint32_t id)
 {
-    SystemSessionUtil::SystemConn().Execute("UPDATE User SET LoginTimes = ?, LastLoginTime = ? WHERE ID = ?",
+    return SystemSessionUtil::SystemConn().Execute("UPDATE User SET LoginTimes = ?, LastLoginTime = ? WHERE ID = ?",
                                             {loginTimes, LoginTimeValue(lastLoginTime), id});
 }
 

@@ -22,7 +22,8 @@ public:
     // name cannot be encrypted.
     static void UpdateBasicInfo(const std::string& name, const std::string& password, UserRole::Type role,
                                 std::uint32_t id);
-    static void UpdateLoginInfo(std::int32_t loginTimes, std::int64_t lastLoginTime, std::uint32_t id);
+    // False when the database did not take it.
+    static bool UpdateLoginInfo(std::int32_t loginTimes, std::int64_t lastLoginTime, std::uint32_t id);
     static void Remove(std::uint32_t id);
     // The account with ID 1, the first one created; false when there is
     // none or its name does not decrypt.

@@ -138,33 +138,63 @@ TEST(ACSAlarmDocumentTest, IdentityCardAndPeopleCountingComeFromTheirChildren)
     EXPECT_EQ(record.ExtEventType, 1);
 }
 
-TEST(ACSAlarmDocumentTest, AMalformedOrOversizedDocumentIsLoggedAndNotRead)
+// A document that breaks off keeps the fields closed before the fault; the
+// element it breaks in, and all after it, fill nothing.
+TEST(ACSAlarmDocumentTest, AMalformedDocumentKeepsWhatWasReadBeforeTheFaultAndIsLogged)
 {
-    const std::string cardElement = "<ExtEventCardNo>" + kCardNo + "</ExtEventCardNo>";
+    const std::string head = "<EventInfo><ExtEventCardNo>" + kCardNo + "</ExtEventCardNo><ExtEventDoorID>2</ExtEventDoorID>";
     const struct
     {
         const char* name;
         std::string document;
+        bool cardAndDoor;  // read before the fault
+        int readerID;
+        std::string cardName;
     } cases[] = {
-        {"unclosed", "<EventInfo>" + cardElement + "<ExtEventDoorID>2</ExtEventDoorID>"},
-        {"mismatched", "<EventInfo>" + cardElement + "<ExtEventDoorID>2</ExtEventReaderID></EventInfo>"},
-        {"junk after the root", "<EventInfo>" + cardElement + "</EventInfo><x"},
-        {"no XML", kCardNo + " swiped"},
-        {"oversized",
-         "<EventInfo>" + cardElement + std::string(CACSAlarmFactory::kMaxDocumentBytes, ' ') + "</EventInfo>"},
+        {"cut short after a field", head + "<ExtEventReaderID>3</ExtEventReaderID>", true, 3, ""},
+        {"cut short inside a field", head + "<ExtEventReaderID>3", true, 0, ""},
+        {"a byte that is no UTF-8 half-way",
+         head + "<ExtEventReaderID>3\xff</ExtEventReaderID><ExtEventType>4</ExtEventType></EventInfo>", true, 0, ""},
+        {"a stray '<' half-way", head + "<ExtEventReaderID>3<</ExtEventReaderID></EventInfo>", true, 0, ""},
+        {"mismatched end tag", head + "<ExtEventReaderID>3</ExtEventRoleID></EventInfo>", true, 0, ""},
+        {"broken inside the identity card",
+         head + "<ExtEventIdentityCardInfo><Name>Ann Lee</Name><Sex>2</Se", true, 0, "Ann Lee"},
+        {"junk after the root", head + "<ExtEventReaderID>3</ExtEventReaderID></EventInfo><x", true, 3, ""},
+        {"broken in the first field", "<EventInfo><ExtEventCardNo>" + kCardNo + "&bad;</ExtEventCardNo>" +
+                                          "<ExtEventDoorID>2</ExtEventDoorID></EventInfo>",
+         false, 0, ""},
+        {"no XML", kCardNo + " swiped", false, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         ACSAlarmStruct record;
-        record.ExtEventDoorID = 77;
         EXPECT_FALSE(CACSAlarmFactory::ParseAlarmInfo(c.document, record));
-        EXPECT_EQ(record.ExtEventDoorID, 77) << "nothing of a broken document is taken";
-        EXPECT_TRUE(record.ExtEventCardNo.empty());
-        EXPECT_TRUE(log.Contains("ccess-control event document")) << log.Text();
+        EXPECT_EQ(record.ExtEventCardNo, c.cardAndDoor ? kCardNo : "");
+        EXPECT_EQ(record.ExtEventDoorID, c.cardAndDoor ? 2 : 0);
+        EXPECT_EQ(record.ExtEventReaderID, c.readerID);
+        EXPECT_EQ(record.ExtEventType, 0) << "nothing after the fault is read";
+        EXPECT_EQ(record.ExtEventIdentityCardInfo.Name, c.cardName);
+        EXPECT_EQ(record.ExtEventIdentityCardInfo.Sex, 0);
+        EXPECT_TRUE(log.Contains("Malformed access-control event document")) << log.Text();
+        EXPECT_TRUE(log.Contains("the rest of it is not read")) << log.Text();
         EXPECT_FALSE(log.Contains(kCardNo)) << "the document's content is never logged";
     }
+}
+
+TEST(ACSAlarmDocumentTest, AnOversizedDocumentIsLoggedAndNotReadAndAnEmptyOneIsNoFault)
+{
+    LogCapture log;
     ACSAlarmStruct record;
+    record.ExtEventDoorID = 77;
+    EXPECT_FALSE(CACSAlarmFactory::ParseAlarmInfo("<EventInfo><ExtEventCardNo>" + kCardNo + "</ExtEventCardNo>" +
+                                                      std::string(CACSAlarmFactory::kMaxDocumentBytes, ' ') +
+                                                      "</EventInfo>",
+                                                  record));
+    EXPECT_EQ(record.ExtEventDoorID, 77) << "nothing of an oversized document is taken";
+    EXPECT_TRUE(record.ExtEventCardNo.empty());
+    EXPECT_TRUE(log.Contains("ccess-control event document longer than")) << log.Text();
+    EXPECT_FALSE(log.Contains(kCardNo));
     EXPECT_TRUE(CACSAlarmFactory::ParseAlarmInfo("", record)) << "an empty document is no fault";
 }
 
@@ -471,15 +501,18 @@ TEST_F(ACSAlarmFactoryTest, UnknownCodesAndDevicesRaiseNothingAndGiveThePictures
         EXPECT_FALSE(CAlarmImageUploader::Instance()->GetAlarmPic(data, length, id)) << "picture " << id << " kept";
 }
 
-TEST_F(ACSAlarmFactoryTest, AMalformedDocumentStillRaisesTheAlarmAndIsLoggedWithoutItsContent)
+TEST_F(ACSAlarmFactoryTest, AMalformedDocumentRaisesTheAlarmWithWhatWasReadAndIsLoggedWithoutItsContent)
 {
     LogCapture log;
     const lbx::sim::AcsEventReport report = Report(0x30902);
-    const std::string broken = "<EventInfo><ExtEventCardNo>" + kCardNo + "</ExtEventCardNo><ExtEventReaderID>1";
+    const std::string broken = "<EventInfo><ExtEventCardNo>" + kCardNo +
+                               "</ExtEventCardNo><ExtEventReaderID>2</ExtEventReaderID><ExtEventInOut>1\xff";
     const auto begun = Raise(lbx::sim::MakeAcsEventRecord(kAcsGUID, report), broken.c_str());
     ASSERT_EQ(begun.size(), 1u);
     EXPECT_EQ(begun[0].type, 202002);
-    EXPECT_TRUE(begun[0].record.ExtEventCardNo.empty());
+    EXPECT_EQ(begun[0].record.ExtEventCardNo, kCardNo) << "read before the fault";
+    EXPECT_EQ(begun[0].objectGUID, ElementGUID(simsite::ElementKind::CardReader, 2)) << "the reader read before it";
+    EXPECT_EQ(begun[0].record.ExtEventInOut, 0);
     EXPECT_EQ(begun[0].record.ExtEventCode, 0x30902);
     EXPECT_TRUE(log.Contains("Malformed access-control event document")) << log.Text();
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "libFoundry/DataFolderWrites.h"
 #include "logical/Common/BaseDBConn.h"
 #include "logical/Common/SetAsideDatabases.h"
 #include "support/DamagedDatabase.h"
@@ -265,6 +266,56 @@ TEST_F(BaseDBConnTest, FailedCommitReachesTheCallerAndRollsBackWhole)
         EXPECT_TRUE(conn.Commit());
         EXPECT_EQ(CountRows(conn, "Parent"), 3);
     }
+}
+
+// The System database's writes (settings, accounts, logins) reach the
+// operator through the data directory's watch: told when the disk takes none
+// of them, and when one goes in again outside a transaction or with its
+// commit. Reads say nothing either way.
+TEST_F(BaseDBConnTest, AConnectionWithAWriterTellsWhenTheDiskTakesNoneOfItsWritesAndWhenItTakesThemAgain)
+{
+    using Foundry::CDataFolderWrites;
+    CDataFolderWrites::Tell(CDataFolderWrites::Writer::SystemDatabase, true);
+    std::vector<std::string> heard;
+    CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
+        heard.push_back(writable ? "goes on" : "stopped: " + reason);
+    });
+    FaultyDisk disk;
+    CBaseDBConn untold("Local");
+    CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
+    ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+    ASSERT_TRUE(untold.Execute("CREATE TABLE Sample (ID INTEGER)"));
+    EXPECT_TRUE(heard.empty());
+
+    disk.Set(FaultyDisk::Fault::Full);
+    EXPECT_FALSE(untold.Execute("INSERT INTO Sample VALUES (1)"));
+    EXPECT_TRUE(heard.empty()) << "a connection without a writer tells nothing";
+    EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+    EXPECT_EQ(heard, std::vector<std::string>{"stopped: database or disk is full"});
+    EXPECT_EQ(CountRows(conn, "Sample"), 0) << "a read goes in, and says nothing";
+    EXPECT_EQ(heard.size(), 1u);
+
+    disk.Set(FaultyDisk::Fault::FullAtCommit);
+    ASSERT_TRUE(conn.Begin());
+    EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+    EXPECT_EQ(heard.size(), 1u) << "not in until it commits";
+    EXPECT_FALSE(conn.Commit());
+    EXPECT_EQ(heard.size(), 1u);
+
+    disk.Set(FaultyDisk::Fault::None);
+    ASSERT_TRUE(conn.Begin());
+    EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (3)"));
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(conn.Commit());
+    EXPECT_EQ(heard, (std::vector<std::string>{"stopped: database or disk is full", "goes on"}));
+
+    disk.Set(FaultyDisk::Fault::WriteError);
+    EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (4)"));
+    disk.Set(FaultyDisk::Fault::None);
+    EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (5)"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"stopped: database or disk is full", "goes on",
+                                               "stopped: disk I/O error", "goes on"}));
+    CDataFolderWrites::SetListener(nullptr);
 }
 
 TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)

@@ -6,9 +6,13 @@
 
 #include "LocalLogTestBase.h"
 #include "libFoundry/DataFolderWrites.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/SystemDBConn.h"
 #include "logical/Local/AlarmLogRowWrite.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/LogIDCacheManager.h"
+#include "logical/System/DatabaseSession/UserSession.h"
+#include "logical/System/User.h"
 #include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 
@@ -271,6 +275,46 @@ TEST_F(LocalLogKeptWritesTest, WritesStillKeptWhenTheStoreGoesAreTriedOnceMore)
         EXPECT_EQ(log.Contains("ERROR Vexl 3 local log writes could not be written and are lost."), faultLasts)
             << log.Text();
     }
+}
+
+// The logins of a session on a full disk are kept as the log's rows are, in
+// their order, and written with the log's first write once there is room; the
+// data directory's watch hears the System database stop and go on.
+TEST_F(LocalLogKeptWritesTest, LoginCountsTheSystemDatabaseCannotTakeAreWrittenOnceThereIsRoom)
+{
+    using Writer = Foundry::CDataFolderWrites::Writer;
+    Foundry::CDataFolderWrites::Tell(Writer::LocalDatabase, true);
+    Foundry::CDataFolderWrites::Tell(Writer::SystemDatabase, true);
+    std::vector<std::string> heard;
+    Foundry::CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
+        heard.push_back(writable ? "goes on" : "stopped: " + reason);
+    });
+    Foundry::CSingleton<CSystemDBConn>::Instance()->Reopen();  // through the faulty disk
+    UserSession::Insert(UserInfo(1, "alice", "digest", UserRole::Operator, 4, -1));
+    const auto storedLoginTimes = [] {
+        std::vector<UserInfo> users;
+        UserSession::Query(users);
+        return users.empty() ? -1 : users[0].LoginTimes;
+    };
+    CUser user(1, "alice", "digest", UserRole::Operator, 4, -1);
+    CLocalLog store;
+    LogCapture log;
+
+    SetFault(FaultyDisk::Fault::Full);
+    user.UpdateLoginInfo();
+    user.UpdateLoginInfo();
+    EXPECT_EQ(storedLoginTimes(), 4);
+    EXPECT_EQ(heard, std::vector<std::string>{"stopped: database or disk is full"});
+    EXPECT_TRUE(log.Contains("The System database takes no writes for now; they are kept to be written again."))
+        << log.Text();
+
+    SetFault(FaultyDisk::Fault::None);
+    WriteSystemLogs(store, 0, 1);
+    RunQueuedWrites();
+    EXPECT_EQ(storedLoginTimes(), 6) << "both logins, the later last";
+    EXPECT_EQ(heard, (std::vector<std::string>{"stopped: database or disk is full", "goes on"}));
+    EXPECT_TRUE(log.Contains("The System database writes kept back are written now.")) << log.Text();
+    Foundry::CDataFolderWrites::SetListener(nullptr);
 }
 
 }  // namespace local_log_kept_writes_test

@@ -43,6 +43,7 @@ protected:
     {
         CDataFolderWrites::Tell(Writer::LogFile, true);
         CDataFolderWrites::Tell(Writer::LocalDatabase, true);
+        CDataFolderWrites::Tell(Writer::SystemDatabase, true);
     }
 
     // Answers the boxes to come with OK and keeps their titles and texts.
@@ -90,6 +91,25 @@ TEST_F(DataFolderNoticeTest, WritesThatStopAreToldOnceAndAgainWhenTheyGoOn)
     ASSERT_EQ(m_shown.size(), 2u);
     EXPECT_EQ(m_shown[1], "Corvane: The data folder\n" + Folder() +
                               "\ncan be written again: the client records this session there once more.");
+}
+
+// Settings, accounts and logins that stop going in are told as the log's
+// writes are, with the System database's reason.
+TEST_F(DataFolderNoticeTest, TheSystemDatabaseTakingNoWritesIsToldAsTheLogsAre)
+{
+    CDataFolderNotice notice(QStringLiteral("Corvane"));
+    notice.Listen();
+    AnswerBoxes(2);
+    CDataFolderWrites::Tell(Writer::SystemDatabase, false, "attempt to write a readonly database");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0],
+              "Corvane: " + CDataFolderNotice::WritesStoppedText(Folder(), "attempt to write a readonly database"));
+    EXPECT_TRUE(m_shown[0].contains("no change of the settings or the accounts is kept")) << m_shown[0].toStdString();
+    CDataFolderWrites::Tell(Writer::SystemDatabase, true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(m_shown[1], "Corvane: " + CDataFolderNotice::WritesGoOnText(Folder()));
 }
 
 // Lines lost before the client listens (while it reads its files) are told as
