@@ -146,8 +146,10 @@ bool CBaseDialog::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         case QEvent::MouseMove:
-            if (m_bDragging)
-                move(static_cast<QMouseEvent*>(event)->globalPos() - m_ptDragOffset);
+            if (m_bDragging) {
+                const QPoint cursor = static_cast<QMouseEvent*>(event)->globalPos();
+                DragWindowTo(this, *m_pTitleBar, cursor - m_ptDragOffset, cursor);
+            }
             break;
         case QEvent::MouseButtonRelease:
             m_bDragging = false;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 
 namespace CorvaGUIToolkit {
 
@@ -74,7 +75,7 @@ void CFancyTitle::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget* window = TitledWindow();
     if (m_bDragging && window && (event->buttons() & Qt::LeftButton))
-        window->move(event->globalPos() + m_ptDragOffset);
+        DragWindowTo(window, *this, event->globalPos() + m_ptDragOffset, event->globalPos());
     QFrame::mouseMoveEvent(event);
 }
 

@@ -106,6 +106,40 @@ void KeepOnScreen(QWidget* window)
         SetWindowGeometry(*window, GetOnScreenGeometry(window));
 }
 
+namespace {
+
+// The start of a span of that length moved no further than needed to lie on
+// [low, high]; a span longer than that covers it.
+int KeepSpanOn(int start, int length, int low, int high)
+{
+    const int lastStart = high - length + 1;
+    return length <= high - low + 1 ? qBound(low, start, lastStart) : qBound(lastStart, start, low);
+}
+
+}  // namespace
+
+QPoint KeepTitleBarOnArea(const QPoint& wantedTopLeft, const QRect& titleBar, const QRect& area)
+{
+    if (area.isEmpty())
+        return wantedTopLeft;
+    const QRect wanted = titleBar.translated(wantedTopLeft);
+    const QPoint kept(KeepSpanOn(wanted.left(), wanted.width(), area.left(), area.right()),
+                      KeepSpanOn(wanted.top(), wanted.height(), area.top(), area.bottom()));
+    return wantedTopLeft + kept - wanted.topLeft();
+}
+
+void DragWindowTo(QWidget* window, const QWidget& titleBar, const QPoint& topLeft, const QPoint& cursor)
+{
+    if (!window)
+        return;
+    const QScreen* screen = QGuiApplication::screenAt(cursor);
+    if (!screen)
+        screen = ScreenOf(*window);
+    const QPoint frameMargin = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    const QRect titleInFrame(titleBar.mapTo(window, QPoint(0, 0)) + frameMargin, titleBar.size());
+    window->move(KeepTitleBarOnArea(topLeft, titleInFrame, screen ? screen->availableGeometry() : QRect()));
+}
+
 void MoveToScreenCenter(QWidget* window)
 {
     if (!window)

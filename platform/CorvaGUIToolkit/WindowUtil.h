@@ -53,6 +53,17 @@ QRect GetOnScreenGeometry(const QWidget* window);
 // maximised or full-screen window is left to the window system.
 void KeepOnScreen(QWidget* window);
 
+// Where a window dragged by its title bar goes when the drag asks for the
+// frame's top-left corner wantedTopLeft: moved no further than needed to keep
+// the title bar (titleBar, in frame coordinates) whole on the area, so that
+// the buttons on it stay in reach; a title bar wider than the area spans it.
+// An empty area (no screen) leaves the corner as it is.
+QPoint KeepTitleBarOnArea(const QPoint& wantedTopLeft, const QRect& titleBar, const QRect& area);
+
+// A title bar's drag: moves window's frame to topLeft, kept as above on the
+// available area of the screen under the cursor (the window's own when none).
+void DragWindowTo(QWidget* window, const QWidget& titleBar, const QPoint& topLeft, const QPoint& cursor);
+
 // Centres the window on the available area of the screen it stands on (the
 // primary one when none), shrunk to that area when it is larger.
 void MoveToScreenCenter(QWidget* window);

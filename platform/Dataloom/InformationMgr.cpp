@@ -32,6 +32,7 @@ struct Shared
     std::mutex mutex;
     QStringList events;
     int displayTimeMs = CInformationMgr::kDefaultDisplayTimeMs;
+    int failureDisplayTimeMs = CInformationMgr::kDefaultFailureDisplayTimeMs;
     QList<QPointer<CInformationNotice>> notices;  // GUI thread only
 };
 
@@ -68,7 +69,7 @@ void StackNotices(QScreen* screen)
     }
 }
 
-void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUntilClicked)
+void ShowNotice(const QString& text, QWidget* parent, bool warning, int displayTimeMs)
 {
     QScreen* screen = ScreenOf(parent);
     if (!screen) {
@@ -84,12 +85,31 @@ void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUnt
     // the list's guard of the closed one reads null by then.
     QObject::connect(
         notice, &QObject::destroyed, screen, [screen] { StackNotices(screen); }, Qt::QueuedConnection);
-    int displayTimeMs = 0;
-    {
-        std::lock_guard<std::mutex> lock(State().mutex);
-        displayTimeMs = stayUntilClicked ? 0 : State().displayTimeMs;
-    }
     notice->ShowFor(displayTimeMs);
+}
+
+// The display time of the shared state that member names.
+int DisplayTime(int Shared::*member)
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    return State().*member;
+}
+
+// Shows the notice on the GUI thread, whichever thread asks.
+void PostNotice(const QString& text, QWidget* parent, bool warning, int displayTimeMs)
+{
+    if (OnGuiThread()) {
+        ShowNotice(text, parent, warning, displayTimeMs);
+        return;
+    }
+    if (!QCoreApplication::instance())
+        return;
+    // The parent may be gone by the time the GUI thread gets to the notice.
+    QPointer<QWidget> guardedParent(parent);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guardedParent, text, warning, displayTimeMs] { ShowNotice(text, guardedParent, warning, displayTimeMs); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -99,23 +119,15 @@ CInformationMgr::CInformationMgr(QObject* parent) : QObject(parent) {}
 void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool warning,
                                                          bool stayUntilClicked, bool addEvent)
 {
+    Notify(text, parent, warning, stayUntilClicked ? 0 : DisplayTime(&Shared::displayTimeMs), addEvent);
+}
+
+void CInformationMgr::Notify(const QString& text, QWidget* parent, bool warning, int displayTimeMs, bool addEvent)
+{
     FOUNDRY_LOG_INFO(kDataloomLogger, "Notice: %s", qUtf8Printable(text));
     if (addEvent)
         ListEvent(text);
-    if (OnGuiThread()) {
-        ShowNotice(text, parent, warning, stayUntilClicked);
-        return;
-    }
-    if (!QCoreApplication::instance())
-        return;
-    // The parent may be gone by the time the GUI thread gets to the notice.
-    QPointer<QWidget> guardedParent(parent);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [guardedParent, text, warning, stayUntilClicked] {
-            ShowNotice(text, guardedParent, warning, stayUntilClicked);
-        },
-        Qt::QueuedConnection);
+    PostNotice(text, parent, warning, displayTimeMs);
 }
 
 void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent)
@@ -158,7 +170,8 @@ void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& picturePath
 void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& message,
                                         QWidget* parent)
 {
-    ShowInformationAtScreenRightBottom(ErrorNotice(errorText, objectName, message), parent, true, true, true);
+    Notify(ErrorNotice(errorText, objectName, message), parent, true, DisplayTime(&Shared::failureDisplayTimeMs),
+           true);
 }
 
 QString CInformationMgr::ErrorNotice(const QString& errorText, const QString& objectName, const QString& message)
@@ -184,6 +197,12 @@ void CInformationMgr::SetDisplayTime(int milliseconds)
 {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().displayTimeMs = milliseconds;
+}
+
+void CInformationMgr::SetFailureDisplayTime(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().failureDisplayTimeMs = milliseconds;
 }
 
 // Whichever instance lists the text, the announcement comes from the one the

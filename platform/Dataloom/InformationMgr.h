@@ -22,6 +22,8 @@ class CInformationMgr : public QObject
 
 public:
     static constexpr int kDefaultDisplayTimeMs = 5000;
+    // Long enough to read a failure naming several cameras.
+    static constexpr int kDefaultFailureDisplayTimeMs = 15000;
 
     explicit CInformationMgr(QObject* parent = nullptr);
 
@@ -41,8 +43,8 @@ public:
     // A notice naming the picture just saved; announced through
     // SignalShowSnapshotAtScreenRightBottom of the singleton's instance.
     void ShowSnapshotAtScreenRightBottom(const QString& picturePath, QWidget* parent);
-    // A failure that stays until clicked, also listed among the events: the
-    // object's name (a camera or device; may be empty), what failed and the
+    // A failure notice, also listed among the events, that stays for the
+    // failure display time (a click closes it sooner): the object's name (a camera or device; may be empty), what failed and the
     // error's text, as in "Gate starts preview failed. Connecting to the
     // device failed."
     void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& message,
@@ -56,6 +58,8 @@ public:
 
     // How long a notice stays open; 0 or less keeps every notice until clicked.
     void SetDisplayTime(int milliseconds);
+    // The same for the failure notices of ShowLastErrorInfo.
+    void SetFailureDisplayTime(int milliseconds);
     // Closes the notices still open; GUI thread only.
     void CloseAllNotices();
 
@@ -67,6 +71,9 @@ signals:
     void SignalShowSnapshotAtScreenRightBottom(const QString& picturePath, QWidget* parent);
 
 private:
+    // Logs the text, lists it among the events when asked and shows it for
+    // that long (0 or less: until clicked).
+    static void Notify(const QString& text, QWidget* parent, bool warning, int displayTimeMs, bool addEvent);
     static void ListEvent(const QString& text);
 };
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -77,6 +79,33 @@ TEST(BaseDialogTest, MaximiseFillsTheScreenAndTheTitlesDoubleClickSwitchesBackWh
     ASSERT_TRUE(dialog.IsMaximize());
     dialog.showNormal();
     EXPECT_FALSE(dialog.IsMaximize());
+}
+
+TEST(BaseDialogTest, DraggingTheTitleBarBelowTheScreenKeepsItAndTheCloseButtonInReach)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CorvaGUIToolkit::CBaseDialog dialog;
+    dialog.setFixedSize(300, 200);
+    dialog.move(screen.topLeft() + QPoint(20, 20));
+    dialog.show();
+    QWidget* titleBar = dialog.GetCloseBtn()->parentWidget();
+    const QPoint grip(40, titleBar->height() / 2);
+    auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, titleBar->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(titleBar, &event);
+    };
+    const QPoint start = titleBar->mapToGlobal(grip);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(60, 40), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.pos(), screen.topLeft() + QPoint(80, 60)) << "on the screen the dialog follows the mouse";
+    send(QEvent::MouseMove, QPoint(start.x(), screen.bottom() + 400), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(start.x(), screen.bottom() + 400), Qt::LeftButton, Qt::NoButton);
+
+    const QRect title(titleBar->mapToGlobal(QPoint(0, 0)), titleBar->size());
+    EXPECT_TRUE(screen.contains(title));
+    EXPECT_EQ(title.bottom(), screen.bottom()) << "moved no further than the edge";
+    const QRect close(dialog.GetCloseBtn()->mapToGlobal(QPoint(0, 0)), dialog.GetCloseBtn()->size());
+    EXPECT_TRUE(screen.contains(close));
 }
 
 }  // namespace base_dialog_test

@@ -64,6 +64,17 @@ TEST_F(FancyTitleTest, DraggingTheTitleMovesTheWindowAndAClickIsReported)
     EXPECT_EQ(m_window.pos(), start + QPoint(40, 30));
 }
 
+TEST_F(FancyTitleTest, ADragBeyondTheScreensEdgeKeepsTheTitleOnTheScreen)
+{
+    const QRect area = m_window.screen()->availableGeometry();
+    const QPoint inside(50, 10);
+    for (const QPoint& far : {QPoint(50, area.height() + 900), QPoint(area.width() + 900, 10), QPoint(-900, -900)}) {
+        Drag(inside, far);
+        const QRect title(m_pTitle->mapToGlobal(QPoint(0, 0)), m_pTitle->size());
+        EXPECT_TRUE(area.contains(title)) << far.x() << "," << far.y();
+    }
+}
+
 TEST_F(FancyTitleTest, DoubleClickSwitchesBetweenNormalAndTheMaximiseModeOnceEnabled)
 {
     const QPoint inside(50, 10);

@@ -120,6 +120,37 @@ TEST(WindowUtilTest, CentringOnAnAreaSmallerThanTheWindowKeepsItsTitleBarOnTheAr
     EXPECT_EQ(CorvaGUIToolkit::CentredTopLeft(kSmallScreen, QSize(1024, 768)), QPoint(-12, -69));
 }
 
+TEST(WindowUtilTest, ADraggedWindowKeepsItsWholeTitleBarOnTheArea)
+{
+    // A 300 x 200 window whose 30-pixel title bar starts 2 pixels below its frame's top.
+    const QRect title(0, 2, 300, 30);
+    const struct
+    {
+        const char* name;
+        QPoint wanted;
+        QPoint kept;
+    } cases[] = {
+        {"on the area: as dragged", QPoint(150, 80), QPoint(150, 80)},
+        {"the rest of the window may leave the area", QPoint(150, 560), QPoint(150, 560)},
+        {"below the bottom edge: the title bar stays on it", QPoint(150, 900), QPoint(150, 568)},
+        {"above the top edge", QPoint(150, -40), QPoint(150, 28)},
+        {"beyond the right edge: the close button stays in reach", QPoint(700, 80), QPoint(600, 80)},
+        {"beyond the left edge", QPoint(-50, 80), QPoint(100, 80)},
+        {"beyond a corner", QPoint(2000, 2000), QPoint(600, 568)},
+    };
+    for (const auto& c : cases) {
+        const QPoint kept = CorvaGUIToolkit::KeepTitleBarOnArea(c.wanted, title, kSmallScreen);
+        EXPECT_EQ(kept, c.kept) << c.name;
+        EXPECT_TRUE(kSmallScreen.contains(title.translated(kept))) << c.name;
+    }
+    const QRect wide(0, 0, 1000, 30);
+    EXPECT_EQ(CorvaGUIToolkit::KeepTitleBarOnArea(QPoint(300, 50), wide, kSmallScreen), QPoint(100, 50))
+        << "a title bar wider than the area spans it";
+    EXPECT_EQ(CorvaGUIToolkit::KeepTitleBarOnArea(QPoint(-400, 50), wide, kSmallScreen), QPoint(-100, 50));
+    EXPECT_EQ(CorvaGUIToolkit::KeepTitleBarOnArea(QPoint(150, 900), title, QRect()), QPoint(150, 900))
+        << "no screen: nothing to keep it on";
+}
+
 TEST(WindowUtilTest, WindowsOpenAndAreSavedWithTheirTitleBarOnTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

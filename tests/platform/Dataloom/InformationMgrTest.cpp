@@ -42,6 +42,7 @@ protected:
         m_manager.CloseAllNotices();
         m_manager.ClearEventList();
         m_manager.SetDisplayTime(CInformationMgr::kDefaultDisplayTimeMs);
+        m_manager.SetFailureDisplayTime(CInformationMgr::kDefaultFailureDisplayTimeMs);
     }
 
     CInformationMgr m_manager;
@@ -151,6 +152,40 @@ TEST_F(InformationMgrTest, NoticesStackUpwardsAndOneThatWaitsForAClickStays)
 
     QTest::mouseClick(first, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().isEmpty(); }, 5000));
+}
+
+// A failed search's notice is read and then goes by itself, later than a
+// plain one; its text stays among the events.
+TEST_F(InformationMgrTest, AFailureNoticeStaysLongerThanAPlainOneAndThenClosesItself)
+{
+    EXPECT_GT(CInformationMgr::kDefaultFailureDisplayTimeMs, CInformationMgr::kDefaultDisplayTimeMs);
+    m_manager.SetDisplayTime(10);
+    m_manager.SetFailureDisplayTime(60000);
+    m_manager.ShowLastErrorInfo("The device does not support this function.", "Door", "Failed to search data.",
+                                nullptr);
+    m_manager.ShowInformationAtScreenRightBottom("Searching done.", nullptr, false, false, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return OpenNotices().size() == 1; }, 5000));
+    ASSERT_EQ(OpenNotices().value(0)->GetText(),
+              "Door Failed to search data. The device does not support this function.")
+        << "the plain notice went first";
+    EXPECT_TRUE(OpenNotices().value(0)->property("warning").toBool());
+    m_manager.CloseAllNotices();
+
+    m_manager.SetFailureDisplayTime(10);
+    m_manager.ShowLastErrorInfo("Connecting to the device failed.", "Gate", "Failed to search data.", nullptr);
+    ASSERT_EQ(OpenNotices().size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().isEmpty(); }, 5000)) << "no click is needed";
+    EXPECT_EQ(m_manager.GetEventList().join(" | ").toStdString(),
+              "Door Failed to search data. The device does not support this function. | "
+              "Gate Failed to search data. Connecting to the device failed.");
+
+    m_manager.SetFailureDisplayTime(0);
+    m_manager.SetDisplayTime(10);
+    m_manager.ShowLastErrorInfo("Connecting to the device failed.", "Dock", "", nullptr);
+    m_manager.ShowInformationAtScreenRightBottom("Searching done.", nullptr, false, false, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return OpenNotices().size() == 1; }, 5000));
+    QTest::mouseClick(OpenNotices().value(0), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().isEmpty(); }, 5000)) << "none: it waits for a click";
 }
 
 // A page searching behind a modal dialog raises failures that wait for a

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
@@ -31,6 +32,15 @@ CPlayWndFrame::CPlayWndFrame(QWidget* parent) : QFrame(parent)
     Q_UNUSED(registered);
     // Its own filter, so the owner still receives every event of the frame.
     installEventFilter(this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CPlayWndFrame::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.end();
+    QFrame::paintEvent(event);
 }
 
 bool CPlayWndFrame::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,8 @@ class QSize;
 // The player's video surface: the playback library renders into its native
 // window, and a drag on it selects the part of the picture to zoom into.
 // Zooming nests: a drag on a zoomed picture selects within the part shown.
+// Without a picture it paints itself black: as a native window it shows no
+// other widget's background, so it would keep whatever was on screen before.
 // GUI thread, except DrawRect.
 class CPlayWndFrame : public QFrame
 {
@@ -34,6 +36,9 @@ public:
 
     // The part of the picture shown, in pixels of the whole picture.
     QRect GetCurrentRegion() const { return m_rcCurrent; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 signals:
     // Left, top, right, bottom of the new region as fractions of the frame,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,6 +41,30 @@ TEST(PlayWndFrameTest, ADoubleClickIsToldAndNoEventIsSwallowed)
     QTest::mouseDClick(&frame, Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(1, doubleClicked.count());
     EXPECT_EQ(2, frame.presses) << "the presses still reach the frame";
+}
+
+// Whatever was on the screen where the frame stands (another page's icons
+// when its tab comes back), the frame without a picture paints over it all.
+TEST(PlayWndFrameTest, WithoutAPictureTheFramePaintsItsWholeAreaBlack)
+{
+    QWidget page;
+    auto* frame = new CPlayWndFrame(&page);
+    frame->setGeometry(10, 10, 352, 288);
+    page.resize(400, 320);
+    page.show();
+    frame->winId();  // the playback library renders into its native window
+    for (const char* when : {"shown", "after a resize"}) {
+        QImage screen(frame->size(), QImage::Format_RGB32);
+        screen.fill(Qt::magenta);
+        frame->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+        int stale = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x)
+                stale += screen.pixel(x, y) != qRgb(0, 0, 0);
+        }
+        EXPECT_EQ(0, stale) << when;
+        frame->resize(200, 150);
+    }
 }
 
 using Fractions = std::array<float, 4>;
