@@ -88,11 +88,18 @@ QByteArray QuotedString(QString text)
     return '"' + text.toLatin1() + '"';
 }
 
+// A display name is encoded when it needs to be, or when quoting, which may
+// double its length, would make it too long for its line.
+bool EncodesPhrase(const QString& name)
+{
+    return NeedsEncoding(name) || QuotedString(name).size() > kLongestPlainHeaderText;
+}
+
 // The display name of a mailbox.
 QByteArray Phrase(const QString& name)
 {
     static const QRegularExpression atomsAndBlanks(QStringLiteral("^[A-Za-z0-9!#$%&'*+/=?^_`{|}~ -]*$"));
-    if (NeedsEncoding(name))
+    if (EncodesPhrase(name))
         return EncodedWords(name);
     return atomsAndBlanks.match(name).hasMatch() ? name.toLatin1() : QuotedString(name);
 }
@@ -107,8 +114,10 @@ QByteArray Mailbox(const QString& entry)
         name = name.mid(1, name.size() - 2);
     if (name.isEmpty())
         return address;
-    // An encoded name fills its line; the address goes on the next.
-    return Phrase(name) + (NeedsEncoding(name) ? kCrLf + " <" : QByteArray(" <")) + address + '>';
+    // An encoded or long name fills its line; the address goes on the next.
+    const QByteArray phrase = Phrase(name);
+    const bool addressApart = EncodesPhrase(name) || phrase.size() + address.size() > kLongestPlainHeaderText;
+    return phrase + (addressApart ? kCrLf + " <" : QByteArray(" <")) + address + '>';
 }
 
 QByteArray DateText(const QDateTime& date)

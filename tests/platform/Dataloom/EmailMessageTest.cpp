@@ -233,6 +233,39 @@ TEST(EmailMessageTest, DisplayNamesAreQuotedOrEncodedAsTheyNeed)
     EXPECT_TRUE(to.endsWith("<c@example.org>, Ops Team <d@example.org>")) << to.constData();
 }
 
+TEST(EmailMessageTest, LongDisplayNamesKeepEveryLineWithin998Bytes)
+{
+    const QString longAddress = QStringLiteral("a").repeated(240) + QStringLiteral("@example.org");
+    struct Case
+    {
+        const char* what;
+        QString name;
+        QString address;
+    };
+    const Case cases[] = {
+        {"a name quoting doubles", QStringLiteral("\\\"").repeated(300), QStringLiteral("desk@example.org")},
+        {"a plain name beside a long address", QStringLiteral("x").repeated(899), longAddress},
+        {"a quoted name beside a long address", QStringLiteral("Wache, Nord ").repeated(60), longAddress},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString entry = QLatin1Char('"') + c.name + QStringLiteral("\" <") + c.address + QLatin1Char('>');
+        const QByteArray bytes = Bytes(CEmailMessage(entry, {entry}, QStringLiteral("s"), QString()));
+        for (const QByteArray& line : bytes.split('\n'))
+            EXPECT_LE(line.size(), 999) << "998 bytes and CR: " << line.left(60).constData();
+        const Parsed parsed = Parse(bytes);
+        for (const QByteArray& header : {QByteArray("From"), QByteArray("To")}) {
+            const QByteArray mailbox = Header(parsed, header);
+            EXPECT_TRUE(mailbox.endsWith(" <" + c.address.toLatin1() + '>')) << mailbox.left(60).constData();
+            const QByteArray phrase = mailbox.left(mailbox.lastIndexOf(" <"));
+            const QString name = phrase.startsWith("=?UTF-8?B?") ? DecodeWords(phrase)
+                                 : phrase.startsWith('"')       ? QString::fromLatin1(Unquoted(phrase))
+                                                                : QString::fromLatin1(phrase);
+            EXPECT_EQ(name, c.name);
+        }
+    }
+}
+
 TEST(EmailMessageTest, AddressesAreTakenOutOfTheirEntries)
 {
     struct Case
