@@ -19,6 +19,8 @@ constexpr int kEncodedWordBytes = 36;
 constexpr int kBase64LineLength = 76;
 // Header lines must stay under 998 bytes; longer texts are encoded and folded.
 constexpr int kLongestPlainHeaderText = 900;
+// The length header lines with parameters are kept to where they can be.
+constexpr int kLongestParameterLine = 78;
 
 // Every run of control characters, CR and LF among them, becomes one blank.
 QString OneLine(const QString& text)
@@ -36,6 +38,12 @@ bool IsPrintableAscii(const QString& text)
     return true;
 }
 
+// How many UTF-16 units the character at i takes: two for a surrogate pair.
+int CharacterLength(const QString& text, int i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
 // Encoded words, folded onto lines of their own, never splitting a character.
 QByteArray EncodedWords(const QString& text)
 {
@@ -50,7 +58,7 @@ QByteArray EncodedWords(const QString& text)
         chunk.clear();
     };
     for (int i = 0; i < text.size();) {
-        const int length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const int length = CharacterLength(text, i);
         const QByteArray character = text.mid(i, length).toUtf8();
         if (chunk.size() + character.size() > kEncodedWordBytes)
             flush();
@@ -80,11 +88,18 @@ QByteArray QuotedString(QString text)
     return '"' + text.toLatin1() + '"';
 }
 
+// A display name is encoded when it needs to be, or when quoting, which may
+// double its length, would make it too long for its line.
+bool EncodesPhrase(const QString& name)
+{
+    return NeedsEncoding(name) || QuotedString(name).size() > kLongestPlainHeaderText;
+}
+
 // The display name of a mailbox.
 QByteArray Phrase(const QString& name)
 {
     static const QRegularExpression atomsAndBlanks(QStringLiteral("^[A-Za-z0-9!#$%&'*+/=?^_`{|}~ -]*$"));
-    if (NeedsEncoding(name))
+    if (EncodesPhrase(name))
         return EncodedWords(name);
     return atomsAndBlanks.match(name).hasMatch() ? name.toLatin1() : QuotedString(name);
 }
@@ -99,8 +114,10 @@ QByteArray Mailbox(const QString& entry)
         name = name.mid(1, name.size() - 2);
     if (name.isEmpty())
         return address;
-    // An encoded name fills its line; the address goes on the next.
-    return Phrase(name) + (NeedsEncoding(name) ? kCrLf + " <" : QByteArray(" <")) + address + '>';
+    // An encoded or long name fills its line; the address goes on the next.
+    const QByteArray phrase = Phrase(name);
+    const bool addressApart = EncodesPhrase(name) || phrase.size() + address.size() > kLongestPlainHeaderText;
+    return phrase + (addressApart ? kCrLf + " <" : QByteArray(" <")) + address + '>';
 }
 
 QByteArray DateText(const QDateTime& date)
@@ -126,13 +143,37 @@ QString CrLfLineEnds(QString text)
     return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
-// A MIME parameter: quoted when plain ASCII, else in the UTF-8 form of RFC 2231.
-QByteArray Parameter(const char* attribute, const QString& value)
+// The header with a MIME parameter after it: the value quoted when plain
+// ASCII, else in the UTF-8 form of RFC 2231. A value too long for the
+// header's line continues over the numbered sections of RFC 2231
+// ("name*0*=...;"), each on a line of its own and of whole characters.
+QByteArray ParameterHeader(const QByteArray& header, const QByteArray& attribute, const QString& value)
 {
-    const QString line = OneLine(value);
-    if (IsPrintableAscii(line))
-        return attribute + ('=' + QuotedString(line));
-    return attribute + ("*=UTF-8''" + line.toUtf8().toPercentEncoding());
+    const QString text = OneLine(value);
+    const bool plain = IsPrintableAscii(text);
+    // The whole parameter for a number below 0, else that section of it.
+    const auto section = [&](int number, const QString& part) -> QByteArray {
+        const QByteArray name = number < 0 ? attribute : attribute + '*' + QByteArray::number(number);
+        if (plain)
+            return name + '=' + QuotedString(part);
+        return name + (number <= 0 ? "*=UTF-8''" : "*=") + part.toUtf8().toPercentEncoding();
+    };
+    const QByteArray single = header + "; " + section(-1, text);
+    if (single.size() <= kLongestParameterLine)
+        return single;
+    QByteArrayList lines;
+    int start = 0;
+    for (int i = 0; i < text.size();) {
+        const int next = i + CharacterLength(text, i);
+        // A blank before the section and ";" after it.
+        if (i > start && section(lines.size(), text.mid(start, next - start)).size() + 2 > kLongestParameterLine) {
+            lines.append(section(lines.size(), text.mid(start, i - start)));
+            start = i;
+        }
+        i = next;
+    }
+    lines.append(section(lines.size(), text.mid(start)));
+    return header + ';' + kCrLf + ' ' + lines.join(';' + kCrLf + ' ');
 }
 
 }  // namespace
@@ -158,9 +199,9 @@ QByteArray CEmailMessage::ToBytes(const QDateTime& date, const QString& messageI
     message += "--" + boundary + kCrLf + TextPart();
     for (const Attachment& attachment : m_lstAttachments) {
         message += "--" + boundary + kCrLf;
-        message += "Content-Type: application/octet-stream; " + Parameter("name", attachment.fileName) + kCrLf;
+        message += ParameterHeader("Content-Type: application/octet-stream", "name", attachment.fileName) + kCrLf;
         message += "Content-Transfer-Encoding: base64" + kCrLf;
-        message += "Content-Disposition: attachment; " + Parameter("filename", attachment.fileName) + kCrLf + kCrLf;
+        message += ParameterHeader("Content-Disposition: attachment", "filename", attachment.fileName) + kCrLf + kCrLf;
         message += Base64Lines(attachment.content);
     }
     return message + "--" + boundary + "--" + kCrLf;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -168,9 +169,18 @@ QByteArray CFrameFileReader::ReadPicture(std::size_t index) const
     return bytes.size() == static_cast<int>(entry.length) ? bytes : QByteArray();
 }
 
+// A frame that states more pixels than any camera takes is not decoded: its
+// few bytes would ask for gigabytes.
 QImage CFrameFileReader::ReadFrame(std::size_t index) const
 {
-    return QImage::fromData(ReadPicture(index), "JPG");
+    constexpr qint64 kMaxFramePixels = 64 * 1024 * 1024;
+    QByteArray bytes = ReadPicture(index);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "JPG");
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxFramePixels)
+        return QImage();
+    return reader.read();
 }
 
 std::size_t CFrameFileReader::FrameAt(std::int64_t timeMs) const

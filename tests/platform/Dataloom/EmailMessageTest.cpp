@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -78,6 +79,57 @@ QList<QByteArray> Parts(const QByteArray& body, const QByteArray& boundary)
         from = body.indexOf(delimiter + "\r\n", next + 2);
     }
     return parts;
+}
+
+// The text of a quoted string.
+QByteArray Unquoted(const QByteArray& quoted)
+{
+    QByteArray text;
+    for (int i = 1; i + 1 < quoted.size(); ++i) {
+        if (quoted[i] == '\\')
+            ++i;
+        text += quoted[i];
+    }
+    return text;
+}
+
+// A parameter of a header as a reader of RFC 2231 joins it: the parameter
+// alone, or its numbered sections in their order, each quoted or in
+// percent-encoded UTF-8 (the charset before the first) and of whole characters.
+QString ParameterOf(const QByteArray& header, const QByteArray& attribute)
+{
+    static const QRegularExpression parameter(
+        QStringLiteral("; *([A-Za-z]+)(?:\\*(\\d+))?(\\*)?=(\"(?:[^\"\\\\]|\\\\.)*\"|[^;]*)"));
+    QMap<int, QByteArray> sections;
+    bool extended = false;
+    auto it = parameter.globalMatch(QString::fromLatin1(header));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1).toLatin1() != attribute)
+            continue;
+        const int number = match.capturedLength(2) > 0 ? match.captured(2).toInt() : -1;
+        const QByteArray text = match.captured(4).toLatin1();
+        QByteArray value;
+        if (match.capturedLength(3) > 0) {
+            extended = true;
+            QByteArray encoded = text;
+            if (number <= 0) {
+                EXPECT_TRUE(text.startsWith("UTF-8''")) << text.constData();
+                encoded = text.mid(7);
+            }
+            value = QByteArray::fromPercentEncoding(encoded);
+            EXPECT_EQ(QString::fromUtf8(value).toUtf8(), value) << "a character was cut between sections";
+        } else {
+            value = Unquoted(text);
+        }
+        EXPECT_FALSE(sections.contains(number)) << "section " << number << " twice";
+        sections[number] = value;
+    }
+    QByteArray joined;
+    for (int number = sections.contains(-1) ? -1 : 0; sections.contains(number); ++number)
+        joined += sections.take(number);
+    EXPECT_TRUE(sections.isEmpty()) << "sections out of sequence";
+    return extended ? QString::fromUtf8(joined) : QString::fromLatin1(joined);
 }
 
 QByteArray Bytes(const CEmailMessage& message)
@@ -181,6 +233,39 @@ TEST(EmailMessageTest, DisplayNamesAreQuotedOrEncodedAsTheyNeed)
     EXPECT_TRUE(to.endsWith("<c@example.org>, Ops Team <d@example.org>")) << to.constData();
 }
 
+TEST(EmailMessageTest, LongDisplayNamesKeepEveryLineWithin998Bytes)
+{
+    const QString longAddress = QStringLiteral("a").repeated(240) + QStringLiteral("@example.org");
+    struct Case
+    {
+        const char* what;
+        QString name;
+        QString address;
+    };
+    const Case cases[] = {
+        {"a name quoting doubles", QStringLiteral("\\\"").repeated(300), QStringLiteral("desk@example.org")},
+        {"a plain name beside a long address", QStringLiteral("x").repeated(899), longAddress},
+        {"a quoted name beside a long address", QStringLiteral("Wache, Nord ").repeated(60), longAddress},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString entry = QLatin1Char('"') + c.name + QStringLiteral("\" <") + c.address + QLatin1Char('>');
+        const QByteArray bytes = Bytes(CEmailMessage(entry, {entry}, QStringLiteral("s"), QString()));
+        for (const QByteArray& line : bytes.split('\n'))
+            EXPECT_LE(line.size(), 999) << "998 bytes and CR: " << line.left(60).constData();
+        const Parsed parsed = Parse(bytes);
+        for (const QByteArray& header : {QByteArray("From"), QByteArray("To")}) {
+            const QByteArray mailbox = Header(parsed, header);
+            EXPECT_TRUE(mailbox.endsWith(" <" + c.address.toLatin1() + '>')) << mailbox.left(60).constData();
+            const QByteArray phrase = mailbox.left(mailbox.lastIndexOf(" <"));
+            const QString name = phrase.startsWith("=?UTF-8?B?") ? DecodeWords(phrase)
+                                 : phrase.startsWith('"')       ? QString::fromLatin1(Unquoted(phrase))
+                                                                : QString::fromLatin1(phrase);
+            EXPECT_EQ(name, c.name);
+        }
+    }
+}
+
 TEST(EmailMessageTest, AddressesAreTakenOutOfTheirEntries)
 {
     struct Case
@@ -229,6 +314,39 @@ TEST(EmailMessageTest, AttachmentsAreBase64PartsUnderTheirFileNames)
     const Parsed second = Parse(sections[2]);
     EXPECT_EQ(Header(second, "Content-Disposition"), "attachment; filename*=UTF-8''T%C3%BCr.jpg");
     EXPECT_EQ(QByteArray::fromBase64(second.body), "second");
+}
+
+TEST(EmailMessageTest, LongAttachmentNamesContinueOverSectionsOnLinesOfTheirOwn)
+{
+    struct Case
+    {
+        const char* what;
+        QString name;
+    };
+    const Case cases[] = {
+        {"long CJK name", QString::fromUtf8("监控录像截图").repeated(40) + QStringLiteral(".jpg")},
+        {"characters outside the basic plane", QString::fromUtf8("\xF0\x9F\x93\xB7").repeated(100) + QStringLiteral(".png")},
+        {"long plain name with quotes and backslashes", QStringLiteral("cam \"front\\door\" ").repeated(60)},
+        {"plain name a little too long for its line", QStringLiteral("x").repeated(60) + QStringLiteral(".jpg")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEmailMessage message(QStringLiteral("a@example.org"), {QStringLiteral("b@example.org")}, QStringLiteral("s"),
+                              QStringLiteral("t"));
+        message.AddAttachment(c.name, "picture");
+        const Parsed parsed = Parse(Bytes(message));
+        const QByteArray contentType = Header(parsed, "Content-Type");
+        const QByteArray boundary = contentType.mid(contentType.indexOf('"') + 1).chopped(1);
+        const QList<QByteArray> sections = Parts(parsed.body, boundary);
+        ASSERT_EQ(sections.size(), 2);
+        const QByteArray& part = sections[1];
+        for (const QByteArray& line : part.left(part.indexOf("\r\n\r\n")).split('\n'))
+            EXPECT_LE(line.size(), 79) << "78 characters and CR: " << line.constData();
+        const Parsed attachment = Parse(part);
+        EXPECT_EQ(ParameterOf(Header(attachment, "Content-Disposition"), "filename"), c.name);
+        EXPECT_EQ(ParameterOf(Header(attachment, "Content-Type"), "name"), c.name);
+        EXPECT_EQ(QByteArray::fromBase64(attachment.body), "picture");
+    }
 }
 
 }  // namespace email_message_test

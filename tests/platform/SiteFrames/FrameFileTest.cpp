@@ -126,4 +126,21 @@ TEST_F(FrameFileTest, AFileCutShortKeepsItsWholeFramesAndAStrangeFileIsRefused)
     EXPECT_FALSE(reader.Open(Path("missing.mjv")));
 }
 
+TEST_F(FrameFileTest, AFrameOverThePixelCapIsNotDecoded)
+{
+    // Just over 64 Mi pixels; grey, it decodes into 64 MiB.
+    QImage large(8193, 8193, QImage::Format_Grayscale8);
+    large.fill(128);
+    CFrameFileWriter writer;
+    ASSERT_TRUE(writer.Create(Path("large.mp4")));
+    ASSERT_TRUE(writer.Append(1000, Picture(0)));
+    ASSERT_TRUE(writer.Append(1040, large));
+    writer.Close();
+
+    CFrameFileReader reader;
+    ASSERT_TRUE(reader.Open(Path("large.mp4")));
+    EXPECT_EQ(reader.ReadFrame(0).size(), QSize(160, 90));
+    EXPECT_TRUE(reader.ReadFrame(1).isNull());
+}
+
 }  // namespace frame_file_test

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "KPX/Mutex.h"
+// ReportQueryCondition stores device times: clang checks its non-dependent
+// calls where it is defined, so their record must be complete here.
+#include "NuvexSDK/StatisticsQuery.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchObserver.h"
