@@ -16,11 +16,15 @@ public:
     // Appends an item; data goes under Qt::UserRole, a non-empty tool tip under Qt::ToolTipRole.
     void AddItem(const QString& text, const QString& toolTip = QString(), const QVariant& data = QVariant());
 
-    // The chosen text as the closed box shows it.
+    // The text the closed box shows: the chosen one, or the placeholder
+    // while none is chosen.
     QString ShownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool ShowsPlaceholder() const;
 };
 
 }  // namespace CorvaGUIToolkit

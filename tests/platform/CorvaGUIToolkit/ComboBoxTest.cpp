@@ -4,7 +4,11 @@
 
 #include <QFontMetrics>
 
+#include "support/ComboFieldInk.h"
+
 namespace combo_box_test {
+
+using corvane::test::InkInComboField;
 
 // A chosen name longer than the closed box is shown cut with an ellipsis
 // (not clipped in the middle of a letter), and whole where it fits.
@@ -32,6 +36,26 @@ TEST(ComboBoxTest, AChosenTextTooLongForTheBoxIsShownCutWithAnEllipsis)
         EXPECT_TRUE(name.startsWith(shown.chopped(1))) << c.what;
         EXPECT_LT(metrics.horizontalAdvance(shown), c.width) << c.what;
     }
+}
+
+// An empty box says what its placeholder says, in the field where a chosen
+// text would stand, and stops saying it once an entry is chosen.
+TEST(ComboBoxTest, AnEmptyBoxShowsItsPlaceholderWhereTheChosenTextStands)
+{
+    const QString hint = QStringLiteral("No configurable event");
+    CorvaGUIToolkit::CComboBox combo;
+    combo.resize(QFontMetrics(combo.font()).horizontalAdvance(hint) + 60, combo.sizeHint().height());
+    EXPECT_TRUE(InkInComboField(combo, combo).isNull()) << "an empty box without a placeholder shows nothing";
+
+    combo.setPlaceholderText(hint);
+    const QRect ink = InkInComboField(combo, combo);
+    ASSERT_FALSE(ink.isNull()) << "the placeholder is painted";
+    const int advance = QFontMetrics(combo.font()).horizontalAdvance(hint);
+    EXPECT_NEAR(ink.width(), advance, advance / 10) << "as wide as the whole placeholder text";
+
+    combo.AddItem(QStringLiteral("Motion"));
+    combo.setCurrentIndex(0);
+    EXPECT_LT(InkInComboField(combo, combo).width(), advance / 2) << "a chosen entry replaces it";
 }
 
 }  // namespace combo_box_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -31,7 +32,10 @@
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ClientLook.h"
+#include "support/ComboFieldInk.h"
 #include "support/Screenshot.h"
+#include "ui/EventManagement/FormTextFit.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
@@ -442,16 +446,23 @@ TEST_F(CameraEventTest, TheKindsOfferedFollowTheCameraCapabilities)
     }
 }
 
+// The emptied list says why, whole, in the client's look and in the form's
+// widths as the event-management page fits them, where the kind would stand.
 TEST_F(CameraEventTest, ACameraReportingNothingEmptiesTheListAndKeepsThePage)
 {
+    const corvane::test::ClientLook look;
     SetDocuments({});
     Build();
+    Corvane::FitEventFormToText(*m_pHost);
     ChooseKind(5);
     PickTill();
     EXPECT_TRUE(Offered().empty());
-    EXPECT_EQ(m_form.m_pComboBoxCameraEventType->currentIndex(), -1);
-    EXPECT_EQ(m_form.m_pComboBoxCameraEventType->placeholderText(), "No configurable event") << "the list says why";
-    corvane::test::Screenshot("camera-event-no-kind", m_form.m_pComboBoxCameraEventType->window());
+    CorvaGUIToolkit::CComboBox& kinds = *Kinds();
+    EXPECT_EQ(kinds.currentIndex(), -1);
+    const QRect said = corvane::test::InkInComboField(kinds, *m_pHost);
+    const int whole = QFontMetrics(kinds.font()).horizontalAdvance(QStringLiteral("No configurable event"));
+    EXPECT_NEAR(said.width(), whole, whole / 10) << "the list says why, whole";
+    corvane::test::Screenshot("camera-event-no-kind", kinds.window());
     EXPECT_EQ(m_form.m_pStackedWidgetCameraEvent->currentIndex(), 5);
     EXPECT_TRUE(CallsOf(m_journal, "5").contains("Load(" + TillID() + ")"));
 }

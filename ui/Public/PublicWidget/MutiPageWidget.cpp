@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CorvaGUIToolkit/TextFit.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/PageBar.h"
 #include "ui_MutiPageWidget.h"
@@ -19,6 +20,8 @@ CMutiPageWidget::CMutiPageWidget(QWidget* parent)
     m_pUi->pPageCmbBox->addItem(tr("Adaptive"), 0);
     for (const int items : {100, 200, 300, 500})
         m_pUi->pPageCmbBox->addItem(QString::number(items), items);
+    // The form's 100 pixels cut "Adaptive" in the client's font.
+    CorvaGUIToolkit::WidenToSizeHint(*m_pUi->pPageCmbBox);
     // Until the first paging there are no pages to move to.
     PageBar::ShowPage(*m_pUi, 1, 1);
 

@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "CorvaGUIToolkit/ComboBox.h"
 #include "TableRows.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 
 namespace corvane::test {
@@ -85,6 +88,24 @@ TEST_F(MutiPageWidgetTest, OffersItemsPerPageWithAdaptiveFirst)
     }
     EXPECT_EQ(box->currentIndex(), 0);
     EXPECT_FALSE(box->isEditable());
+}
+
+// In the client's look, in the width the log search gives its table in the
+// first-start window, every caption of the bar shows whole, the chosen
+// "Adaptive" too, and the bar keeps its "Go" in view.
+TEST(MutiPageWidgetLookTest, TheBarShowsItsTextsWholeInTheFirstStartLogSearch)
+{
+    const ClientLook look;
+    CMutiPageWidget widget;
+    widget.resize(722, 400);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    auto* box = static_cast<CorvaGUIToolkit::CComboBox*>(widget.GetItemPerPageComboBox());
+    EXPECT_EQ(box->ShownText(), "Adaptive");
+    EXPECT_EQ(CutTexts(widget), "");
+    const auto* go = widget.findChild<QPushButton*>("pJumpBtn");
+    ASSERT_NE(go, nullptr);
+    EXPECT_LE(go->mapTo(&widget, QPoint(go->width(), 0)).x(), widget.width());
 }
 
 TEST_F(MutiPageWidgetTest, TheBarFollowsEveryPaging)

@@ -31,6 +31,18 @@ namespace {
 // The frequent-person tab exists only in the Chinese interface.
 constexpr int kFaceContrastChineseLanguage = 1;
 constexpr int kFaceContrastHFPDTab = 1;
+// Two comparison cards (five frequent persons) in the height the first-start
+// window leaves below the tab bar and the header.
+constexpr int kLeastRightStripHeight = 480;
+
+// The right-hand strips are 600 high where the window has room; in the
+// first-start window they give way, so that the page stands without a
+// scroll bar.
+void LetRightStripsShorten(Ui_AlarmForFaceContrast& ui)
+{
+    for (QWidget* strip : {ui.stackedWidgetContrast, ui.stackedWidgetHFPD})
+        strip->setMinimumHeight(kLeastRightStripHeight);
+}
 
 }  // namespace
 
@@ -40,6 +52,7 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
 {
     InitFaceComparisonAlarmResources();
     m_pUi->setupUi(this);
+    LetRightStripsShorten(*m_pUi);
     m_pUi->btnSnap->setText(tr("History Snap"));
     m_pUi->labelSnap->setText(tr("Real Snap"));
     m_pUi->btnContrastHistorty->setText(tr("Historical Face Picture Compare"));

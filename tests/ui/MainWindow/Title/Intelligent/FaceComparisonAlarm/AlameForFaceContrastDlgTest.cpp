@@ -7,10 +7,13 @@
 // live views and take their alarms along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -19,6 +22,8 @@
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "Linkbay/AlarmReports.h"
 #include "logical/Entity/GroupManager.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -27,7 +32,9 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FCtrastTreeView.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
 #include "ui/MainWindow/Title/Intelligent/SiteAlarmPump.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ResultRowFit.h"
 
 namespace face_contrast_page_test {
 
@@ -378,6 +385,63 @@ TEST_F(AlameForFaceContrastDlgTest, HistoryButtonsSwitchPagesAndHeaderTexts)
         EXPECT_NE(stack->currentWidget()->objectName(), QLatin1String(c.historyPage));
         EXPECT_EQ(button->text(), c.realTexts[0]);
         EXPECT_EQ(label->text(), c.realTexts[1]);
+    }
+}
+
+// In the room the main window gives a page at its first-start size and at
+// 1440 by 900, in the client's look, the page stands without scroll bars: the
+// comparison column beside the live view lies inside it with the texts of its
+// header and of a comparison card whole, on the real-time page and on the
+// history page, and where the room allows the comparison strip keeps its 600
+// pixels of height.
+TEST_F(AlameForFaceContrastDlgTest, ThePageFitsTheWindowAtTheFirstStartSizeAndAt1440By900)
+{
+    const corvane::test::ClientLook look;
+    CAlameForFaceContrastDlg& page = Page();
+    corvane::test::CPageHost host(page);
+    page.EnableFunction(true);
+    ClientAlarmEventRecord match = Pulse(kFaceComparison, Cam("Roof"), 2);
+    match.intelInfo.strSimilarity = "83";
+    match.intelInfo.strName = "Jia Abbott";
+    match.intelInfo.strLibraryName = "Staff";
+    Emit(match);
+    Tick();
+    EndSlides();
+    auto* column = page.findChild<QWidget*>(QStringLiteral("tabWidget"));
+    auto* contrast = page.findChild<QWidget*>(QStringLiteral("widgetContrast"));
+    auto* filter = page.findChild<QAbstractButton*>(QStringLiteral("btnAlarmFilter"));
+    auto* history = page.findChild<QAbstractButton*>(QStringLiteral("btnContrastHistorty"));
+    auto* strip = page.findChild<QWidget*>(QStringLiteral("stackedWidgetContrast"));
+    ASSERT_TRUE(column && contrast && filter && history && strip);
+    for (const QSize room : {corvane::test::FirstStartPageArea(), corvane::test::LargePageArea()}) {
+        SCOPED_TRACE(testing::Message() << room.width() << " x " << room.height());
+        for (const char* shown : {"real time", "history"}) {
+            SCOPED_TRACE(shown);
+            host.Area().resize(room);
+            host.Area().show();
+            for (int round = 0; round < 3; ++round)
+                QApplication::processEvents();
+            EXPECT_FALSE(host.Area().horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(host.Area().verticalScrollBar()->isVisible());
+            EXPECT_EQ(page.size(), room);
+            EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(column->mapTo(&page, QPoint()), column->size())));
+            EXPECT_EQ(corvane::test::CutTexts(*contrast), "");
+            for (const QWidget* button : {filter, history}) {
+                EXPECT_EQ(button->mapTo(contrast, QPoint(button->width(), 0)).x(), contrast->width())
+                    << button->objectName().toStdString() << " stands at the column's right edge";
+            }
+            const auto cards = page.findChildren<Corvane::CTwoFacePicsWidget*>();
+            EXPECT_EQ(std::count_if(cards.begin(), cards.end(),
+                                    [&page](const auto* card) { return card->isVisibleTo(&page) && card->IsAlarmPics(); }),
+                      1)
+                << "the alarm's card is among them";
+            if (room == corvane::test::LargePageArea()) {
+                EXPECT_GE(strip->height(), 600);
+            }
+            corvane::test::Screenshot(QStringLiteral("face-comparison-%1x%2").arg(room.width()).arg(room.height()),
+                                      &host.Area());
+            history->click();
+        }
     }
 }
 
