@@ -13,6 +13,7 @@ CSite::CSite()
 {
     m_config.SetDescriber([this](const std::string& guid) { return FindDeviceByGUID(guid); });
     m_accessHosts.SetDescriber([this](const std::string& guid) { return FindDeviceByGUID(guid); });
+    m_config.SetClock([this] { return m_media.NowMs(); });
 }
 
 CSite* CSite::Instance()
