@@ -425,6 +425,19 @@ corvane::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(corvane::Device::
     return nullptr;
 }
 
+std::set<std::string> CLogicModel::CameraDeviceGUIDs() const
+{
+    std::set<std::string> devices;
+    if (!m_pGroupManager)
+        return devices;
+    for (std::uint32_t cameraID : CameraRowIDs()) {
+        corvane::CameraStruct camera;
+        if (m_pGroupManager->GetCameraStructByID(camera, cameraID))
+            devices.insert(camera.DeviceGUID);
+    }
+    return devices;
+}
+
 void CLogicModel::GetAllAreaIDs(QVector<unsigned int>& areaIDs) const
 {
     areaIDs.clear();

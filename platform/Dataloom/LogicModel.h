@@ -92,6 +92,8 @@ public:
     corvane::ICamera* FindCameraByDeviceGUIDChannelNo(corvane::Device::DeviceCategory category,
                                                       const std::string& deviceGUID, int channelNo,
                                                       bool onlineOnly) const;
+    // The GUIDs of the devices whose cameras have rows in the model.
+    std::set<std::string> CameraDeviceGUIDs() const;
     // The IDs of the group rows, in the model's order.
     void GetAllAreaIDs(QVector<unsigned int>& areaIDs) const;
     // The cameras of the group's camera rows in the group's order, kept as

@@ -1,7 +1,9 @@
 #include "Linkbay/AlarmScheduleRunner.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "Linkbay/AlarmDispatcher.h"
@@ -51,18 +53,62 @@ CAlarmScheduleRunner::~CAlarmScheduleRunner()
 std::size_t CAlarmScheduleRunner::Tick(TimePoint now)
 {
     std::lock_guard<std::mutex> lock(m_tickMutex);
-    Refresh(now);
+    Refresh();
+    // The ends of earlier calls go first, so that a call of the same tick is
+    // a call of its own.
+    std::size_t raised = RaiseEnds(now);
+    for (std::size_t index = 0; index < m_vecScheduled.size(); ++index)
+        raised += RaiseOnPhase(index, now) ? 1 : 0;
+    return raised;
+}
+
+std::size_t CAlarmScheduleRunner::RaiseEnds(TimePoint now)
+{
     std::size_t raised = 0;
-    for (Scheduled& scheduled : m_vecScheduled) {
-        if (!scheduled.runnable || now < scheduled.due)
+    for (Scheduled& end : m_vecScheduled) {
+        if (end.partner == kNoPartner || now < end.due)
             continue;
-        const std::chrono::seconds period(scheduled.entry.periodSeconds);
-        scheduled.due += period;
-        if (scheduled.due <= now)
-            scheduled.due = now + period;
-        raised += RaiseScheduled(scheduled.entry) ? 1 : 0;
+        end.due = TimePoint::max();
+        raised += RaiseScheduled(end.entry) ? 1 : 0;
     }
     return raised;
+}
+
+// The report after a late tick stays on the entry's phase; the late one is
+// raised only when its end still comes before that next report.
+bool CAlarmScheduleRunner::RaiseOnPhase(std::size_t index, TimePoint now)
+{
+    Scheduled& scheduled = m_vecScheduled[index];
+    if (!scheduled.runnable || scheduled.partner != kNoPartner)
+        return false;
+    if (!scheduled.started)
+        Start(scheduled, now);
+    if (!scheduled.started || now < scheduled.due)
+        return false;
+    const std::chrono::seconds period(scheduled.entry.periodSeconds);
+    scheduled.due += ((now - scheduled.due) / period + 1) * period;
+    if (now + scheduled.endsAfter >= scheduled.due)
+        return false;
+    for (Scheduled& end : m_vecScheduled) {
+        if (end.partner == index)
+            end.due = now + std::chrono::seconds(end.entry.offsetSeconds);
+    }
+    return RaiseScheduled(scheduled.entry);
+}
+
+// An entry that waits for grouping starts at the first tick that finds a
+// camera of its device in a client group.
+void CAlarmScheduleRunner::Start(Scheduled& scheduled, TimePoint now) const
+{
+    const simsite::AlarmScheduleEntry& entry = scheduled.entry;
+    if (entry.afterGrouping) {
+        const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUIDOrName(entry.device);
+        if (!device || !m_site.IsDeviceGrouped(device->guid))
+            return;
+    }
+    const int first = entry.firstSeconds > 0 ? entry.firstSeconds : entry.periodSeconds;
+    scheduled.due = now + std::chrono::seconds(first + entry.offsetSeconds);
+    scheduled.started = true;
 }
 
 std::size_t CAlarmScheduleRunner::RunningStreamCount() const
@@ -92,7 +138,7 @@ void CAlarmScheduleRunner::RefreshStreams()
     }
 }
 
-void CAlarmScheduleRunner::Refresh(TimePoint now)
+void CAlarmScheduleRunner::Refresh()
 {
     RefreshStreams();
     std::vector<simsite::AlarmScheduleEntry> schedule = m_site.GetAlarmSchedule();
@@ -100,9 +146,37 @@ void CAlarmScheduleRunner::Refresh(TimePoint now)
         return;
     m_vecSchedule = std::move(schedule);
     m_vecScheduled.clear();
-    for (const simsite::AlarmScheduleEntry& entry : m_vecSchedule)
-        m_vecScheduled.push_back(
-            {entry, CanRun(entry), now + std::chrono::seconds(entry.periodSeconds + entry.offsetSeconds)});
+    for (const simsite::AlarmScheduleEntry& entry : m_vecSchedule) {
+        Scheduled scheduled;
+        scheduled.entry = entry;
+        scheduled.runnable = CanRun(entry);
+        m_vecScheduled.push_back(std::move(scheduled));
+    }
+    PairEnds();
+}
+
+// An entry with an offset below its period ends the first entry of the same
+// device and period that has none.
+void CAlarmScheduleRunner::PairEnds()
+{
+    const auto deviceOf = [this](const simsite::AlarmScheduleEntry& entry) {
+        const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUIDOrName(entry.device);
+        return device ? device->guid : std::string();
+    };
+    for (Scheduled& end : m_vecScheduled) {
+        const simsite::AlarmScheduleEntry& entry = end.entry;
+        if (!end.runnable || entry.offsetSeconds <= 0 || entry.offsetSeconds >= entry.periodSeconds)
+            continue;
+        for (std::size_t index = 0; index < m_vecScheduled.size(); ++index) {
+            Scheduled& call = m_vecScheduled[index];
+            if (call.runnable && call.entry.offsetSeconds == 0 && call.entry.periodSeconds == entry.periodSeconds &&
+                deviceOf(call.entry) == deviceOf(entry)) {
+                end.partner = index;
+                call.endsAfter = std::max(call.endsAfter, std::chrono::seconds(entry.offsetSeconds));
+                break;
+            }
+        }
+    }
 }
 
 // Tried once against the device as the site describes it, logged or not.

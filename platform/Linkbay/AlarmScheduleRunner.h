@@ -30,12 +30,18 @@ class CIntelligentAlarmStream;
 
 // Raises the report of each entry of the site's alarm schedule once a period
 // while the entry's device is logged in. The schedule is read on every tick,
-// so a site described after the start is run too; an entry is first due one
-// period after the runner first sees it. An entry whose kind, device, object
-// or period makes no report when the runner first sees it is logged then and
-// not run until the schedule changes. The site's intelligent alarm streams
-// run, each at its own pace, from the tick that first sees them until the
-// tick that sees them changed or gone.
+// so a site described after the start is run too; an entry starts when the
+// runner first sees it, or, when it waits for grouping, at the first tick
+// that finds a camera of its device in a client group, and is first due its
+// first seconds (one period unless it says) and its offset after that. Each
+// entry keeps that phase, whenever the ticks come. An entry with an offset
+// below its period that has a partner of the same device and period without
+// one is that partner's end: it comes the offset after each of the partner's
+// reports, so that a call and its end never fall together. An entry whose
+// kind, device, object or period makes no report when the runner first sees
+// it is logged then and not run until the schedule changes. The site's
+// intelligent alarm streams run, each at its own pace, from the tick that
+// first sees them until the tick that sees them changed or gone.
 class CAlarmScheduleRunner
 {
 public:
@@ -50,7 +56,9 @@ public:
     std::size_t RunningStreamCount() const;
 
     // Raises the reports due at now; answers how many the layer queued. A
-    // tick that comes late raises an entry once, not once a missed period.
+    // tick that comes late raises an entry once, not once a missed period,
+    // and only when its end, if it has one, still comes before its next
+    // report; the entry's next report stays on its phase.
     std::size_t Tick(TimePoint now);
 
     // Ticks with the clock's time, on a thread of its own, until Stop joins
@@ -59,15 +67,27 @@ public:
     void Stop();
 
 private:
+    static constexpr std::size_t kNoPartner = static_cast<std::size_t>(-1);
+
     struct Scheduled
     {
         simsite::AlarmScheduleEntry entry;
         bool runnable = false;
-        TimePoint due;
+        bool started = false;
+        // The next report; TimePoint::max() for an end whose call has not come.
+        TimePoint due = TimePoint::max();
+        // The entry whose end this one is, or kNoPartner.
+        std::size_t partner = kNoPartner;
+        // The longest offset of the entries that end this one.
+        std::chrono::seconds endsAfter{0};
     };
 
     // Takes the schedule afresh when it changed since the last tick.
-    void Refresh(TimePoint now);
+    void Refresh();
+    void PairEnds();
+    void Start(Scheduled& scheduled, TimePoint now) const;
+    std::size_t RaiseEnds(TimePoint now);
+    bool RaiseOnPhase(std::size_t index, TimePoint now);
     void RefreshStreams();
     bool CanRun(const simsite::AlarmScheduleEntry& entry) const;
     bool RaiseScheduled(const simsite::AlarmScheduleEntry& entry) const;

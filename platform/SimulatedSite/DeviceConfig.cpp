@@ -138,6 +138,8 @@ const ConfigBlockKind* FindBlock(Match match)
 
 // Byte 4 of the lock record: 1 while the lock is held.
 constexpr std::size_t kLockByte = 4;
+// The electric lock's byte of a help-call station's outputs.
+constexpr std::size_t kStationLockByte = 5;
 
 // Forgets every entry of a map keyed first by device.
 template <class Map>
@@ -199,7 +201,50 @@ std::optional<std::vector<std::uint8_t>> CDeviceConfig::Stored(const std::string
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_mapBlocks.find(ConfigKey(device, readCommand, KeptChannel(readCommand, channel), group));
-    return found == m_mapBlocks.end() ? std::nullopt : std::optional<std::vector<std::uint8_t>>(found->second);
+    if (found == m_mapBlocks.end())
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes = found->second;
+    if (readCommand == kStationOutputsBlock && !StationLockOpenNTS(device, bytes))
+        bytes[kStationLockByte] = 0;
+    return bytes;
+}
+
+bool CDeviceConfig::StationLockOpenNTS(const std::string& device, const std::vector<std::uint8_t>& outputs) const
+{
+    const auto opened = m_mapStationLockOpenedMs.find(device);
+    return outputs[kStationLockByte] == 1 && opened != m_mapStationLockOpenedMs.end() &&
+           NowMsNTS() - opened->second < std::int64_t(m_stationLockSeconds) * 1000;
+}
+
+// The open duration runs from the write that opens a closed lock.
+void CDeviceConfig::NoteStationLockNTS(const std::string& device, const std::vector<std::uint8_t>& outputs)
+{
+    const auto before = m_mapBlocks.find(ConfigKey(device, kStationOutputsBlock, -1, 0));
+    const bool wasOpen = before != m_mapBlocks.end() && StationLockOpenNTS(device, before->second);
+    if (outputs[kStationLockByte] != 1)
+        m_mapStationLockOpenedMs.erase(device);
+    else if (!wasOpen)
+        m_mapStationLockOpenedMs[device] = NowMsNTS();
+}
+
+std::int64_t CDeviceConfig::NowMsNTS() const
+{
+    if (m_nowMs)
+        return m_nowMs();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void CDeviceConfig::SetStationLockSeconds(int seconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stationLockSeconds = seconds;
+}
+
+void CDeviceConfig::SetClock(std::function<std::int64_t()> nowMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nowMs = std::move(nowMs);
 }
 
 std::optional<std::vector<std::uint8_t>> CDeviceConfig::DefaultFor(const ConfigBlockKind& kind,
@@ -269,6 +314,8 @@ bool CDeviceConfig::Write(const std::string& device, std::uint32_t readCommand, 
         else
             m_mapLockLeft.erase({device, channel});
     }
+    if (readCommand == kStationOutputsBlock)
+        NoteStationLockNTS(device, bytes);
     m_mapBlocks[ConfigKey(device, readCommand, KeptChannel(readCommand, channel), group)] = std::move(bytes);
     // The device took the block; a store that cannot be written says so in the log.
     if (m_pStore)
@@ -478,6 +525,8 @@ void CDeviceConfig::Reset()
     m_mapReboots.clear();
     m_mapLockLeft.clear();
     m_lockSeconds = kDefaultLockSeconds;
+    m_mapStationLockOpenedMs.clear();
+    m_stationLockSeconds = kDefaultStationLockSeconds;
     m_lockTickMs = 1000;
     m_audioLevelTickMs = 20;
 }

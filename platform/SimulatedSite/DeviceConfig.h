@@ -247,6 +247,14 @@ public:
     // One second of the lock passes: the seconds left after it; at 0 the
     // lock is released and the lock record shows it unlocked.
     int TickPtzLock(const std::string& device, int channel);
+    // A help-call station's electric lock, opened (its byte in the outputs
+    // block written 1), closes again once it has been open for the open
+    // duration (5 s until set) on the clock; a lock found open without an
+    // opening time (kept in the store by an earlier run) reads closed.
+    void SetStationLockSeconds(int seconds);
+    // The site's clock in milliseconds; the system clock until set. A reset keeps it.
+    void SetClock(std::function<std::int64_t()> nowMs);
+
     // Milliseconds of real time a lock second takes for the SDK's countdown
     // (1,000 until set; a test sets 0 to run it at once).
     void SetLockTickMs(int milliseconds);
@@ -289,6 +297,11 @@ private:
                                                     int group) const;
     std::optional<std::vector<std::uint8_t>> DefaultFor(const ConfigBlockKind& kind, const std::string& device,
                                                         const DeviceInfo* description, int channel, int group) const;
+    // Whether the station's lock, set in its outputs block, is still within
+    // its open duration; callers hold m_mutex.
+    bool StationLockOpenNTS(const std::string& device, const std::vector<std::uint8_t>& outputs) const;
+    void NoteStationLockNTS(const std::string& device, const std::vector<std::uint8_t>& outputs);
+    std::int64_t NowMsNTS() const;
 
     mutable std::mutex m_mutex;
     std::map<ConfigKey, std::vector<std::uint8_t>> m_mapBlocks;
@@ -300,6 +313,10 @@ private:
     static constexpr int kDefaultLockSeconds = 180;
     int m_lockSeconds = kDefaultLockSeconds;
     int m_lockTickMs = 1000;
+    static constexpr int kDefaultStationLockSeconds = 5;
+    int m_stationLockSeconds = kDefaultStationLockSeconds;
+    std::map<std::string, std::int64_t> m_mapStationLockOpenedMs;
+    std::function<std::int64_t()> m_nowMs;
     int m_audioLevelTickMs = 20;
     std::map<Key, std::vector<std::uint8_t>> m_mapAbilities;
     std::unique_ptr<CConfigStore> m_pStore;

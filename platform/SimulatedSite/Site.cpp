@@ -13,6 +13,7 @@ CSite::CSite()
 {
     m_config.SetDescriber([this](const std::string& guid) { return FindDeviceByGUID(guid); });
     m_accessHosts.SetDescriber([this](const std::string& guid) { return FindDeviceByGUID(guid); });
+    m_config.SetClock([this] { return m_media.NowMs(); });
 }
 
 CSite* CSite::Instance()
@@ -42,6 +43,7 @@ void CSite::Reset()
     m_vecDevices.clear();
     m_vecCloudAccounts.clear();
     m_vecAlarmSchedule.clear();
+    m_setGroupedDevices.clear();
     m_vecIntelligentStreams.clear();
     m_nNextDeviceID = 1;
     m_nNextElementID = 1;
@@ -91,6 +93,18 @@ std::vector<AlarmScheduleEntry> CSite::GetAlarmSchedule() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_vecAlarmSchedule;
+}
+
+void CSite::SetGroupedDevices(std::set<std::string> guids)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_setGroupedDevices = std::move(guids);
+}
+
+bool CSite::IsDeviceGrouped(const std::string& guid) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_setGroupedDevices.count(guid) != 0;
 }
 
 void CSite::SetIntelligentAlarmStreams(std::vector<IntelligentAlarmStreamEntry> streams)

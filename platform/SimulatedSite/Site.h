@@ -193,6 +193,10 @@ public:
     // the device-access stand-in runs them while it is initialised.
     void SetAlarmSchedule(std::vector<AlarmScheduleEntry> schedule);
     std::vector<AlarmScheduleEntry> GetAlarmSchedule() const;
+    // The devices (by GUID) that have a camera in one of the client's groups,
+    // as the client's camera tree last showed them.
+    void SetGroupedDevices(std::set<std::string> guids);
+    bool IsDeviceGrouped(const std::string& guid) const;
     // The site's streams of intelligent alarms, each at its own pace.
     void SetIntelligentAlarmStreams(std::vector<IntelligentAlarmStreamEntry> streams);
     std::vector<IntelligentAlarmStreamEntry> GetIntelligentAlarmStreams() const;
@@ -373,6 +377,7 @@ private:
     std::vector<DeviceInfo> m_vecDevices;
     std::vector<CloudAccountInfo> m_vecCloudAccounts;
     std::vector<AlarmScheduleEntry> m_vecAlarmSchedule;
+    std::set<std::string> m_setGroupedDevices;
     std::vector<IntelligentAlarmStreamEntry> m_vecIntelligentStreams;
     int m_nNextDeviceID = 1;
     int m_nNextElementID = 1;

@@ -14,7 +14,8 @@ struct DeviceInfo;
 //                          "devices": [ device... ] } ],
 //     "alarmPanels": [ device... ],
 //     "thirdPartyDevices": [ device... ],
-//     "alarmSchedule": [ { "kind", "device", "objectNo", "periodSeconds" } ],
+//     "alarmSchedule": [ { "kind", "device", "objectNo", "periodSeconds",
+//                          "offsetSeconds", "firstSeconds", "afterGrouping" } ],
 //     "media": media,
 //     "profiles": { "name": { "capabilities": { kind: document } } },
 //     "persistConfig": true }
@@ -40,7 +41,10 @@ struct DeviceInfo;
 //
 // The optional alarm schedule names reports the site raises again and again:
 // the report's kind, the device by its GUID or its name, the object's number
-// and whole seconds between two reports (at least 1). An entry with a member
+// and whole seconds between two reports (at least 1); optionally the seconds
+// an entry comes after its partner of the same device and period (a call's
+// end), the seconds to the first report when not one period, and whether the
+// entry starts once a camera of its device is in a client group. An entry with a member
 // missing or of the wrong type, or naming no device of the file, is logged and
 // left out; the rest of the site loads all the same.
 //

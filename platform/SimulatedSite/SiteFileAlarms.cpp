@@ -26,6 +26,8 @@ bool ReadScheduleEntry(CReader& reader, const CSite& site, const Json::Value& it
     reader.Read(item, "objectNo", entry.objectNo, where, true);
     reader.Read(item, "periodSeconds", entry.periodSeconds, where, true);
     reader.Read(item, "offsetSeconds", entry.offsetSeconds, where);
+    reader.Read(item, "firstSeconds", entry.firstSeconds, where);
+    reader.Read(item, "afterGrouping", entry.afterGrouping, where);
     if (!reader.Ok())
         return false;
     if (entry.kind.empty())
@@ -34,6 +36,8 @@ bool ReadScheduleEntry(CReader& reader, const CSite& site, const Json::Value& it
         return reader.Fail(where, "\"periodSeconds\" is not a positive number of seconds");
     if (entry.offsetSeconds < 0)
         return reader.Fail(where, "\"offsetSeconds\" is negative");
+    if (entry.firstSeconds < 0)
+        return reader.Fail(where, "\"firstSeconds\" is negative");
     if (!site.FindDeviceByGUIDOrName(entry.device))
         return reader.Fail(where, "no device has the GUID or name \"" + entry.device + "\"");
     return true;

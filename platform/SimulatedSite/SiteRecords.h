@@ -405,11 +405,17 @@ struct AlarmScheduleEntry
     // How much later than the period the first alarm comes, so that two
     // entries of one period can follow each other (a call, then its end).
     int offsetSeconds = 0;
+    // The seconds from the start to the first report; 0 for one period.
+    int firstSeconds = 0;
+    // Starts when a camera of the device first stands in one of the client's
+    // groups (CSite::SetGroupedDevices) rather than when the schedule is read.
+    bool afterGrouping = false;
 
     bool operator==(const AlarmScheduleEntry& other) const
     {
         return kind == other.kind && device == other.device && objectNo == other.objectNo &&
-               periodSeconds == other.periodSeconds && offsetSeconds == other.offsetSeconds;
+               periodSeconds == other.periodSeconds && offsetSeconds == other.offsetSeconds &&
+               firstSeconds == other.firstSeconds && afterGrouping == other.afterGrouping;
     }
     bool operator!=(const AlarmScheduleEntry& other) const { return !(*this == other); }
 };

@@ -39,6 +39,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SiteCardRecords.h"
+#include "Dataloom/SiteGroupedDevices.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "Dataloom/SystemStatusMonitor.h"
@@ -620,6 +621,7 @@ bool CCorvaApplication::InitPlugin()
     m_pEncodeGroupModel = new Dataloom::CEncodeLogicModel(
         m_pGroupManager, this, ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
     controller->SetEncodeGroupMgrModel(m_pEncodeGroupModel);
+    new Dataloom::CSiteGroupedDevices(*m_pEncodeGroupModel, *simsite::CSite::Instance(), m_pEncodeGroupModel);
     controller->WriteSystemLog(0);
     if (m_pInitUpgradeServerObject)
         m_pInitUpgradeServerObject->RegisterObserverToISystemConfig();

@@ -106,8 +106,8 @@ TEST_F(AlarmScheduleRunnerTest, EachEntryIsRaisedOnceAPeriodAfterItIsFirstSeen)
     };
     const Step steps[] = {
         {0, {}}, {19, {}}, {20, {3}}, {30, {0}}, {39, {}}, {40, {3}}, {60, {3, 0}},
-        // Late: once each, then again a whole period after the late tick.
-        {200, {3, 0}}, {219, {}}, {220, {3}}, {230, {0}},
+        // Late: once each, then again at the next point of each one's phase.
+        {200, {3, 0}}, {209, {}}, {210, {0}}, {219, {}}, {220, {3}}, {230, {}}, {240, {3, 0}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.second);
@@ -134,6 +134,92 @@ TEST_F(AlarmScheduleRunnerTest, AnOffsetEntryFollowsItsPartnerEachPeriod)
         EXPECT_EQ(runner.Tick(m_start + seconds(step.second)), step.types.size());
         EXPECT_EQ(DeliveredTypes(), step.types);
     }
+}
+
+// A help-call station that calls every 180 s and hangs up 45 s later.
+class AlarmScheduleRunnerCallTest : public AlarmScheduleRunnerTest
+{
+protected:
+    void SetUp() override
+    {
+        AlarmScheduleRunnerTest::SetUp();
+        simsite::DeviceInfo station{"HCS-LOBBY", "Lobby Call Point", "192.0.2.49", 8000};
+        station.loginID = kStationLogin;
+        station.deviceType = 149;
+        ASSERT_TRUE(m_site.AddDevice(station));
+    }
+
+    static std::vector<AlarmScheduleEntry> CallAndEnd(int first = 0, bool afterGrouping = false)
+    {
+        AlarmScheduleEntry call{"helpCall", "HCS-LOBBY", 1, 180};
+        AlarmScheduleEntry end{"helpCallEnd", "Lobby Call Point", 1, 180};
+        end.offsetSeconds = 45;
+        for (AlarmScheduleEntry* entry : {&call, &end}) {
+            entry->firstSeconds = first;
+            entry->afterGrouping = afterGrouping;
+        }
+        return {call, end};
+    }
+
+    // The reports of each tick, a call as "call" and its end as "end".
+    std::vector<std::string> Tick(CAlarmScheduleRunner& runner, int second)
+    {
+        runner.Tick(m_start + seconds(second));
+        lbx::sim::WaitDelivered();
+        std::vector<std::string> reports;
+        for (const ReceivedReport& report : m_recorder.Take())
+            reports.push_back(report.cidCode == "1129" ? "call" : report.cidCode == "3129" ? "end" : report.cidCode);
+        return reports;
+    }
+
+    static constexpr int kStationLogin = 49;
+};
+
+// A stall of many periods (the whole process starved) brings one late call,
+// and its end comes 45 s after it, never with it; later calls keep the phase.
+TEST_F(AlarmScheduleRunnerCallTest, AfterAStallACallAndItsEndStayApart)
+{
+    m_site.SetAlarmSchedule(CallAndEnd());
+    CAlarmScheduleRunner runner(m_site);
+    struct Step
+    {
+        int second;
+        std::vector<std::string> reports;
+    };
+    const Step steps[] = {
+        {0, {}}, {180, {"call"}}, {224, {}}, {225, {"end"}},
+        // Stalled from 226 s to 1000 s: the calls of 360 s to 900 s are not made up.
+        {1000, {"call"}}, {1044, {}}, {1045, {"end"}}, {1079, {}}, {1080, {"call"}}, {1125, {"end"}},
+        // Stalled over the call of 1260 s until 20 s before the next one: a
+        // late call would still ring then, so it waits for that one.
+        {1420, {}}, {1440, {"call"}}, {1485, {"end"}},
+        // Stalled over a call's end and the next call: the end comes first.
+        {1620, {"call"}}, {1810, {"end", "call"}}, {1855, {"end"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.second);
+        EXPECT_EQ(Tick(runner, step.second), step.reports);
+    }
+}
+
+// The demo's call point calls a few minutes after its camera joins a group,
+// then once a period.
+TEST_F(AlarmScheduleRunnerCallTest, AnEntryThatWaitsForGroupingStartsWhenItsCameraIsInAGroup)
+{
+    m_site.SetAlarmSchedule(CallAndEnd(60, true));
+    CAlarmScheduleRunner runner(m_site);
+    EXPECT_TRUE(Tick(runner, 0).empty());
+    EXPECT_TRUE(Tick(runner, 600).empty()) << "no camera of the station is in a group";
+    m_site.SetGroupedDevices({"REC-LOBBY"});
+    EXPECT_TRUE(Tick(runner, 700).empty()) << "another device's camera";
+
+    m_site.SetGroupedDevices({"REC-LOBBY", "HCS-LOBBY"});
+    EXPECT_TRUE(Tick(runner, 800).empty());
+    EXPECT_TRUE(Tick(runner, 859).empty());
+    EXPECT_EQ(Tick(runner, 860), std::vector<std::string>{"call"});
+    EXPECT_EQ(Tick(runner, 905), std::vector<std::string>{"end"});
+    EXPECT_TRUE(Tick(runner, 1039).empty());
+    EXPECT_EQ(Tick(runner, 1040), std::vector<std::string>{"call"}) << "a period after the first call";
 }
 
 TEST_F(AlarmScheduleRunnerTest, OnlyLoggedInDevicesReport)
@@ -252,10 +338,16 @@ TEST_F(AlarmScheduleRunnerTest, TheDemoSitesScheduleRunsWhole)
     SkyletOpenSDKComm::CSkyletOpenSDKAlarm().SetAlarmMsgCallBack(
         [](const char*, const char*, const char*, void*) { ++cloudMessages; }, nullptr);
 
-    // One tick once the latest first alarm is due: each entry is raised once.
+    // Each entry on its own, from the start: one tick once the latest first
+    // alarm is due raises each once.
+    std::vector<AlarmScheduleEntry> alone = schedule;
     int latest = 0;
-    for (const AlarmScheduleEntry& entry : schedule)
-        latest = std::max(latest, entry.periodSeconds + entry.offsetSeconds);
+    for (AlarmScheduleEntry& entry : alone) {
+        entry.offsetSeconds = entry.firstSeconds = 0;
+        entry.afterGrouping = false;
+        latest = std::max(latest, entry.periodSeconds);
+    }
+    m_site.SetAlarmSchedule(alone);
     CAlarmScheduleRunner runner(m_site);
     runner.Tick(m_start);
     EXPECT_EQ(runner.Tick(m_start + seconds(latest)), schedule.size());

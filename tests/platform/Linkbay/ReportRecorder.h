@@ -5,9 +5,11 @@
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "NuvexSDK/AlarmHostRecords.h"
 #include "NuvexSDK/AlarmRecords.h"
 #include "NuvexSDK/Alarmer.h"
 
@@ -26,6 +28,7 @@ struct ReceivedReport
     std::vector<std::pair<std::size_t, int>> channelFlags;
     std::vector<std::pair<std::size_t, int>> diskFlags;
     std::vector<std::uint32_t> list;  // 0x4007, read through the record's pointer
+    std::string cidCode;              // 0x1127
 };
 
 // Records what the alarm callback is handed; its address is the user pointer.
@@ -90,6 +93,8 @@ private:
             received.alarmInput = v30.dwAlarmInputNumber;
             received.channelFlags = NonZero(v30.byChannel);
             received.diskFlags = NonZero(v30.byDiskNumber);
+        } else if (tagNVX_CID_ALARM cid{}; command == 0x1127 && Read(report, length, cid)) {
+            received.cidCode.assign(cid.sCIDCode, sizeof cid.sCIDCode);
         } else if (command == 0x4007 && report && length >= kAlarmInfoV40FixedLength) {
             // The record is handed over whole, whatever the length says.
             NVX_ALARMINFO_V40 v40{};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <cstring>
 #include <optional>
 #include <string>
@@ -291,6 +293,49 @@ TEST(DeviceConfigTest, APtzLockWrittenByAnyClientHoldsUntilItsTimeRunsOut)
     EXPECT_EQ(config.PtzLockLeft("dome", 3), 0);
     ASSERT_TRUE(config.Write("dome", simsite::kPtzLockBlock, 3, lock));
     EXPECT_EQ(config.PtzLockLeft("dome", 3), 180) << "a reset restores the lock time";
+}
+
+// A help-call station's electric lock opens for its open duration and closes
+// again; the siren switched meanwhile does not hold it open longer.
+TEST(DeviceConfigTest, AStationsOpenedLockClosesAgainAfterItsOpenDuration)
+{
+    CDeviceConfig config;
+    std::int64_t nowMs = 1'000'000;
+    config.SetClock([&nowMs] { return nowMs; });
+    config.SetStationLockSeconds(5);
+    const auto lockByte = [&config] { return config.Read("HCS-1", simsite::kStationOutputsBlock, -1)->at(5); };
+    const auto write = [&config](std::size_t place, std::uint8_t value) {
+        std::vector<std::uint8_t> outputs = *config.Read("HCS-1", simsite::kStationOutputsBlock, -1);
+        outputs[place] = value;
+        return config.Write("HCS-1", simsite::kStationOutputsBlock, -1, outputs);
+    };
+    ASSERT_TRUE(write(5, 1));
+    nowMs += 3'000;
+    ASSERT_TRUE(write(6, 1)) << "the siren";
+    nowMs += 1'999;
+    EXPECT_EQ(lockByte(), 1);
+    nowMs += 1;
+    EXPECT_EQ(lockByte(), 0) << "closed five seconds after the opening";
+    EXPECT_EQ(config.Read("HCS-1", simsite::kStationOutputsBlock, -1)->at(6), 1) << "the siren stays on";
+
+    nowMs += 40 * 60'000;
+    ASSERT_TRUE(write(5, 1)) << "opened again from a later call";
+    EXPECT_EQ(lockByte(), 1);
+    nowMs += 5'000;
+    EXPECT_EQ(lockByte(), 0);
+    ASSERT_TRUE(write(5, 1));
+    ASSERT_TRUE(write(5, 0));
+    EXPECT_EQ(lockByte(), 0) << "closed by hand";
+
+    // A lock an earlier run kept open in the store has no opening time here.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string store = folder.filePath("config.json").toStdString();
+    ASSERT_TRUE(config.AttachStore(store));
+    ASSERT_TRUE(write(5, 1));
+    CDeviceConfig restarted;
+    ASSERT_TRUE(restarted.AttachStore(store));
+    EXPECT_EQ(restarted.Read("HCS-1", simsite::kStationOutputsBlock, -1)->at(5), 0);
 }
 
 }  // namespace device_config_test

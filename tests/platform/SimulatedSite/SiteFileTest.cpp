@@ -212,6 +212,13 @@ const ScheduleCase kScheduleCases[] = {
     {R"({"kind": "motion", "device": "Nowhere", "objectNo": 1})", "alarmSchedule[9]: \"periodSeconds\" is missing"},
     {R"({"kind": "motion", "device": "Nowhere", "objectNo": 1, "periodSeconds": 20})",
      "alarmSchedule[10]: no device has the GUID or name \"Nowhere\""},
+    {R"({"kind": "motion", "device": "REC-1", "objectNo": 1, "periodSeconds": 20, "firstSeconds": -1})",
+     "alarmSchedule[11]: \"firstSeconds\" is negative"},
+    {R"({"kind": "motion", "device": "REC-1", "objectNo": 1, "periodSeconds": 20, "afterGrouping": 1})",
+     "alarmSchedule[12]: \"afterGrouping\" has the wrong type"},
+    {R"({"kind": "motion", "device": "REC-1", "objectNo": 3, "periodSeconds": 600, "offsetSeconds": 5,
+         "firstSeconds": 90, "afterGrouping": true})",
+     nullptr},
 };
 
 std::string WithSchedule(const std::string& schedule)
@@ -229,8 +236,11 @@ TEST_F(SiteFileTest, TheAlarmScheduleKeepsItsGoodEntriesAndLogsTheOthers)
     corvane::test::LogCapture log;
     ASSERT_TRUE(CSiteFile::LoadText(m_site, WithSchedule("[" + entries + "]"), "scheduled"));
 
-    const std::vector<simsite::AlarmScheduleEntry> expected = {{"motion", "REC-1", 2, 20},
-                                                               {"alarmInput", "Warehouse Panel", 1, 60}};
+    simsite::AlarmScheduleEntry grouped{"motion", "REC-1", 3, 600, 5};
+    grouped.firstSeconds = 90;
+    grouped.afterGrouping = true;
+    const std::vector<simsite::AlarmScheduleEntry> expected = {
+        {"motion", "REC-1", 2, 20}, {"alarmInput", "Warehouse Panel", 1, 60}, grouped};
     EXPECT_EQ(m_site.GetAlarmSchedule(), expected);
     EXPECT_TRUE(m_site.FindDeviceByGUID("REC-1").has_value()) << "the devices load all the same";
     for (const ScheduleCase& c : kScheduleCases) {
@@ -438,17 +448,19 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     ASSERT_TRUE(archive && lobby);
     EXPECT_EQ(m_site.FindRecorder({lobby->guid, 1})->device, archive->guid) << "the Lobby Recorder's pictures";
 
-    // A help-call station with its camera that calls and hangs up on a schedule.
+    // A help-call station with its camera that calls a few minutes after the
+    // camera joins a group, then every half hour, and hangs up 45 s later.
     const auto station = m_site.FindDeviceByGUIDOrName("Lobby Call Point");
     ASSERT_TRUE(station.has_value());
     EXPECT_EQ(station->deviceType, 149);
     EXPECT_EQ(station->channels.size(), 1u);
     std::vector<std::string> calls;
     for (const simsite::AlarmScheduleEntry& entry : m_site.GetAlarmSchedule()) {
-        if (entry.device == station->name)
-            calls.push_back(entry.kind + "@" + std::to_string(entry.periodSeconds + entry.offsetSeconds));
+        if (entry.device == station->name && entry.afterGrouping)
+            calls.push_back(entry.kind + " at " + std::to_string(entry.firstSeconds + entry.offsetSeconds) +
+                            " every " + std::to_string(entry.periodSeconds));
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"helpCall@180", "helpCallEnd@225"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"helpCall at 180 every 1800", "helpCallEnd at 225 every 1800"}));
 }
 
 // Device Management offers the log search of the demo's PC-based recorder

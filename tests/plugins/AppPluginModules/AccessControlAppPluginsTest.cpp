@@ -254,11 +254,18 @@ TEST_F(AccessControlAppPluginsTest, TheMonitorFollowsTheDoorsAndTheHelpCallPoint
 
     view->hide();
     EXPECT_FALSE(refresh->isActive()) << "nothing read while hidden";
+    std::int64_t nowMs = 1'800'000'000'000;
+    Site()->Media().SetClock([&nowMs] { return nowMs; });
     ASSERT_TRUE(NVX_AlarmHostAssistantControl(callPoint.loginID, NVX_ASSISTANT_ELECTRIC_LOCK, 0, 1))
         << "the call window's Open Elec";
     ASSERT_EQ(Site()->AccessHosts().SetDoorState("guid-Lobby", 1, simsite::DoorState::Open), simsite::HostAnswer::Done);
     view->show();
     EXPECT_EQ(Column(*table, 3), (QStringList{"Closed", "Offline", "Open", "Open"}));
+    // The point's lock opens for its open duration, then closes by itself.
+    nowMs += 5'000;
+    view->hide();
+    view->show();
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Closed", "Offline", "Open", "Closed"}));
 
     // Rows that did not change keep the operator's selection.
     table->selectRow(1);

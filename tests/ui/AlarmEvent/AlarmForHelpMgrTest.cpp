@@ -32,6 +32,8 @@ protected:
         station.deviceType = 149;
         station.loginID = kStationLogin;
         ASSERT_TRUE(Site().AddDevice(station));
+        // A station's lock stays open for its open duration: the site's clock holds still.
+        Site().Media().SetClock([] { return std::int64_t(1'800'000'000'000); });
         Foundry::Error::SetLastError(kUntouched);
     }
     void TearDown() override { Site().Reset(); }

@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         CPreviewFixture::SetUp();
+        // A station's lock stays open for its open duration: the site's clock holds still.
+        simsite::CSite::Instance()->Media().SetClock([] { return std::int64_t(1'800'000'000'000); });
         // The panes find their station's record through the client's device manager.
         m_client->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr);
