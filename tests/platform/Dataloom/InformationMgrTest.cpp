@@ -41,7 +41,8 @@ protected:
     {
         m_manager.CloseAllNotices();
         m_manager.ClearEventList();
-        m_manager.SetDisplayTime(CInformationMgr::kDefaultDisplayTimeMs);
+        // As every test binary starts: notices stay until they are closed.
+        m_manager.SetDisplayTime(0);
     }
 
     CInformationMgr m_manager;
