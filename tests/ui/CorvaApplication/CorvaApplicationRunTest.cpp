@@ -410,6 +410,15 @@ TEST_F(CorvaApplicationRunTest, WhatTheClientMakesInAnExistingDataDirectoryIsIts
         const QString path = entry.next();
         EXPECT_FALSE(corvane::test::FileMode(path) & kOthers) << path.toStdString();
     }
+
+    // As an earlier client left them: the next start closes them to others.
+    const QFileDevice::Permissions open = kOthers & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    for (const char* made : {"File", "File/capture", "log", "WidgetLayout", "Setup.xml", "ClientRestore.xml"})
+        ASSERT_TRUE(QFile::setPermissions(data.filePath(made), corvane::test::FileMode(data.filePath(made)) | open));
+    ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(next.Run(), 0) << next.Log().toStdString();
+    for (const char* made : {"File", "File/capture", "log", "WidgetLayout", "Setup.xml", "ClientRestore.xml"})
+        EXPECT_FALSE(corvane::test::FileMode(data.filePath(made)) & kOthers) << made;
 }
 
 TEST_F(CorvaApplicationRunTest, AClientThatCrashesLeavesItsVersionAndABacktraceInTheLogFolder)
