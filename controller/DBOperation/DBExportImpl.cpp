@@ -136,9 +136,10 @@ bool CDBExportImpl::Export()
 }
 
 // Every destination is tested before the first copy; a single copy that
-// fails is skipped.
-bool CDBExportImpl::CopySources(const QString& work) const
+// fails is skipped and counted.
+bool CDBExportImpl::CopySources(const QString& work)
 {
+    m_nSkippedCopies = 0;
     const QString data = CorvaGUIToolkit::GetTargetPath();
     const QString mapSource = data + QLatin1String(kExportMapFolder);
     const QString mapTarget = work + QLatin1String(kExportMapFolder);
@@ -157,14 +158,23 @@ bool CDBExportImpl::CopySources(const QString& work) const
             return false;
         QFile::remove(to);
         if (!(source.database ? DBOnlineCopy::CopyChecked(from, to) : QFile::copy(from, to)))
-            FOUNDRY_LOG_WARN(kDBTransfer, "%s could not be copied and is not exported.", qUtf8Printable(from));
+            SkipCopy(from);
     }
+    const QString layoutSource = data + QLatin1String(kExportLayoutSource);
     const QString layout = work + QLatin1String(kExportLayoutFile);
     QFile::remove(layout);
-    QFile::copy(data + QLatin1String(kExportLayoutSource), layout);
+    if (!QFile::copy(layoutSource, layout) && QFileInfo::exists(layoutSource))
+        SkipCopy(layoutSource);
     QStringList copied;
-    CopyDirectoryFiles(copied, mapSource, mapTarget);
+    if (!CopyDirectoryFiles(copied, mapSource, mapTarget))
+        SkipCopy(mapSource);
     return true;
+}
+
+void CDBExportImpl::SkipCopy(const QString& source)
+{
+    FOUNDRY_LOG_WARN(kDBTransfer, "%s could not be copied and is not exported.", qUtf8Printable(source));
+    ++m_nSkippedCopies;
 }
 
 // Run in the working folder, so that every member lies under the top

@@ -31,6 +31,9 @@ public:
     bool Export() override;
     // Always empty: the export tells its failures through the last error.
     QString GetLastErrorMsg() const override;
+    // After a successful Export: false when a source that was there could
+    // not be copied and the archive goes without it.
+    bool IsComplete() const { return m_nSkippedCopies == 0; }
 
     // Copies the folder source into destination, sub-folders included, and
     // appends each copied file's destination path to files. The destination
@@ -39,11 +42,14 @@ public:
     static bool CopyDirectoryFiles(QStringList& files, const QString& source, const QString& destination);
 
 private:
-    bool CopySources(const QString& work) const;
+    bool CopySources(const QString& work);
     bool Pack(const QString& work) const;
+    // Logs the source that could not be copied and counts it.
+    void SkipCopy(const QString& source);
 
     QString m_strExportedFile;
     QString m_strErrorMsg;
+    int m_nSkippedCopies = 0;
 };
 
 }  // namespace corvane

@@ -37,17 +37,46 @@ qint64 FreeBytesOfVolume(const QString& folder)
 // it once whole, so a failed backup leaves the day's earlier one as it was.
 const char kPartSuffix[] = ".part";
 
-// A backup's archive: the prefix, the date as yyyyMMdd and the suffix.
+// A backup's archive: the prefix, the date as yyyyMMdd, the mark of one that
+// lacks files, and the suffix.
 const char kArchivePrefix[] = "Corvane_";
+const char kIncompleteMark[] = "_incomplete";
 const char kArchiveSuffix[] = ".zip";
 
-bool IsBackupArchive(const QString& name)
+QString ArchiveName(const QString& day, bool complete)
+{
+    return QLatin1String(kArchivePrefix) + day + (complete ? QString() : QLatin1String(kIncompleteMark)) +
+           QLatin1String(kArchiveSuffix);
+}
+
+// Whether name is a backup's archive, and a complete one.
+QRegularExpressionMatch MatchBackupArchive(const QString& name)
 {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("%1[0-9]{8}%2")
+        QStringLiteral("%1[0-9]{8}(%2)?%3")
             .arg(QRegularExpression::escape(QLatin1String(kArchivePrefix)),
+                 QRegularExpression::escape(QLatin1String(kIncompleteMark)),
                  QRegularExpression::escape(QLatin1String(kArchiveSuffix)))));
-    return pattern.match(name).hasMatch();
+    return pattern.match(name);
+}
+
+bool IsCompleteArchive(const QString& name)
+{
+    const QRegularExpressionMatch match = MatchBackupArchive(name);
+    return match.hasMatch() && match.capturedLength(1) == 0;
+}
+
+// Takes the last complete archive out of names, sorted from the oldest;
+// false when there is none.
+bool TakeNewestComplete(QStringList& names)
+{
+    for (int i = names.size() - 1; i >= 0; --i) {
+        if (IsCompleteArchive(names[i])) {
+            names.removeAt(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -190,32 +219,38 @@ void CDataBaseBackup::BackupDateBase(AutoBackupParams& params)
 {
     const QDateTime now = m_clock();
     const QString folder = CorvaGUIToolkit::ConvertToUnicode(params.folder);
-    const QString archive = folder + QLatin1Char('/') + QLatin1String(kArchivePrefix) +
-                            now.date().toString(QStringLiteral("yyyyMMdd")) + QLatin1String(kArchiveSuffix);
-    if (!ExportDatabases(folder, archive)) {
-        FOUNDRY_LOG_ERROR(kLogical, "The databases were not backed up into %s.", qUtf8Printable(archive));
+    const QString day = now.date().toString(QStringLiteral("yyyyMMdd"));
+    const Written written = ExportDatabases(folder, day);
+    if (written != Written::Nothing)
+        RemoveOldBackups(folder, ArchiveName(day, written == Written::Complete));
+    if (written != Written::Complete) {
+        FOUNDRY_LOG_ERROR(kLogical, "The databases were not backed up into %s.",
+                          qUtf8Printable(QDir(folder).filePath(ArchiveName(day, true))));
         emit SignalInvalidBackupInfo(tr("Failed to backup database.Please check the auto backcup params.") +
                                      CheckBackupPathValid(true));
         return;
     }
-    RemoveOldBackups(folder, archive);
     params.lastBackup = now.toSecsSinceEpoch();
     if (m_pStore != nullptr)
         m_pStore->SetAutoBackupParams(params);
 }
 
 // Named by their day, the archives sort by name from the oldest. The one just
-// written stays even when the clock was set back behind the others' days.
-void CDataBaseBackup::RemoveOldBackups(const QString& folder, const QString& written)
+// written stays even when the clock was set back behind the others' days, and
+// so does the newest complete one: archives that lack files, however many,
+// never push out the last whole backup.
+void CDataBaseBackup::RemoveOldBackups(const QString& folder, const QString& writtenName)
 {
-    const QString writtenName = QFileInfo(written).fileName();
     QStringList others;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::NoSymLinks)) {
-        if (name != writtenName && IsBackupArchive(name))
+        if (name != writtenName && MatchBackupArchive(name).hasMatch())
             others << name;
     }
     std::sort(others.begin(), others.end());
-    while (others.size() > kKeptBackups - 1) {
+    int places = kKeptBackups - 1;
+    if (!IsCompleteArchive(writtenName) && TakeNewestComplete(others))
+        --places;
+    while (others.size() > places) {
         const QString oldest = QDir(folder).filePath(others.takeFirst());
         if (QFile::remove(oldest))
             FOUNDRY_LOG_INFO(kLogical, "The backup %s is removed: the newest %d are kept.", qUtf8Printable(oldest),
@@ -234,27 +269,35 @@ AutoBackupParams CDataBaseBackup::ReadParams() const
 }
 
 // Only inside an absolute backup folder: never beside the working directory.
-bool CDataBaseBackup::ExportDatabases(const QString& folder, const QString& archive)
+// An archive that lacks a file never takes the place of the day's complete one.
+CDataBaseBackup::Written CDataBaseBackup::ExportDatabases(const QString& folder, const QString& day)
 {
     if (folder.isEmpty() || QDir::isRelativePath(folder)) {
         FOUNDRY_LOG_ERROR(kLogical, "The backup folder \"%s\" is not an absolute path.", qUtf8Printable(folder));
-        return false;
+        return Written::Nothing;
     }
     if (!QDir(folder).exists())
         PrivateFiles::MakeFolder(folder);
-    const QString part = archive + QLatin1String(kPartSuffix);
-    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    const QString part = QDir(folder).filePath(ArchiveName(day, true)) + QLatin1String(kPartSuffix);
+    auto* impl = new CDBExportImpl;
+    Dataloom::CDBExportOperation exporting(impl);
     exporting.SetExportedFile(part);
     if (exporting.Exec() != 0)
-        return false;
+        return Written::Nothing;
+    const bool complete = impl->IsComplete();
+    const QString archive = QDir(folder).filePath(ArchiveName(day, complete));
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(archive).constData()) != 0) {
         FOUNDRY_LOG_ERROR(kLogical, "The backup %s cannot take the place of %s.", qUtf8Printable(part),
                           qUtf8Printable(archive));
         QFile::remove(part);
-        return false;
+        return Written::Nothing;
+    }
+    if (!complete) {
+        FOUNDRY_LOG_ERROR(kLogical, "The backup %s lacks files that could not be copied.", qUtf8Printable(archive));
+        return Written::Incomplete;
     }
     FOUNDRY_LOG_INFO(kLogical, "Databases backed up into %s.", qUtf8Printable(archive));
-    return true;
+    return Written::Complete;
 }
 
 }  // namespace corvane

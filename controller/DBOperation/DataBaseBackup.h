@@ -22,10 +22,12 @@ class IAutoBackupParamsStore;
 //
 // A backup is the database export's archive "Corvane_yyyyMMdd.zip" in the
 // backup folder, which the import takes back; a second one on the same day
-// replaces it. After each backup only the newest kKeptBackups archives of
-// that name stay; nothing else in the folder is touched. The settings come
-// from a store handed to SetParamsStore; without one the service does not
-// start.
+// replaces it. An export that had to leave a file out is kept as
+// "Corvane_yyyyMMdd_incomplete.zip", reported as a failed backup and not
+// counted as one. After each archive only the newest kKeptBackups of those
+// names stay, the newest complete one always among them; nothing else in the
+// folder is touched. The settings come from a store handed to
+// SetParamsStore; without one the service does not start.
 class CDataBaseBackup : public QObject, public Foundry::CSingleton<CDataBaseBackup>
 {
     Q_OBJECT
@@ -73,7 +75,8 @@ public:
     // backup.
     QString CheckBackupPathValid(bool always);
     // Makes one backup now; on success the time is stored in params. A
-    // failure is logged and reported, and leaves params as they were.
+    // failure, or an archive without every file, is logged and reported, and
+    // leaves params as they were.
     void BackupDateBase(AutoBackupParams& params);
     // Empty when backups can be written into the folder, else a translated
     // problem: it must be absolute and writable; a missing folder whose parent
@@ -87,10 +90,19 @@ private slots:
     void OnTimeOut();
 
 private:
+    enum class Written
+    {
+        Nothing,
+        Incomplete,
+        Complete
+    };
+
     AutoBackupParams ReadParams() const;
-    bool ExportDatabases(const QString& folder, const QString& archive);
-    // Removes the older backups beyond kKeptBackups, never the one just written.
-    static void RemoveOldBackups(const QString& folder, const QString& written);
+    // Exports into the day's archive in folder, named as complete or not.
+    Written ExportDatabases(const QString& folder, const QString& day);
+    // Removes the older archives beyond kKeptBackups, never the one just
+    // written nor the newest complete one.
+    static void RemoveOldBackups(const QString& folder, const QString& writtenName);
 
     QTimer m_timer;
     bool m_bInitialised = false;

@@ -36,12 +36,14 @@ void CreateEmpty(const QString& path)
     ::close(file);
 }
 
-// Whether the file was open to other local users and has been closed to them.
+// Whether the file or folder was open to other local users and has been
+// closed to them.
 bool TakeAwayOthersAccess(const QString& path)
 {
-    if (!QFileInfo::exists(path) || !(QFile::permissions(path) & kOthersAccess))
+    const QFileInfo info(path);
+    if (!info.exists() || !(QFile::permissions(path) & kOthersAccess))
         return false;
-    if (!QFile::setPermissions(path, kOwnerOnly)) {
+    if (!QFile::setPermissions(path, info.isDir() ? kOwnerOnly | QFileDevice::ExeOwner : kOwnerOnly)) {
         FOUNDRY_LOG_ERROR(kLogical, "%s cannot be made private to its owner.", qUtf8Printable(path));
         return false;
     }
@@ -68,6 +70,13 @@ void PrepareDatabase(const QString& path)
         FOUNDRY_LOG_WARN(kLogical, "Database %s was readable by other users; it is now private to its owner.",
                          qUtf8Printable(path));
     TakeAwayOthersAccess(path + QStringLiteral("-journal"));
+}
+
+void CloseToOthers(const QString& path)
+{
+    if (TakeAwayOthersAccess(path))
+        FOUNDRY_LOG_WARN(kLogical, "%s was open to other users; it is now private to its owner.",
+                         qUtf8Printable(path));
 }
 
 }  // namespace corvane::PrivateFiles

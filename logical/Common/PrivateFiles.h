@@ -19,4 +19,8 @@ bool MakeFolder(const QString& path);
 // it left from an earlier run, each logged.
 void PrepareDatabase(const QString& path);
 
+// A file or folder of an earlier run that is open to other users is closed
+// to them (a file 600, a folder 700), logged; a missing one is left alone.
+void CloseToOthers(const QString& path);
+
 }  // namespace corvane::PrivateFiles

@@ -14,7 +14,7 @@ namespace CorvaGUIToolkit {
 
 namespace {
 
-constexpr int kShownMs = 5000;
+constexpr int kDefaultShownMs = 5000;
 constexpr int kWidth = 300;
 constexpr int kMargin = 8;
 
@@ -24,6 +24,12 @@ QList<QPointer<CInformationDlg>>& ShownNotices()
     static QList<QPointer<CInformationDlg>> notices;
     notices.removeAll(nullptr);
     return notices;
+}
+
+int& ShownMs()
+{
+    static int shownMs = kDefaultShownMs;
+    return shownMs;
 }
 
 QScreen* ScreenOf(const QWidget* widget)
@@ -41,8 +47,14 @@ CInformationDlg* CInformationDlg::ShowInformationAtScreenRightBottom(const QStri
     notice->PlaceOnScreenOf(parent);
     notice->show();
     ShownNotices().append(notice);
-    QTimer::singleShot(kShownMs, notice, &QWidget::close);
+    if (ShownMs() > 0)
+        QTimer::singleShot(ShownMs(), notice, &QWidget::close);
     return notice;
+}
+
+void CInformationDlg::SetShownTime(int milliseconds)
+{
+    ShownMs() = milliseconds;
 }
 
 CInformationDlg::CInformationDlg(const QString& text, bool isPath)

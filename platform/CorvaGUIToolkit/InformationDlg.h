@@ -7,7 +7,7 @@ class QLabel;
 namespace CorvaGUIToolkit {
 
 // A passing notice at the lower right of the screen: it takes no focus, closes
-// itself after a few seconds or when clicked, and deletes itself. Notices still
+// itself after its shown time or when clicked, and deletes itself. Notices still
 // shown stack upwards.
 class CInformationDlg : public QFrame
 {
@@ -23,6 +23,10 @@ public:
                                                                bool reserved2 = false);
 
     QString GetText() const { return m_strText; }
+
+    // How long the notices shown from now on stay; 0 or less keeps each until
+    // it is clicked. A few seconds unless set. GUI thread.
+    static void SetShownTime(int milliseconds);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

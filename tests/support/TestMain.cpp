@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "CorvaGUIToolkit/InformationDlg.h"
+#include "Dataloom/InformationMgr.h"
+
 // Every test binary runs with a QApplication, so widget tests and Qt event
 // loops work; the offscreen platform keeps it headless.
 int main(int argc, char** argv)
@@ -8,6 +11,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Notices stay until a test closes them: one that closed itself after a
+    // few seconds would be gone before a test slowed by the machine's load
+    // looks for it.
+    Dataloom::CInformationMgr notices;
+    notices.SetDisplayTime(0);
+    notices.SetFailureDisplayTime(0);
+    CorvaGUIToolkit::CInformationDlg::SetShownTime(0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -59,6 +59,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/PrivateFiles.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/CommunicationManager.h"
@@ -451,6 +452,10 @@ bool CCorvaApplication::CheckDataDirectory()
     if (!m_pDataFolderNotice->CheckWritable())
         return false;
     m_pDataFolderNotice->Listen();
+    // What earlier clients made open to others before they kept their files private.
+    for (const char* made : {"File", "File/capture", "File/video", "log", "maintain", "WidgetLayout", "Setup.xml",
+                             "ClientRestore.xml"})
+        corvane::PrivateFiles::CloseToOthers(CorvaGUIToolkit::GetTargetPathFile(QLatin1String(made)));
     return true;
 }
 

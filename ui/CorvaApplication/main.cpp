@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +161,15 @@ private:
     QJsonObject m_root;
 };
 
+// The data directory holds accounts, keys, logs and pictures: whatever the
+// umask the client was started with, every folder it makes is its user's
+// alone (700) and every file too (600), in a data directory of its own
+// making or one that was there before, and also where the log rolls over.
+void KeepMadeFilesPrivate()
+{
+    ::umask(::umask(0) | S_IRWXG | S_IRWXO);
+}
+
 void IgnoreSigpipe()
 {
     struct sigaction action = {};
@@ -185,6 +195,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    KeepMadeFilesPrivate();
     InitLogging();
     auto* app = new Corvane::CCorvaApplication(QStringLiteral("Corvane Application"), argc, argv);
     IgnoreSigpipe();

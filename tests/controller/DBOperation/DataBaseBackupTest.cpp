@@ -346,6 +346,85 @@ TEST_F(DataBaseBackupTest, AFailedBackupLeavesTheDaysEarlierArchive)
     EXPECT_EQ(0, m_store.m_nStores);
 }
 
+// A source that is there but cannot be copied: the export goes on without
+// it, and the backup is an archive of its own, reported and not counted.
+TEST_F(DataBaseBackupTest, ABackupThatHadToLeaveAFileOutIsReportedAndNotCounted)
+{
+    const struct
+    {
+        const char* what;
+        QString source;
+        bool folder;  // else a file that is no database
+    } cases[] = {
+        {"a damaged event database", DataDir() + "EventDB" + QString(18, QLatin1Char('x')), false},
+        {"a profile that cannot be read", DataDir() + "DESetup.xml", true},
+        {"a custom layout that cannot be read", DataDir() + "WidgetLayout/CustomWidgetLayout.xml", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(Folder("backups")).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder("backups")));
+        WriteBytes(ArchiveOfToday(), "the day's complete backup");
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkpath(c.source));
+        else
+            WriteBytes(c.source, "no database");
+        AutoBackupParams params = {true, 0x7F, "02:30:00", Folder("backups").toStdString(), 1000};
+        m_store.m_params = params;
+        m_store.m_nStores = 0;
+        QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+        LogCapture log;
+
+        m_backup.BackupDateBase(params);
+
+        ASSERT_EQ(1, reports.count());
+        EXPECT_EQ(kExportFailed, reports[0][0].toString().toStdString()) << "the folder itself is sound";
+        EXPECT_TRUE(log.Contains(c.source.toStdString() + " could not be copied")) << log.Text();
+        EXPECT_EQ(1000, params.lastBackup);
+        EXPECT_EQ(0, m_store.m_nStores);
+        EXPECT_EQ(QStringList({"Corvane_20240304.zip", "Corvane_20240304_incomplete.zip"}), Backups());
+        EXPECT_EQ("the day's complete backup", ReadBytes(ArchiveOfToday()));
+        const QStringList members = ArchiveMembers(Folder("backups/Corvane_20240304_incomplete.zip"));
+        EXPECT_TRUE(members.contains("ClientConfig/System")) << "what could be copied is kept";
+        if (c.folder)
+            ASSERT_TRUE(QDir(c.source).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(c.source));
+    }
+}
+
+// A copy that fails day after day fills the folder with archives that lack
+// it: they take the places of one another, never the last complete backup's.
+TEST_F(DataBaseBackupTest, ArchivesThatLackAFileNeverPushOutTheNewestCompleteBackup)
+{
+    WriteBytes(Folder("backups/Corvane_20240201.zip"), "an older complete backup");
+    AutoBackupParams params = m_store.m_params;
+    m_backup.BackupDateBase(params);
+    ASSERT_EQ(m_now.toSecsSinceEpoch(), params.lastBackup);
+    const qint64 lastComplete = params.lastBackup;
+    WriteBytes(DataDir() + "EventDB" + QString(18, QLatin1Char('x')), "no database");
+    QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+
+    QStringList incomplete;
+    for (int day = 5; day <= 16; ++day) {
+        m_now = At("2024-03-04 02:30:00").addDays(day - 4);
+        m_backup.BackupDateBase(params);
+        incomplete << QStringLiteral("Corvane_202403%1_incomplete.zip").arg(day, 2, 10, QLatin1Char('0'));
+    }
+
+    EXPECT_EQ(12, reports.count());
+    EXPECT_EQ(lastComplete, params.lastBackup);
+    EXPECT_EQ(QStringList{"Corvane_20240304.zip"} + incomplete.mid(incomplete.size() - 7), Backups());
+    EXPECT_TRUE(ArchiveMembers(Folder("backups/Corvane_20240304.zip")).contains("ClientConfig/System"));
+
+    ASSERT_TRUE(QFile::remove(DataDir() + "EventDB" + QString(18, QLatin1Char('x'))));
+    m_now = m_now.addDays(1);
+    m_backup.BackupDateBase(params);
+    EXPECT_EQ(m_now.toSecsSinceEpoch(), params.lastBackup);
+    EXPECT_EQ(incomplete.mid(incomplete.size() - 7) + QStringList{"Corvane_20240317.zip"}, Backups())
+        << "a complete backup again: the older one's place is the newest's";
+}
+
 TEST_F(DataBaseBackupTest, ABackupThatCannotBeWrittenIsReportedAndNotRecorded)
 {
     QFile file(Folder("a-file"));

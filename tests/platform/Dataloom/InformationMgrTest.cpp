@@ -41,8 +41,9 @@ protected:
     {
         m_manager.CloseAllNotices();
         m_manager.ClearEventList();
-        m_manager.SetDisplayTime(CInformationMgr::kDefaultDisplayTimeMs);
-        m_manager.SetFailureDisplayTime(CInformationMgr::kDefaultFailureDisplayTimeMs);
+        // As every test binary starts: notices stay until they are closed.
+        m_manager.SetDisplayTime(0);
+        m_manager.SetFailureDisplayTime(0);
     }
 
     CInformationMgr m_manager;

@@ -2,6 +2,7 @@
 // data directory and the demo site. Its dialogs are answered through the
 // test script the client reads when CORVANE_TEST_SCRIPT is set.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -378,6 +379,46 @@ TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
     EXPECT_EQ(second.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
     EXPECT_TRUE(second.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
     EXPECT_TRUE(second.HasEvent(QStringLiteral("mainWindowShown")));
+}
+
+// Started with the usual umask on a data directory that was there before,
+// the client makes each folder its user's alone and each file too: the
+// profiles, the window layouts, the log, and the folders of the pictures.
+TEST_F(CorvaApplicationRunTest, WhatTheClientMakesInAnExistingDataDirectoryIsItsUsersAlone)
+{
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(DataDir(), corvane::test::kOwnerReadWrite | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const mode_t inherited = ::umask(022);
+    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    const int exitCode = run.Run();
+    ::umask(inherited);
+    ASSERT_EQ(exitCode, 0) << run.Log().toStdString();
+
+    const QDir data(DataDir());
+    for (const char* folder : {"File", "File/capture", "File/video", "log", "maintain", "WidgetLayout"})
+        EXPECT_EQ(corvane::test::FileMode(data.filePath(folder)), corvane::test::kOwnerReadWrite | QFileDevice::ExeOwner)
+            << folder;
+    for (const char* file : {"Setup.xml", "ClientRestore.xml", "log/client.log", "WidgetLayout/WidgetLayout.xml"})
+        EXPECT_EQ(corvane::test::FileMode(data.filePath(file)), corvane::test::kOwnerReadWrite) << file;
+    for (QDirIterator entry(DataDir(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        const QString path = entry.next();
+        EXPECT_FALSE(corvane::test::FileMode(path) & kOthers) << path.toStdString();
+    }
+
+    // As an earlier client left them: the next start closes them to others.
+    const QFileDevice::Permissions open = kOthers & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    for (const char* made : {"File", "File/capture", "log", "WidgetLayout", "Setup.xml", "ClientRestore.xml"})
+        ASSERT_TRUE(QFile::setPermissions(data.filePath(made), corvane::test::FileMode(data.filePath(made)) | open));
+    ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(next.Run(), 0) << next.Log().toStdString();
+    for (const char* made : {"File", "File/capture", "log", "WidgetLayout", "Setup.xml", "ClientRestore.xml"})
+        EXPECT_FALSE(corvane::test::FileMode(data.filePath(made)) & kOthers) << made;
 }
 
 TEST_F(CorvaApplicationRunTest, AClientThatCrashesLeavesItsVersionAndABacktraceInTheLogFolder)

@@ -7,6 +7,7 @@
 
 #include "DeviceLogSearchFixture.h"
 #include "ui/LocalLog/AlarmHostLogSearchObject.h"
+#include "support/SignalWait.h"
 
 namespace corvane::test {
 namespace device_log_search_object_test {
@@ -44,7 +45,7 @@ TEST_F(DeviceLogSearchObjectTest, TheDeviceObjectRelaysTheEndAndHandsTheRowsOver
     QSignalSpy over(&object, &CLogSearchObject::SignalOver);
     object.SetStartDChanNo(0);
     ASSERT_TRUE(object.StartSearchLog(kLoginID, nullptr, &m_begin, &m_end));
-    ASSERT_TRUE(over.wait(5000));
+    WaitForSignal(over);
 
     QList<CorvaGUIToolkit::CTreeViewItem*> items;
     object.GetLogSearchData(items);
@@ -64,9 +65,9 @@ TEST_F(DeviceLogSearchObjectTest, ANegativeLoginReachesThePageAsAnErrorThenTheEn
     QSignalSpy deviceOver(&device, &CLogSearchObject::SignalOver);
     QSignalSpy hostOver(&host, &CLogSearchObject::SignalOver);
     ASSERT_TRUE(device.StartSearchLog(-1, nullptr, &m_begin, &m_end));
-    ASSERT_TRUE(deviceOver.wait(5000));
+    WaitForSignal(deviceOver);
     ASSERT_TRUE(host.StartSearchLog(-1, &m_begin, &m_end));
-    ASSERT_TRUE(hostOver.wait(5000));
+    WaitForSignal(hostOver);
     EXPECT_EQ(m_signals.Take(),
               (SignalLog::Names{"SignalSearchError", "SignalOver(false)", "SignalSearchError", "SignalOver(false)"}));
 }

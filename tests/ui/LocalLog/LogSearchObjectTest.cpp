@@ -9,6 +9,7 @@
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "ui/LocalLog/LogSearchObject.h"
 #include "ui/LocalLog/LogSearchWorker.h"
+#include "support/SignalWait.h"
 
 namespace corvane::test {
 namespace log_search_object_test {
@@ -66,7 +67,7 @@ TEST(LogSearchObjectTest, HandsEachRowOverOnce)
     object.Worker().built.acquire();
     EXPECT_FALSE(object.Worker().StartThread()) << "a second start while running";
     object.Worker().go.release();
-    ASSERT_TRUE(over.wait(5000));
+    WaitForSignal(over);
 
     QList<CTreeViewItem*> first;
     object.GetLogSearchData(first);
@@ -105,7 +106,7 @@ TEST(LogSearchObjectTest, NextSearchStartsWithoutTheRowsNobodyTook)
         ASSERT_TRUE(object.Worker().StartThread());
         object.Worker().go.release();
         object.Worker().built.acquire();
-        ASSERT_TRUE(over.wait(5000));
+        WaitForSignal(over);
         // The end is told just before the run returns.
         object.Worker().wait();
     }

@@ -9,6 +9,7 @@
 #include "DeviceLogSearchFixture.h"
 #include "NuvexSDK/LogSearch.h"
 #include "ui/LocalLog/MatrixLogSearchObject.h"
+#include "support/SignalWait.h"
 
 namespace corvane::test {
 namespace matrix_log_search_thread_test {
@@ -125,7 +126,7 @@ TEST_F(MatrixLogSearchThreadTest, TheObjectRelaysTheThreadsEnd)
     CMatrixLogSearchObject object(nullptr);
     QSignalSpy over(&object, &CMatrixLogSearchObject::SignalOver);
     ASSERT_TRUE(object.StartSearchLog(kLoginID, nullptr, &m_begin, &m_end));
-    ASSERT_TRUE(over.wait(5000));
+    WaitForSignal(over);
     QList<CorvaGUIToolkit::CTreeViewItem*> rows;
     object.GetLogSearchData(rows);
     ASSERT_EQ(rows.size(), 1);

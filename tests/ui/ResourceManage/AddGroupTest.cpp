@@ -37,14 +37,12 @@ protected:
     {
         ResourceSiteTest::SetUp();
         CDialogScript::Clear();
-        Dataloom::CInformationMgr().SetDisplayTime(0);
         Dataloom::CInformationMgr().CloseAllNotices();
     }
     void TearDown() override
     {
         CDialogScript::Clear();
         Dataloom::CInformationMgr().CloseAllNotices();
-        Dataloom::CInformationMgr().SetDisplayTime(Dataloom::CInformationMgr::kDefaultDisplayTimeMs);
         CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
         ResourceSiteTest::TearDown();
     }

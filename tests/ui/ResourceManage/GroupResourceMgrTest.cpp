@@ -66,7 +66,6 @@ protected:
         ResourceSiteTest::SetUp();
         m_operator.granted = {corvane::Permission::GroupManage};
         Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
-        Information().SetDisplayTime(0);
         Information().CloseAllNotices();
         Information().ClearEventList();
         CDialogScript::Clear();
@@ -84,7 +83,6 @@ protected:
         CDialogScript::Clear();
         Information().CloseAllNotices();
         Information().ClearEventList();
-        Information().SetDisplayTime(Dataloom::CInformationMgr::kDefaultDisplayTimeMs);
         CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
         ResourceSiteTest::TearDown();
     }

@@ -145,14 +145,13 @@ bool CAlarmOutControlState::SetDevice(corvane::IAbstractDevice* device)
 {
     if (!device)
         return false;
-    m_pDevice = device;
     m_nLoginUserID = device->GetLoginUserID();
     return ReadStates(m_nLoginUserID, m_states);
 }
 
 bool CAlarmOutControlState::Init()
 {
-    return SetDevice(m_pDevice);
+    return ReadStates(m_nLoginUserID, m_states);
 }
 
 std::uint8_t CAlarmOutControlState::GetStateByChannel(int output) const

@@ -62,16 +62,18 @@ private:
 
 // The switch states of the outputs of one device, the one set last, and the
 // switching of its outputs. SetDevice, Init and the switches wait on the
-// device: the dialog runs them off the GUI thread, one at a time.
+// device: the dialog runs them off the GUI thread, one at a time. Of the
+// device only its login is kept: a device that leaves the site takes nothing
+// this process-wide object still reaches.
 class CAlarmOutControlState : public QObject, public CorvaGUIToolkit::CUiSingleton<CAlarmOutControlState>
 {
     Q_OBJECT
 
 public:
-    // Remembers the device and reads its states; false for a null device, one
-    // not logged in or states it cannot read.
+    // Remembers the device's login and reads its states; false for a null
+    // device, one not logged in or states it cannot read.
     bool SetDevice(corvane::IAbstractDevice* device);
-    // Reads the states of the device set again; false without one.
+    // Reads the states of the login set again; false without one.
     bool Init();
     // 0 (off) for a number outside 0 to 95.
     std::uint8_t GetStateByChannel(int output) const;
@@ -92,7 +94,6 @@ private:
 
     AlarmOutStates m_states{};
     int m_nLoginUserID = -1;
-    corvane::IAbstractDevice* m_pDevice = nullptr;
     std::uint32_t m_uLastError = 0;
 };
 

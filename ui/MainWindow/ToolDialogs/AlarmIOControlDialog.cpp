@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -25,6 +26,7 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "ui/MainWindow/ToolDialogs/AlarmControlModel.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOConfig.h"
+#include "ui/MainWindow/ToolDialogs/OwnDeviceCopy.h"
 #include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui_AlarmIOControlDialog.h"
@@ -42,10 +44,12 @@ static void InitAlarmIOControlResources()
     Q_INIT_RESOURCE(CSVParser);
 }
 
-// One device of a reload: what the GUI thread knows of it, then what its reads gave.
+// One device of a reload: what the GUI thread knows of it, then what its reads
+// gave. The reads go to a copy of the device of their own, which no device
+// removal during the wait can take away.
 struct CAlarmIOControlDialog::DeviceRead
 {
-    corvane::IAbstractDevice* device = nullptr;
+    std::shared_ptr<corvane::IAbstractDevice> device;
     std::string guid;
     QString address;
     bool statesRead = false;
@@ -151,8 +155,11 @@ void CAlarmIOControlDialog::Init()
         auto* marb = dynamic_cast<corvane::IAbstractMarbDevice*>(device);
         if (!marb || device->GetDeviceCategory() != corvane::Device::EncodeDevice)
             continue;
+        std::shared_ptr<corvane::IAbstractDevice> own = Corvane::OwnMarbDeviceCopy(*controller, marb->GetDeviceGUID());
+        if (!own)
+            continue;
         DeviceRead& read = reads.emplace_back();
-        read.device = device;
+        read.device = std::move(own);
         read.guid = marb->GetDeviceGUID();
         read.address = CorvaGUIToolkit::ConvertToUnicode(device->GetLoginParam().Address);
     }
@@ -195,7 +202,7 @@ void CAlarmIOControlDialog::ReadDevices(std::deque<DeviceRead>& reads, const std
     for (DeviceRead& read : reads) {
         running.push_back(QtConcurrent::run(&DeviceReadPool(), [this, outputs, &read, &onRead] {
             read.statesRead = CAlarmOutControlState::ReadStates(read.device->GetLoginUserID(), read.states);
-            read.outputsRead = outputs->GetDeviceAlarmOut(read.device, read.outputs);
+            read.outputsRead = outputs->GetDeviceAlarmOut(read.device.get(), read.outputs);
             read.finished.store(true, std::memory_order_release);
             QMetaObject::invokeMethod(this, onRead, Qt::QueuedConnection);
         }));
@@ -255,6 +262,10 @@ void CAlarmIOControlDialog::OnClickAction(const QModelIndex& index)
                                                      device->GetDeviceCategory(), device->GetDeviceName(), this,
                                                      Dataloom::NoPrivilegeNotice))
         return;
+    // The switch goes to a copy of the device of its own: the wait lets devices go.
+    const std::shared_ptr<corvane::IAbstractDevice> own = Corvane::OwnMarbDeviceCopy(*controller, guid);
+    if (!own)
+        return;
     const int action = index.data(CAlarmControlModel::NextActionRole).toInt();
     const int output = index.data(CAlarmControlModel::OutputNoRole).toInt();
     const int row = m_pProxy->mapToSource(index).row();
@@ -264,7 +275,7 @@ void CAlarmIOControlDialog::OnClickAction(const QModelIndex& index)
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, QString::fromLatin1(Corvane::kWaitAnimationPath), QCoreApplication::translate("CWaitWatcher", "Loading..."), [&] {
             CAlarmOutControlState* state = CAlarmOutControlState::Instance();
-            deviceSet = state->SetDevice(device);
+            deviceSet = state->SetDevice(own.get());
             if (!deviceSet || (action != 0 && action != 1))
                 return;
             switched = action == 1 ? state->SetAlarmOn(output) : state->SetAlarmOff(output);

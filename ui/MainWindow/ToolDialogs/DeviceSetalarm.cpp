@@ -30,9 +30,8 @@
 #include "Rowkeep/SQlite3Error.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
-#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
-#include "logical/PublicInterface/IAbstractSkyletManager.h"
+#include "ui/MainWindow/ToolDialogs/OwnDeviceCopy.h"
 #include "ui/Public/WaitAnimation.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui_DeviceSetalarm.h"
@@ -153,31 +152,14 @@ IAbstractDevice* FindSkylet(CPublicClientController& controller, const QVariant&
     return controller.GetIDeviceByID(key.toUInt(), corvane::Device::CloudDevice);
 }
 
-// The plug-in's copy, given back through giveBack once its last user lets go.
-template <class Copy, class GiveBack>
-std::shared_ptr<IAbstractDevice> Owned(Copy* copy, GiveBack giveBack)
-{
-    if (!copy)
-        return nullptr;
-    return std::shared_ptr<IAbstractDevice>(copy, [copy, giveBack](IAbstractDevice*) { giveBack(copy); });
-}
-
 std::shared_ptr<IAbstractDevice> MarbCopy(CPublicClientController& controller, const QVariant& key)
 {
-    corvane::IAbstractMarbDeviceManager* devices = controller.GetMarbDeviceManager();
-    if (!devices)
-        return nullptr;
-    return Owned(devices->CreateAbstractMarbDeviceCopy(key.toString().toStdString()),
-                 [devices](corvane::IAbstractMarbDevice* copy) { devices->DestroyAbstractMarbDeviceCopy(copy); });
+    return Corvane::OwnMarbDeviceCopy(controller, key.toString().toStdString());
 }
 
 std::shared_ptr<IAbstractDevice> SkyletCopy(CPublicClientController& controller, const QVariant& key)
 {
-    corvane::IAbstractSkyletManager* devices = controller.GetSkyletManager();
-    if (!devices)
-        return nullptr;
-    return Owned(devices->CreateAbstractSkyletCopy(key.toUInt()),
-                 [devices](corvane::IAbstractSkylet* copy) { devices->DestroyAbstractSkyletCopy(copy); });
+    return Corvane::OwnSkyletCopy(controller, key.toUInt());
 }
 
 bool MarbRight(CPublicClientController& controller, IAbstractDevice& device, const QVariant& key, QWidget* parent)

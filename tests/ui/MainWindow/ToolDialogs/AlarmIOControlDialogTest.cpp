@@ -20,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "ui/MainWindow/ToolDialogs/AlarmControlModel.h"
+#include "ui/MainWindow/ToolDialogs/AlarmIOConfig.h"
 #include "ui/ResourceManage/DeviceManager.h"
 
 namespace corvane::test {
@@ -33,6 +34,7 @@ using simsite::SdkCall;
 
 constexpr int kYardLogin = 11;
 constexpr int kGateLogin = 12;
+constexpr int kQuayLogin = 15;
 constexpr std::uint32_t kIPOutputList = 1052;
 constexpr std::uint32_t kDeviceRecord = 1100;
 constexpr std::uint32_t kOutputSettings = 1026;
@@ -127,6 +129,30 @@ protected:
     }
 
     std::vector<SdkCall> Switches() const { return m_site.GetCalls("NVX_SetAlarmOut"); }
+
+    // Takes the yard recorder off the site, the client giving its copy back,
+    // and brings the quay recorder in, whose copy the client then makes.
+    void ReplaceTheYardByTheQuay()
+    {
+        EXPECT_TRUE(m_site.RemoveDevice(kYardLogin));
+        EXPECT_EQ(Controller()->GetIDeviceByGUID("NVR-Y"), nullptr) << "the client gave its copy back";
+        DeviceInfo quay{"NVR-Q", "Quay Recorder", "10.0.0.15", 8000, 3};
+        quay.alarmOutputs = {{"", 1, "Quay Siren"}, {"", 2, "Quay Lamp"}, {"", 3, "Quay Gate"}};
+        quay.loginID = kQuayLogin;
+        EXPECT_TRUE(m_site.AddDevice(quay));
+        EXPECT_NE(Controller()->GetIDeviceByGUID("NVR-Q"), nullptr);
+    }
+
+    // The device-SDK calls made for the quay recorder's login.
+    std::size_t QuayCalls() const
+    {
+        std::size_t calls = 0;
+        for (const char* function : {"NVX_GetAlarmOut_V30", "NVX_GetDVRConfig", "NVX_SetAlarmOut"}) {
+            for (const SdkCall& call : m_site.GetCalls(function))
+                calls += !call.arguments.empty() && call.arguments[0] == std::to_string(kQuayLogin);
+        }
+        return calls;
+    }
 
     simsite::CSite& m_site = *simsite::CSite::Instance();
     DevicePlugins::CMarbDeviceManager m_marb{m_site};
@@ -278,6 +304,36 @@ TEST_F(AlarmIOControlDialogTest, ATableRebuiltDuringASwitchShowsTheStateOnTheSwi
     ASSERT_EQ(all.index(0, 3).data(CorvaGUIToolkit::DeviceGUIDRole).toString(), "NVR-Y");
     EXPECT_EQ(all.index(0, 3).data(Qt::ToolTipRole).toString(), "On") << "the yard's first output, switched on";
     EXPECT_EQ(all.index(0, 3).data(CAlarmControlModel::NextActionRole).toInt(), 0);
+}
+
+// The yard recorder leaves the site while the outputs are read, and another
+// recorder arrives and is looked up: the reads reach no other device, and the
+// yard's rows go with it.
+TEST_F(AlarmIOControlDialogTest, ADeviceThatLeavesWhileItsOutputsAreReadTakesNoOtherWithIt)
+{
+    CAlarmIOControlDialog dialog(&m_window);
+    CHeldSiteCall held(m_site, "NVX_GetAlarmOut_V30", [&] { ReplaceTheYardByTheQuay(); });
+    held.Watch();
+    dialog.Show();
+
+    EXPECT_TRUE(held.Looked());
+    EXPECT_EQ(Names(dialog), (QStringList{"A->1", "A->2"}));
+    EXPECT_EQ(Column(Table(dialog), 2), (QStringList{"10.0.0.12", "10.0.0.12"})) << "the gate recorder's outputs";
+    EXPECT_EQ(QuayCalls(), 0u);
+}
+
+// The switch states are one object for the whole run: a device switched
+// through them and gone since leaves nothing there that reaches another.
+TEST_F(AlarmIOControlDialogTest, TheSwitchStatesKeepNoDeviceThatLeaves)
+{
+    CAlarmIOControlDialog dialog(&m_window);
+    dialog.Show();
+    Click(dialog, 0, 3);
+    ASSERT_EQ(Switches(), (std::vector<SdkCall>{{"NVX_SetAlarmOut", {"11", "0", "1"}}}));
+    ReplaceTheYardByTheQuay();
+
+    EXPECT_FALSE(Corvane::CAlarmOutControlState::Instance()->Init()) << "the yard recorder is gone";
+    EXPECT_EQ(QuayCalls(), 0u);
 }
 
 TEST_F(AlarmIOControlDialogTest, ARefusedSwitchIsToldAndTheCellStays)
