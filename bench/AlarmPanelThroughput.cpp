@@ -7,8 +7,21 @@
 // that reached the list (goal: 5,000 a second or more); longest_gui_stall_ms
 // is the longest the GUI thread went without a tick of a zero timer while a
 // burst drained (goal: under 50 ms); "dropped" the events that never arrived.
+// Beside it, the GUI thread's time for one previewable alarm (a start with a
+// linked camera and automatic preview in its linkage) reaching the panel:
+// the listener's signal, the alarm model, the shown list and the hidden
+// preview dialog, which counts the previewable alarms for its page buttons.
+// The list already holds 10 or 1,000 such rows (at 1,000 every new row drops
+// the oldest); each iteration adds 100 alarms and, outside the timing, takes
+// them off again. "us_per_alarm" should grow little with the rows already in
+// the list: the goal is the full list within 2.5 times the time of the short
+// one ("vs_short_list" on the full list's row; what is left of it is the
+// shown list's own work for a row at the top and the oldest dropped).
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +31,7 @@
 #include "BenchWidgets.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientAlarmEventPool.h"
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/PublicClientController.h"
 #include "StallMeter.h"
@@ -26,9 +40,11 @@
 #include "logical/Local/LocalDataManager.h"
 #include "logical/PublicInterface/LocalDataManagerDelegate.h"
 #include "logical/PublicInterface/SystemManagerDelegate.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 #include "logical/System/SystemManager.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmEventAlarmListener.h"
+#include "ui/AlarmEvent/AlarmInfoEvent.h"
 #include "ui/AlarmEvent/AlarmModel.h"
 
 namespace {
@@ -81,14 +97,20 @@ void Burst(std::uint32_t first, std::uint32_t count)
     QApplication::processEvents();
 }
 
+// Shows the panel with its list open; its alarm model.
+Corvane::CAlarmModel* ShowExpanded(Corvane::CAlarmEvent& panel)
+{
+    panel.resize(1600, 215);
+    panel.show();
+    panel.findChild<QAbstractButton*>("m_pBtnShowHideContent")->click();
+    return panel.findChild<Corvane::CAlarmModel*>();
+}
+
 void BM_AlarmPanelThroughput(benchmark::State& state)
 {
     const auto burst = static_cast<std::uint32_t>(state.range(0));
     Corvane::CAlarmEvent panel(nullptr);
-    panel.resize(1600, 215);
-    panel.show();
-    panel.findChild<QAbstractButton*>("m_pBtnShowHideContent")->click();
-    auto* model = panel.findChild<Corvane::CAlarmModel*>();
+    Corvane::CAlarmModel* model = ShowExpanded(panel);
     std::int64_t rows = 0;
     QObject::connect(model, &QAbstractItemModel::rowsInserted, [&rows] { ++rows; });
 
@@ -112,6 +134,71 @@ void BM_AlarmPanelThroughput(benchmark::State& state)
 }
 
 BENCHMARK(BM_AlarmPanelThroughput)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kBatch = 100;
+constexpr int kShortList = 10;
+constexpr std::int32_t kLinkedCamera = 5;
+
+// A start of a motion alarm that previews its linked camera, as the listener hands it on.
+void RaisePreviewable(std::uint32_t alarmID)
+{
+    Dataloom::ClientAlarmEventRecord record;
+    record.alarmType = corvane::Alarm::AlarmType(kMotion);
+    record.alarmID = alarmID;
+    record.deviceGUID = "bench-recorder";
+    record.deviceName = "Recorder";
+    record.alarmTime = 1700000000 + alarmID;
+    record.pulseTime = record.alarmTime;
+    record.detail = "Motion on channel " + std::to_string(alarmID % 64 + 1);
+    const Dataloom::CClientAlarmEventPool pool(record);
+    corvane::TriggerActionStruct trigger;
+    trigger.LinkCameraID = kLinkedCamera;
+    trigger.AlarmAutoPreview = true;
+    auto* event = new Corvane::CAlarmInfoEvent(&pool, trigger, Corvane::CAlarmInfoEvent::AlarmStart);
+    emit CorvaGUIToolkit::CUiSingleton<Corvane::CAlarmEventAlarmListener>::Instance()->SignalAlarmInfoEvent(event);
+}
+
+// Microseconds per alarm of each list length run so far.
+std::map<std::int64_t, double>& PerAlarmByRows()
+{
+    static std::map<std::int64_t, double> perAlarm;
+    return perAlarm;
+}
+
+void BM_PreviewableAlarmList(benchmark::State& state)
+{
+    const auto rows = static_cast<int>(state.range(0));
+    Corvane::CAlarmEvent panel(nullptr);
+    Corvane::CAlarmModel* model = ShowExpanded(panel);
+    std::uint32_t next = 1;
+    while (model->rowCount() < rows)
+        RaisePreviewable(next++);
+    QApplication::processEvents();
+
+    double timedUs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int n = 0; n < kBatch; ++n)
+            RaisePreviewable(next++);
+        timedUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        QApplication::processEvents();
+        if (rows < Corvane::CAlarmModel::kMaxRows)
+            model->removeRows(0, model->rowCount() - rows);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const double perAlarm = timedUs / double(state.iterations() * kBatch);
+    PerAlarmByRows()[rows] = perAlarm;
+    state.counters["rows"] = model->rowCount();
+    state.counters["us_per_alarm"] = perAlarm;
+    const auto shortList = PerAlarmByRows().find(kShortList);
+    if (rows != kShortList && shortList != PerAlarmByRows().end())
+        state.counters["vs_short_list"] = perAlarm / shortList->second;
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+BENCHMARK(BM_PreviewableAlarmList)->Arg(kShortList)->Arg(Corvane::CAlarmModel::kMaxRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,7 +47,8 @@ void CSite::Reset()
     m_vecIntelligentStreams.clear();
     m_nNextDeviceID = 1;
     m_nNextElementID = 1;
-    m_vecJournal.clear();
+    m_journal.clear();
+    m_nJournalCap = kDefaultJournalCap;
     m_mapScripts.clear();
     m_mapScriptedRecords.clear();
     m_setHeldCaptures.clear();

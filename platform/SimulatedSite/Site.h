@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -235,6 +236,11 @@ public:
     std::vector<SdkCall> GetJournal() const;
     std::vector<SdkCall> GetCalls(const std::string& function) const;
     void ClearJournal();
+    // The journal keeps the newest calls up to the cap, so that a client
+    // running for days does not grow with every poll; Reset sets the default
+    // back. A test that reads further back raises it.
+    static constexpr std::size_t kDefaultJournalCap = 20000;
+    void SetJournalCap(std::size_t cap);
 
     // The SDK's local configuration blocks, by configuration type.
     void SetLocalConfig(int type, std::vector<std::uint8_t> block);
@@ -381,7 +387,8 @@ private:
     std::vector<IntelligentAlarmStreamEntry> m_vecIntelligentStreams;
     int m_nNextDeviceID = 1;
     int m_nNextElementID = 1;
-    std::vector<SdkCall> m_vecJournal;
+    std::deque<SdkCall> m_journal;
+    std::size_t m_nJournalCap = kDefaultJournalCap;
     std::map<std::string, std::deque<Outcome>> m_mapScripts;
     std::map<std::string, std::vector<std::vector<std::uint8_t>>> m_mapScriptedRecords;
     std::set<std::string> m_setHeldCaptures;

@@ -22,7 +22,9 @@ Outcome CSite::Call(const std::string& function, std::vector<std::string> argume
     if (delay)
         delay(function);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_vecJournal.push_back({function, std::move(arguments)});
+    m_journal.push_back({function, std::move(arguments)});
+    if (m_journal.size() > m_nJournalCap)
+        m_journal.pop_front();
     const auto script = m_mapScripts.find(function);
     if (script == m_mapScripts.end() || script->second.empty())
         return Outcome::Success();
@@ -57,14 +59,14 @@ std::optional<std::vector<std::vector<std::uint8_t>>> CSite::TakeScriptedRecords
 std::vector<SdkCall> CSite::GetJournal() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_vecJournal;
+    return std::vector<SdkCall>(m_journal.begin(), m_journal.end());
 }
 
 std::vector<SdkCall> CSite::GetCalls(const std::string& function) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<SdkCall> calls;
-    for (const SdkCall& call : m_vecJournal) {
+    for (const SdkCall& call : m_journal) {
         if (call.function == function)
             calls.push_back(call);
     }
@@ -74,7 +76,15 @@ std::vector<SdkCall> CSite::GetCalls(const std::string& function) const
 void CSite::ClearJournal()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_vecJournal.clear();
+    m_journal.clear();
+}
+
+void CSite::SetJournalCap(std::size_t cap)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nJournalCap = cap;
+    while (m_journal.size() > m_nJournalCap)
+        m_journal.pop_front();
 }
 
 }  // namespace simsite

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csetjmp>
+#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -423,27 +425,81 @@ QByteArray EncodeRgb32(const QImage& image)
 
 }  // namespace picture_server
 
-QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t seed)
+namespace picture_server {
+
+// What the picture of seed on the channel shows; none where there is none.
+std::optional<FrameInfo> SeededFrameInfo(const CSite& site, const ChannelRef& channel, std::int64_t seed)
 {
-    if (seed < 0 || seed > picture_server::kLastSeed)
-        return QImage();
+    if (seed < 0 || seed > kLastSeed)
+        return std::nullopt;
     const ChannelRef source = site.SourceOf(channel);
     const std::optional<DeviceInfo> device = site.FindDeviceByGUID(source.device);
     if (!device)
-        return QImage();
+        return std::nullopt;
     const auto camera = std::find_if(device->channels.begin(), device->channels.end(),
                                      [&](const ElementInfo& element) { return element.number == source.channel; });
     if (camera == device->channels.end())
-        return QImage();
+        return std::nullopt;
     FrameInfo frame;
     frame.cameraName = camera->name;
     frame.deviceTimeMs = seed * 1000;
     frame.frameNumber = static_cast<std::uint64_t>(seed);
-    frame.width = picture_server::kPictureWidth;
-    frame.height = picture_server::kPictureHeight;
+    frame.width = kPictureWidth;
+    frame.height = kPictureHeight;
+    return frame;
+}
+
+QImage Painted(const FrameInfo& frame)
+{
     QImage image;
     PaintFrame(image, frame);
     return image;
+}
+
+// The newest seeded pictures encoded, by camera name and seed (all that the
+// picture shows), the oldest dropped past the bound: a device that reports
+// the same picture again and again does not encode it each time.
+class CSeededPictureCache
+{
+public:
+    QByteArray Find(const std::string& camera, std::int64_t seed)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_mapPictures.find({camera, seed});
+        return found == m_mapPictures.end() ? QByteArray() : found->second;
+    }
+
+    void Keep(const std::string& camera, std::int64_t seed, const QByteArray& jpeg)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_mapPictures.emplace(Key{camera, seed}, jpeg).second)
+            return;
+        m_order.push_back({camera, seed});
+        if (m_order.size() > kSeededPicturesKept) {
+            m_mapPictures.erase(m_order.front());
+            m_order.pop_front();
+        }
+    }
+
+private:
+    using Key = std::pair<std::string, std::int64_t>;
+    std::mutex m_mutex;
+    std::map<Key, QByteArray> m_mapPictures;
+    std::deque<Key> m_order;
+};
+
+CSeededPictureCache& SeededPictures()
+{
+    static CSeededPictureCache cache;
+    return cache;
+}
+
+}  // namespace picture_server
+
+QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t seed)
+{
+    const std::optional<FrameInfo> frame = picture_server::SeededFrameInfo(site, channel, seed);
+    return frame ? picture_server::Painted(*frame) : QImage();
 }
 
 QByteArray JpegOf(const QImage& image)
@@ -498,8 +554,17 @@ void SetPictureHook(PictureHook hook)
 
 QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)
 {
-    const QImage frame = SeededFrame(site, channel, seed);
-    return frame.isNull() ? QByteArray() : JpegOf(frame);
+    const std::optional<FrameInfo> frame = picture_server::SeededFrameInfo(site, channel, seed);
+    if (!frame)
+        return QByteArray();
+    picture_server::CSeededPictureCache& cache = picture_server::SeededPictures();
+    QByteArray jpeg = cache.Find(frame->cameraName, seed);
+    if (jpeg.isEmpty()) {
+        jpeg = JpegOf(picture_server::Painted(*frame));
+        if (!jpeg.isEmpty())
+            cache.Keep(frame->cameraName, seed, jpeg);
+    }
+    return jpeg;
 }
 
 struct CPictureServer::State

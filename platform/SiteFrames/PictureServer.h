@@ -27,7 +27,9 @@ struct ChannelRef;
 // (CSite::SourceOf) at the device time of seed seconds, with the seed as its
 // frame number, as a JPEG file. The same channel and seed always give the
 // same bytes; empty when the site has no such camera or the seed is
-// negative or past the year 9999. Any thread.
+// negative or past the year 9999. Any thread. The newest pictures made are
+// kept (up to kSeededPicturesKept), so that one asked again is not encoded again.
+inline constexpr std::size_t kSeededPicturesKept = 64;
 QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed);
 // The same frame before it is encoded; null where SeededPicture is empty.
 QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t seed);

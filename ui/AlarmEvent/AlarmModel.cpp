@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QStandardItem>
 #include <QStringList>
+#include <QVector>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TargetPath.h"
@@ -334,6 +335,7 @@ CAlarmModel::CAlarmModel(QObject* parent)
     : QStandardItemModel(parent), m_pSoundPlayer(std::make_unique<CAlarmSoundPlayer>())
 {
     InitColumns();
+    TrackPreviewableRows();
     qRegisterMetaType<time_t>("time_t");
     qRegisterMetaType<std::string>("std::string");
     qRegisterMetaType<corvane::UserID>("corvane::UserID");
@@ -596,6 +598,87 @@ QModelIndexList CAlarmModel::GetValidPreviewIndexs() const
         return a.data(AlarmRoleIndex).toUInt() < b.data(AlarmRoleIndex).toUInt();
     });
     return previewable;
+}
+
+int CAlarmModel::PreviewablesBefore(unsigned int uAlarmIndex) const
+{
+    return int(std::lower_bound(m_previewIndexes.begin(), m_previewIndexes.end(), uAlarmIndex) -
+               m_previewIndexes.begin());
+}
+
+bool CAlarmModel::IsPreviewable(unsigned int uAlarmIndex) const
+{
+    return std::binary_search(m_previewIndexes.begin(), m_previewIndexes.end(), uAlarmIndex);
+}
+
+// Whoever changes the rows (this model, or a caller through the item
+// model's own functions), the count follows: rows added and removed, and a
+// preview cell whose flag or alarm index changes. Anything else that moves
+// cells about counts the list afresh.
+void CAlarmModel::TrackPreviewableRows()
+{
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        for (int row = first; !parent.isValid() && row <= last; ++row)
+            CountPreviewable(row);
+    });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (parent.isValid())
+                    return;
+                if (first == 0 && last == rowCount() - 1) {
+                    m_previewIndexes.clear();
+                    m_mapCountedCells.clear();
+                    return;
+                }
+                for (int row = first; row <= last; ++row)
+                    UncountPreviewable(row);
+            });
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) {
+                if (topLeft.parent().isValid() || topLeft.column() > AlarmColumnPreview ||
+                    bottomRight.column() < AlarmColumnPreview)
+                    return;
+                if (!roles.isEmpty() && !roles.contains(AlarmRoleUser) && !roles.contains(AlarmRoleIndex))
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                    UncountPreviewable(row);
+                    CountPreviewable(row);
+                }
+            });
+    connect(this, &QAbstractItemModel::modelReset, this, &CAlarmModel::RecountPreviewables);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &CAlarmModel::RecountPreviewables);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &CAlarmModel::RecountPreviewables);
+    connect(this, &QAbstractItemModel::columnsInserted, this, &CAlarmModel::RecountPreviewables);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, &CAlarmModel::RecountPreviewables);
+}
+
+void CAlarmModel::CountPreviewable(int row)
+{
+    const QStandardItem* cell = item(row, AlarmColumnPreview);
+    if (!cell || !cell->data(AlarmRoleUser).toBool())
+        return;
+    const unsigned int alarmIndex = cell->data(AlarmRoleIndex).toUInt();
+    // A new alarm has the highest index: it goes at the end.
+    m_previewIndexes.insert(std::upper_bound(m_previewIndexes.begin(), m_previewIndexes.end(), alarmIndex),
+                            alarmIndex);
+    m_mapCountedCells[cell] = alarmIndex;
+}
+
+void CAlarmModel::UncountPreviewable(int row)
+{
+    const auto counted = m_mapCountedCells.find(item(row, AlarmColumnPreview));
+    if (counted == m_mapCountedCells.end())
+        return;
+    m_previewIndexes.erase(std::lower_bound(m_previewIndexes.begin(), m_previewIndexes.end(), counted->second));
+    m_mapCountedCells.erase(counted);
+}
+
+void CAlarmModel::RecountPreviewables()
+{
+    m_previewIndexes.clear();
+    m_mapCountedCells.clear();
+    for (int row = 0; row < rowCount(); ++row)
+        CountPreviewable(row);
 }
 
 void CAlarmModel::ClearAlarm()

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QModelIndexList>
@@ -109,6 +111,12 @@ public:
     void PlayAlarmSound(corvane::Alarm::AlarmType enumAlarmType, unsigned int uSoundNumber);
     // The preview cells of the previewable rows, oldest alarm first.
     QModelIndexList GetValidPreviewIndexs() const;
+    // Of that list, kept up to date as rows come and go, so that no alarm
+    // scans the whole list: its length, how many alarm indexes in it are
+    // below the one given, and whether the index is in it.
+    int PreviewableCount() const { return int(m_previewIndexes.size()); }
+    int PreviewablesBefore(unsigned int uAlarmIndex) const;
+    bool IsPreviewable(unsigned int uAlarmIndex) const;
     void ClearAlarm();
 
     void SetOpenVoice(bool bOpen) { m_bOpenVoice = bOpen; }
@@ -152,11 +160,19 @@ private:
     void AppendToContent(const QString& text);
     void FinishStopRow(const CAlarmInfoEvent& event);
     void ApplyLinkage(const CAlarmInfoEvent& event, const HelpCall& help);
+    void TrackPreviewableRows();
+    void CountPreviewable(int row);
+    void UncountPreviewable(int row);
+    void RecountPreviewables();
 
     bool m_bOpenVoice = false;
     unsigned int m_uIndexCounter = 0;
     bool m_bAutoPreview = false;
     std::unique_ptr<CAlarmSoundPlayer> m_pSoundPlayer;
+    // The alarm indexes of the previewable rows, ascending, and the index
+    // each counted preview cell was counted under.
+    std::deque<unsigned int> m_previewIndexes;
+    std::unordered_map<const QStandardItem*, unsigned int> m_mapCountedCells;
 };
 
 }  // namespace Corvane

@@ -277,13 +277,18 @@ int CAlarmPreviewDlg::FindAlarmPosition(const QModelIndexList& listIndexs, unsig
 // that of the first alarm after it when it is not listed. An alarm not
 // listed (gone, or one that cannot be previewed) takes no place in the list,
 // so the alarms after the page then start one position earlier.
-int CAlarmPreviewDlg::FollowPageStart(const QModelIndexList& listIndexs)
+// The model counts the list as it changes, so that a new alarm costs no scan.
+int CAlarmPreviewDlg::FollowPageStart()
 {
     const unsigned int anchor = m_arrWndAlarm[0] != kNone ? m_arrWndAlarm[0] : m_uCurAlarmIndex;
-    m_iPageStart = int(std::count_if(listIndexs.cbegin(), listIndexs.cend(),
-                                     [anchor](const QModelIndex& mi) { return RowAlarmIndex(mi) < anchor; }));
-    const bool listed = m_iPageStart < listIndexs.size() && RowAlarmIndex(listIndexs.at(m_iPageStart)) == anchor;
+    m_iPageStart = m_pAlarmModel ? m_pAlarmModel->PreviewablesBefore(anchor) : 0;
+    const bool listed = m_pAlarmModel && m_pAlarmModel->IsPreviewable(anchor);
     return m_iPageStart + m_iWndCount - (listed ? 0 : 1);
+}
+
+int CAlarmPreviewDlg::PreviewableCount() const
+{
+    return m_pAlarmModel ? m_pAlarmModel->PreviewableCount() : 0;
 }
 
 bool CAlarmPreviewDlg::IsShowCurChecked() const
@@ -341,13 +346,12 @@ void CAlarmPreviewDlg::OnUpdateState(uint uAlarmIndex)
     // The center hands the alarm back when a window is free for it.
     if (isVisible() && IsShowCurChecked())
         PreviewCenter()->PushAlarm(uAlarmIndex);
-    const QModelIndexList listIndexs = ValidPreviewIndexs();
     if (!IsShowCurUnchecked()) {
         SetPreBtnNextBtn(false, false);
         return;
     }
     GetSplitNum();
-    UpdatePageButtons(FollowPageStart(listIndexs), listIndexs.size());
+    UpdatePageButtons(FollowPageStart(), PreviewableCount());
 }
 
 void CAlarmPreviewDlg::UpdateState()
@@ -360,14 +364,14 @@ void CAlarmPreviewDlg::UpdateState()
     }
     m_mapAlarmRead[m_uCurAlarmIndex] = true;
     UpdateAlarmTip();
-    const QModelIndexList listIndexs = ValidPreviewIndexs();
     GetSplitNum();
     const bool unchecked = IsShowCurUnchecked();
     if (unchecked && m_iWndCount == kWndNum) {
         // Four windows show whole pages; a new current alarm only moves the buttons.
-        UpdatePageButtons(FollowPageStart(listIndexs), listIndexs.size());
+        UpdatePageButtons(FollowPageStart(), PreviewableCount());
         return;
     }
+    const QModelIndexList listIndexs = ValidPreviewIndexs();
     if (!unchecked)
         SetPreBtnNextBtn(false, false);
     const int position = FindAlarmPosition(listIndexs, m_uCurAlarmIndex);
@@ -375,7 +379,7 @@ void CAlarmPreviewDlg::UpdateState()
         // The buttons step from this alarm, not from the one shown before it.
         ShowAlarmWithoutVideo();
         if (unchecked)
-            UpdatePageButtons(FollowPageStart(listIndexs), listIndexs.size());
+            UpdatePageButtons(FollowPageStart(), PreviewableCount());
         return;
     }
     if (unchecked) {
@@ -493,7 +497,7 @@ void CAlarmPreviewDlg::OnUpdateAlarmIndex(uint uAlarmID)
 void CAlarmPreviewDlg::OnPreBtnClicked()
 {
     GetSplitNum();
-    FollowPageStart(ValidPreviewIndexs());
+    FollowPageStart();
     m_iPageStart = std::max(0, m_iPageStart - m_iWndCount);
     ShowPlayWnd(false);
 }
@@ -501,9 +505,8 @@ void CAlarmPreviewDlg::OnPreBtnClicked()
 void CAlarmPreviewDlg::OnNextBtnClicked()
 {
     GetSplitNum();
-    const QModelIndexList listIndexs = ValidPreviewIndexs();
-    const int nextPageStart = FollowPageStart(listIndexs);
-    if (nextPageStart >= listIndexs.size())
+    const int nextPageStart = FollowPageStart();
+    if (nextPageStart >= PreviewableCount())
         return;
     m_iPageStart = nextPageStart;
     ShowPlayWnd(false);

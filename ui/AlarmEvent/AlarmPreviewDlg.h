@@ -168,7 +168,8 @@ private:
     static int FindAlarmPosition(const QModelIndexList& listIndexs, unsigned int uAlarmIndex);
     // Finds the page start again in the list as it is now; returns the
     // position of the first alarm after the ones on show.
-    int FollowPageStart(const QModelIndexList& listIndexs);
+    int FollowPageStart();
+    int PreviewableCount() const;
     void ShowAlarmWithoutVideo();
     void FillPreviewInfo(const QModelIndex& miAlarm);
     void ClearPreviewInfo();

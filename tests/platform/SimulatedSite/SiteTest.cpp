@@ -72,6 +72,33 @@ TEST_F(SiteTest, CallsAreJournalledInOrderAndScriptsAreConsumedOnePerCall)
     EXPECT_TRUE(m_site.GetJournal().empty());
 }
 
+// A client that runs for days calls without end: only the newest calls stay.
+TEST_F(SiteTest, TheJournalKeepsTheNewestCallsUpToItsCap)
+{
+    const auto callNumbered = [this](std::size_t first, std::size_t count) {
+        for (std::size_t n = first; n < first + count; ++n)
+            m_site.Call("Poll", {std::to_string(n)});
+    };
+    callNumbered(0, CSite::kDefaultJournalCap + 50);
+    std::vector<SdkCall> journal = m_site.GetJournal();
+    ASSERT_EQ(journal.size(), CSite::kDefaultJournalCap);
+    EXPECT_EQ(journal.front(), (SdkCall{"Poll", {"50"}})) << "the oldest went first";
+    EXPECT_EQ(journal.back(), (SdkCall{"Poll", {std::to_string(CSite::kDefaultJournalCap + 49)}}));
+
+    m_site.SetJournalCap(3);
+    journal = m_site.GetJournal();
+    ASSERT_EQ(journal.size(), 3u) << "a lower cap drops the oldest at once";
+    EXPECT_EQ(journal.front().arguments, std::vector<std::string>{std::to_string(CSite::kDefaultJournalCap + 47)});
+
+    m_site.Reset();
+    m_site.SetJournalCap(CSite::kDefaultJournalCap * 2);
+    callNumbered(0, CSite::kDefaultJournalCap + 1);
+    EXPECT_EQ(m_site.GetCalls("Poll").size(), CSite::kDefaultJournalCap + 1) << "a test may raise the cap";
+    m_site.Reset();
+    callNumbered(0, CSite::kDefaultJournalCap + 1);
+    EXPECT_EQ(m_site.GetJournal().size(), CSite::kDefaultJournalCap) << "Reset sets the default cap back";
+}
+
 TEST_F(SiteTest, ResetForgetsTheSiteStateButKeepsTheListeners)
 {
     int raised = 0;

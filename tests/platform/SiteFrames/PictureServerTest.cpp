@@ -236,6 +236,33 @@ TEST(PictureServer, MakesThePictureTheJpegFileQtWrites)
     EXPECT_TRUE(simsite::JpegOf(QImage()).isEmpty());
 }
 
+// A device that reports the same picture again hands out the bytes made the
+// first time, as long as they are among the newest kept; what the picture
+// shows (the camera's name, the seed) still decides it.
+TEST(PictureServer, APictureAskedAgainIsNotEncodedAgain)
+{
+    CSite site;
+    DeviceInfo camera{"GUID-CAM", "Face Camera", "10.0.0.21", 8000};
+    camera.channels = {{"GUID-CH1", 1, "Entrance"}};
+    ASSERT_TRUE(site.AddDevice(camera));
+    const ChannelRef channel{"GUID-CAM", 1};
+    const QByteArray first = simsite::SeededPicture(site, channel, 5);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_TRUE(simsite::SeededPicture(site, channel, 5).isSharedWith(first)) << "the kept bytes";
+    EXPECT_EQ(first, simsite::JpegOf(simsite::SeededFrame(site, channel, 5))) << "the picture it always was";
+
+    ASSERT_TRUE(site.RenameElement("GUID-CH1", "Exit"));
+    const QByteArray renamed = simsite::SeededPicture(site, channel, 5);
+    EXPECT_NE(renamed, first) << "the new name is painted";
+    EXPECT_EQ(renamed, simsite::JpegOf(simsite::SeededFrame(site, channel, 5)));
+
+    for (std::int64_t seed = 100; seed < 100 + std::int64_t(simsite::kSeededPicturesKept); ++seed)
+        simsite::SeededPicture(site, channel, seed);
+    const QByteArray again = simsite::SeededPicture(site, channel, 5);
+    EXPECT_FALSE(again.isSharedWith(renamed)) << "pushed out by newer pictures: made anew";
+    EXPECT_EQ(again, renamed);
+}
+
 TEST(PictureServer, ASiteWithoutTheChannelMakesNoPicture)
 {
     CSite site;

@@ -473,6 +473,55 @@ TEST_F(AlarmModelTest, ThePreviewableRowsComeOldestFirstAndClearingStartsOver)
     EXPECT_EQ(Text(0, 0), "1");
 }
 
+// The count the preview dialog pages by, against the list it stands for.
+void ExpectCountedAsListed(const CAlarmModel& model, const char* after)
+{
+    SCOPED_TRACE(after);
+    std::vector<unsigned int> listed;
+    for (const QModelIndex& index : model.GetValidPreviewIndexs())
+        listed.push_back(index.data(1256).toUInt());
+    ASSERT_EQ(model.PreviewableCount(), int(listed.size()));
+    for (unsigned int alarmIndex = 0; alarmIndex <= 12; ++alarmIndex) {
+        EXPECT_EQ(model.PreviewablesBefore(alarmIndex),
+                  std::count_if(listed.begin(), listed.end(), [&](unsigned int i) { return i < alarmIndex; }))
+            << alarmIndex;
+        EXPECT_EQ(model.IsPreviewable(alarmIndex),
+                  std::find(listed.begin(), listed.end(), alarmIndex) != listed.end())
+            << alarmIndex;
+    }
+}
+
+TEST_F(AlarmModelTest, TheCountOfPreviewableAlarmsFollowsEveryChangeOfTheRows)
+{
+    const std::uint32_t door = CameraID("Door_Lobby Recorder");
+    const auto raiseSix = [&] {
+        for (std::uint32_t alarm = 1; alarm <= 6; ++alarm)
+            Raise(alarm % 3 == 0 ? CameraAlarm(3, kNone, 90 + alarm) : LinkedAlarm(90 + alarm, door));
+    };
+    raiseSix();
+    ExpectCountedAsListed(Model(), "alarms 1, 2, 4 and 5 can be previewed");
+    Raise(As(LinkedAlarm(95, door), Record::AlarmStop));
+    ExpectCountedAsListed(Model(), "a stop, which is never previewed");
+    Model().removeRow(Model().rowCount() - 1);
+    ExpectCountedAsListed(Model(), "the oldest row gone");
+    Model().removeRow(0);
+    ExpectCountedAsListed(Model(), "the newest row gone");
+    Model().removeRows(1, 2);
+    ExpectCountedAsListed(Model(), "rows from the middle gone");
+    Model().setData(Model().index(0, 5), false, 257);
+    ExpectCountedAsListed(Model(), "a row no longer previewable");
+    Model().setData(Model().index(0, 5), true, 257);
+    Model().setData(Model().index(0, 5), 12u, 1256);
+    ExpectCountedAsListed(Model(), "a row previewable again, under another index");
+    Model().ClearAlarm();
+    ExpectCountedAsListed(Model(), "cleared");
+    raiseSix();
+    Model().sort(0);
+    ExpectCountedAsListed(Model(), "sorted");
+    Model().clear();
+    ExpectCountedAsListed(Model(), "emptied");
+}
+
 struct SoundCase
 {
     const char* what;

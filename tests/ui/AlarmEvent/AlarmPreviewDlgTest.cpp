@@ -387,6 +387,48 @@ TEST_F(AlarmPreviewDlgTest, InShowCurrentModeANewAlarmWaitsForTheCenterWhileTheD
     }
 }
 
+// Reads of the list's data through the model, as the dialog and the model's
+// own searches make them.
+class CReadCountingModel : public Corvane::CAlarmModel
+{
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        ++reads;
+        return Corvane::CAlarmModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+
+// Every previewable alarm tells the dialog, hidden as the panel keeps it,
+// which pages its buttons by the previewable alarms: one alarm reads no
+// more of a full list than of a short one.
+TEST_F(AlarmPreviewDlgTest, ANewAlarmReadsNoMoreOfAFullListThanOfAShortOne)
+{
+    auto counting = std::make_unique<CReadCountingModel>();
+    CReadCountingModel& model = *counting;
+    m_model = std::move(counting);
+    Dialog(false);
+    const unsigned int door = Cam("Door");
+    const auto raise = [&](bool previewable) {
+        RaiseAlarm(3, previewable ? door : 0, "Lobby Recorder", "Door", "Motion", kT0);
+    };
+    const auto fillTo = [&](int rows) {
+        while (m_model->rowCount() < rows)
+            raise(m_model->rowCount() % 2 == 0);
+    };
+    const auto readsOfOneAlarm = [&] {
+        model.reads = 0;
+        raise(true);
+        return model.reads;
+    };
+    fillTo(10);
+    const int shortList = readsOfOneAlarm();
+    fillTo(Corvane::CAlarmModel::kMaxRows - 1);
+    EXPECT_EQ(readsOfOneAlarm(), shortList) << "the last row before the list is full";
+    ASSERT_EQ(m_model->rowCount(), Corvane::CAlarmModel::kMaxRows);
+}
+
 TEST_F(AlarmPreviewDlgTest, WithOneWindowPreviousAndNextFollowTheNeighboursOfTheAlarm)
 {
     AddAlarms(3, {Cam("Door"), Cam("Desk"), Cam("Yard")});
