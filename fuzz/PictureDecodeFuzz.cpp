@@ -5,13 +5,13 @@
 #include <QImage>
 
 #include "FuzzSupport.h"
+#include "libFoundry/OutsidePicture.h"
 #include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    constexpr qint64 kMaxDecodedPixels = 64 * 1024 * 1024;
     const QImage image = Corvane::DecodePictureBytes(data, size);
-    if (qint64(image.width()) * image.height() > kMaxDecodedPixels)
+    if (qint64(image.width()) * image.height() > Foundry::OutsidePicture::kMaxPixels)
         corvane_fuzz::Fail(QStringLiteral("decoded a picture of %1 x %2").arg(image.width()).arg(image.height()));
     return 0;
 }

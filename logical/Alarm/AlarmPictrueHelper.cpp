@@ -19,6 +19,7 @@
 #include "SkyletOpenSDKComm/SkyletOpenSDKComm.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "libFoundry/Singleton.h"
 #include "libFoundry/TimeUtil.h"
 #include "logical/Common/Loggers.h"
@@ -156,7 +157,6 @@ bool ConfigureDevicePictureClient(int handle, const LoginParam& login, const std
 // camera takes is not decoded at all: its few bytes would ask for gigabytes.
 bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
 {
-    constexpr qint64 kMaxPixels = 64 * 1024 * 1024;
     if (length > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
         return false;
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length));
@@ -164,7 +164,7 @@ bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
     buffer.setData(data);
     QImageReader reader(&buffer, "JPG");
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels)
+    if (!size.isValid() || Foundry::OutsidePicture::OverTheCap(reader, data, loggers::kUpkeep))
         return false;
     // At an eighth of its size the decoder still reads every coded byte, and
     // fails where the whole picture would, in a fraction of the time.

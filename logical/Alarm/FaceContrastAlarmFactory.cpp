@@ -7,7 +7,6 @@
 #include <ctime>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <optional>
 
 #include <QBuffer>
@@ -20,6 +19,7 @@
 #include "Featrix/FDnameXmlParseConfig.h"
 #include "Featrix/PersonnalInfoExtendListConfig.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/Alarm/AlarmImageBufferSaver.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmTranslation.h"
@@ -439,9 +439,8 @@ AlarmPictureRect CutToFace(QImage& picture, const NVX_VCA_RECT_F& face, int chan
 // The scene picture cut to the face as JPEG; false when it is no picture.
 bool EncodeScene(const CDownloadedPicture& scene, const Report& report, AlarmPictureRect& cut, QByteArray& jpeg)
 {
-    QImage picture;
-    if (scene.Length() > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||
-        !picture.loadFromData(scene.Data(), static_cast<int>(scene.Length()))) {
+    QImage picture = Foundry::OutsidePicture::Decode(scene.Data(), scene.Length(), details::kWundLogger);
+    if (picture.isNull()) {
         qDebug() << "Failed to load image";
         return false;
     }

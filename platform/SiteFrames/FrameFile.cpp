@@ -2,12 +2,12 @@
 
 #include "SimulatedSite/SiteLog.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -173,14 +173,7 @@ QByteArray CFrameFileReader::ReadPicture(std::size_t index) const
 // few bytes would ask for gigabytes.
 QImage CFrameFileReader::ReadFrame(std::size_t index) const
 {
-    constexpr qint64 kMaxFramePixels = 64 * 1024 * 1024;
-    QByteArray bytes = ReadPicture(index);
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "JPG");
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxFramePixels)
-        return QImage();
-    return reader.read();
+    return Foundry::OutsidePicture::Decode(ReadPicture(index), kSiteLogger, "JPG");
 }
 
 std::size_t CFrameFileReader::FrameAt(std::int64_t timeMs) const

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QtEndian>
 
 namespace corvane::test {
 
@@ -17,6 +18,20 @@ void PicturePut16(QByteArray& bytes, int at, int value)
 {
     bytes[at] = static_cast<char>((value >> 8) & 0xFF);
     bytes[at + 1] = static_cast<char>(value & 0xFF);
+}
+
+void PictureAppend16(QByteArray& bytes, quint16 value)
+{
+    char field[2];
+    qToLittleEndian(value, field);
+    bytes.append(field, sizeof field);
+}
+
+void PictureAppend32(QByteArray& bytes, quint32 value)
+{
+    char field[4];
+    qToLittleEndian(value, field);
+    bytes.append(field, sizeof field);
 }
 
 }  // namespace
@@ -46,6 +61,42 @@ QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height)
         }
     }
     return jpeg;
+}
+
+QByteArray MonoPng(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures)
+{
+    QByteArray file;
+    PictureAppend16(file, 0);
+    PictureAppend16(file, type);
+    PictureAppend16(file, static_cast<quint16>(pictures.size()));
+    quint32 offset = 6 + 16 * pictures.size();
+    for (const QByteArray& picture : pictures) {
+        file.append(4, '\0');      // width, height, colours, reserved
+        PictureAppend16(file, 1);  // planes, or the cursor's hot spot
+        PictureAppend16(file, 32);
+        PictureAppend32(file, static_cast<quint32>(picture.size()));
+        PictureAppend32(file, offset);
+        offset += static_cast<quint32>(picture.size());
+    }
+    for (const QByteArray& picture : pictures)
+        file += picture;
+    return file;
+}
+
+QByteArray IconOverTheCap()
+{
+    return IconFile(1, {MonoPng(8193, 8193)});
 }
 
 }  // namespace corvane::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 namespace corvane::test {
 
@@ -12,5 +13,17 @@ QByteArray PictureBytes(int width, int height, const char* format = "JPEG");
 // height, the pixels left as they are: a picture that only its header makes
 // large. The bytes as they were when no frame header is found.
 QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
+
+// A PNG of one bit a pixel: past the decoders' cap of 64 Mi pixels its file
+// stays at a few kilobytes.
+QByteArray MonoPng(int width, int height);
+
+// An icon (type 1) or cursor (type 2) file of the pictures, whose directory
+// gives each the size 256 x 256 (zero in the entry), as a device may send it.
+QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures);
+
+// An icon whose directory says 256 x 256 while the PNG inside is just over
+// the decoders' cap of 64 Mi pixels: a few kilobytes a device may send.
+QByteArray IconOverTheCap();
 
 }  // namespace corvane::test

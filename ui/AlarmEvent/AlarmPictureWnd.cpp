@@ -15,6 +15,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "ui/AlarmEvent/AlarmPictureController.h"
 
 // Resources are named at global scope.
@@ -68,9 +69,8 @@ QByteArray EncodeJpeg(const QImage& image)
 
 QImage DecodePicture(const unsigned char* data, unsigned int length)
 {
-    QImage image;
-    if (data == nullptr || length == 0 || length > unsigned(std::numeric_limits<int>::max()) ||
-        !image.loadFromData(data, int(length)))
+    const QImage image = Foundry::OutsidePicture::Decode(data, length, kAlarmPictureWndLogger);
+    if (image.isNull())
         FOUNDRY_LOG_DEBUG(kAlarmPictureWndLogger, "%s", kUndecodedPicture);
     return image;
 }

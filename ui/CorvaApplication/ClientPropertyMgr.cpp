@@ -12,6 +12,7 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/CustomConfigMgr.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/Public/ClientObjects.h"
 
@@ -190,7 +191,8 @@ void CClientPropertyMgr::LoadPixmap(tagTranslationLanguage::LanguageType languag
     m_pSplashAhead.reset();
     m_splashPixmap = QPixmap();
     if (!custom.isNull()) {
-        if (!m_splashPixmap.loadFromData(custom.toByteArray()))
+        m_splashPixmap = QPixmap::fromImage(Foundry::OutsidePicture::Decode(custom.toByteArray(), "Kelm"));
+        if (m_splashPixmap.isNull())
             FOUNDRY_LOG_ERROR("Kelm", "The custom splash picture is no picture");
         return;
     }

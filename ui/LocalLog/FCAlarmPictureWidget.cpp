@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/Common/Loggers.h"
 #include "ui/LocalLog/ClientLog/StoragePicture.h"
 #include "ui/Public/PublicWidget/OutsideFile.h"
@@ -85,7 +86,7 @@ void CFCAlarmPictureWidget::ShowPicByStorageServer(int iUserID, const QString& s
     const QByteArray bytes = StoragePicture::Download(iUserID, CorvaGUIToolkit::ConvertFromUnicode(strUrl), code);
     if (bytes.isEmpty())
         return;
-    const QImage picture = QImage::fromData(bytes);
+    const QImage picture = Foundry::OutsidePicture::Decode(bytes, corvane::loggers::kLogSearch);
     if (picture.isNull()) {
         qDebug() << "Failed to load image";
         return;

@@ -14,6 +14,8 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/CustomConfigMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "libFoundry/OutsidePicture.h"
+#include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/SystemLogStruct.h"
 #include "ui/CorvaApplication/CustomEvent.h"
 #include "ui/CorvaApplication/LockDlg.h"
@@ -96,7 +98,8 @@ void CWindowTitle::ShowLogo(bool withCustomLogo)
         const QVariant custom = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>::Instance()->GetCustomValue(
             Dataloom::CCustomConfigMgr::TitleLogo);
         if (!custom.isNull())
-            logo.loadFromData(custom.toByteArray());
+            logo = QPixmap::fromImage(
+                Foundry::OutsidePicture::Decode(custom.toByteArray(), corvane::loggers::kMainWindow));
     }
     if (logo.isNull()) {
         const bool branded =

@@ -10,7 +10,9 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/PublicClientController.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/Camera.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace chan_pic_frame {
 
@@ -101,7 +103,7 @@ void CChanPicFrame::PaintChanPic()
         path = CorvaGUIToolkit::GetTargetPathFile(QString::fromLatin1(cpf::kPlaceholder));
     m_strShown = path;
     // Read afresh: the pixmap cache would give back the capture this one replaced.
-    const QPixmap picture = QPixmap::fromImage(QImage(path));
+    const QPixmap picture = QPixmap::fromImage(Corvane::OutsideFile::ReadPicture(path, corvane::loggers::kClient));
     m_pLabel->setPixmap(picture.isNull()
                             ? QPixmap()
                             : picture.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Local/LocalDataManager.h"
@@ -163,7 +164,8 @@ void CFcLogSearchThread::SetLimits(unsigned pageSize, unsigned maxRows)
 QImage CFcLogSearchThread::DownLoadPic(const std::string& storageServerGUID, const std::string& url)
 {
     int code = 0;
-    return QImage::fromData(StoragePicture::Download(StoragePicture::ServerLogin(storageServerGUID), url, code));
+    return Foundry::OutsidePicture::Decode(
+        StoragePicture::Download(StoragePicture::ServerLogin(storageServerGUID), url, code), kLogPicture);
 }
 
 void CFcLogSearchThread::run()

@@ -1,8 +1,9 @@
 #include "ui/LocalLog/ClientLog/StoragePicture.h"
 
-
+#include "libFoundry/OutsidePicture.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Local/PictureStorage.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 
@@ -40,7 +41,7 @@ QImage Thumbnail(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QImage();
-    QImage image = QImage::fromData(bytes);
+    QImage image = Foundry::OutsidePicture::Decode(bytes, corvane::loggers::kLogPicture);
     if (image.isNull())
         return image;
     // Pictures of alarms have no transparency: 16 bits a pixel halve what

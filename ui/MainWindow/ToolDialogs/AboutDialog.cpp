@@ -16,6 +16,7 @@
 #include "NuvexUtils/NuvexUtils.h"
 #include "controller/ClientUpdate/ClientUpdateManager.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "ui/CorvaApplication/ClientPropertyMgr.h"
 #include "ui/CorvaApplication/PromptUpdateDlg.h"
 #include "ui_AboutDialog.h"
@@ -107,8 +108,9 @@ void CAboutDialog::ApplyBranding()
     const auto* branding = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>::Instance();
     const QVariant logo = branding->GetCustomValue(Dataloom::CCustomConfigMgr::AboutLogo);
     if (!logo.isNull()) {
-        QPixmap picture;
-        if (!picture.loadFromData(logo.toByteArray()))
+        const QPixmap picture =
+            QPixmap::fromImage(Foundry::OutsidePicture::Decode(logo.toByteArray(), kAboutDialogLogger));
+        if (picture.isNull())
             FOUNDRY_LOG_ERROR(kAboutDialogLogger, "The branded about logo is no picture; the label stays empty.");
         m_pUi->m_pLogoLabel->setPixmap(picture);
     }

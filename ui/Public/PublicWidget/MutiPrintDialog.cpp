@@ -6,6 +6,8 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/PrintManager.h"
+#include "logical/Common/Loggers.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 #include "ui_MutiPrintDialog.h"
 
 namespace {
@@ -39,7 +41,8 @@ void MutiPrintInsertLabel(QTextTable* table, int row, const QString& label, cons
 void MutiPrintInsertImage(QTextTable* table, int row, const QString& path)
 {
     QTextDocument* document = table->document();
-    document->addResource(QTextDocument::ImageResource, QUrl(path), QImage(path));
+    document->addResource(QTextDocument::ImageResource, QUrl(path),
+                          Corvane::OutsideFile::ReadPicture(path, corvane::loggers::kClient));
     QTextImageFormat image;
     image.setName(path);
     image.setWidth(kMutiPrintImageWidth);

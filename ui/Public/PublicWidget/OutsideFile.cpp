@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "libFoundry/Log.h"
-#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
+#include "libFoundry/OutsidePicture.h"
 
 namespace Corvane::OutsideFile {
 
@@ -56,9 +56,7 @@ QByteArray Read(const QString& path, const char* logger)
 
 QImage ReadPicture(const QString& path, const char* logger)
 {
-    const QByteArray bytes = Read(path, logger);
-    return DecodePictureBytes(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size()));
+    return Foundry::OutsidePicture::Decode(Read(path, logger), logger);
 }
 
 }  // namespace Corvane::OutsideFile

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QtEndian>
+
+#include "support/Picture.h"
 
 namespace picture_decode_test {
 
@@ -13,52 +13,13 @@ namespace picture_decode_test {
 // decoded picture at 8 MiB and its PNG at a few kilobytes.
 constexpr int kOverCap = 8193;
 
+// A PNG of one bit a pixel.
 QByteArray Png(int width, int height)
 {
-    QImage image(width, height, QImage::Format_Mono);
-    image.fill(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, "PNG"));
-    return bytes;
+    return corvane::test::MonoPng(width, height);
 }
 
-void Append16(QByteArray& bytes, quint16 value)
-{
-    char field[2];
-    qToLittleEndian(value, field);
-    bytes.append(field, sizeof field);
-}
-
-void Append32(QByteArray& bytes, quint32 value)
-{
-    char field[4];
-    qToLittleEndian(value, field);
-    bytes.append(field, sizeof field);
-}
-
-// An icon (type 1) or cursor (type 2) file of the PNGs, whose directory
-// gives each the size 256 × 256 (zero in the entry).
-QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures)
-{
-    QByteArray file;
-    Append16(file, 0);
-    Append16(file, type);
-    Append16(file, static_cast<quint16>(pictures.size()));
-    quint32 offset = 6 + 16 * pictures.size();
-    for (const QByteArray& picture : pictures) {
-        file.append(4, '\0');  // width, height, colours, reserved
-        Append16(file, 1);     // planes, or the cursor's hot spot
-        Append16(file, 32);
-        Append32(file, static_cast<quint32>(picture.size()));
-        Append32(file, offset);
-        offset += static_cast<quint32>(picture.size());
-    }
-    for (const QByteArray& picture : pictures)
-        file += picture;
-    return file;
-}
+using corvane::test::IconFile;
 
 QImage Decode(const QByteArray& bytes)
 {

@@ -15,7 +15,9 @@
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
 #include "Dataloom/PublicClientController.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/Common/FaceDataPublic.h"
+#include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/InportFaceDataRecordThread.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_AddToFaceLibDlg.h"
@@ -106,8 +108,9 @@ bool CAddToFaceLibDlg::ShowFacePic(char* data, unsigned int length)
     m_pPicBuffer = std::make_unique<char[]>(length);
     std::copy(data, data + length, m_pPicBuffer.get());
     m_nPicLen = length;
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(m_pPicBuffer.get()), m_nPicLen))
+    QPixmap pixmap = QPixmap::fromImage(Foundry::OutsidePicture::Decode(
+        reinterpret_cast<const unsigned char*>(m_pPicBuffer.get()), m_nPicLen, corvane::loggers::kMainWindow));
+    if (pixmap.isNull())
         return false;
     ShowFacePic(&pixmap);
     OnComboDeviceChanged(0);

@@ -4,6 +4,7 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsMoreInfo.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_FaceContrastMoreDlg.h"
 
@@ -86,15 +87,19 @@ void CFaceContrastMoreDlg::ShowFaceContrastResult(const TwoFacePicsMoreInfo& inf
 void CFaceContrastMoreDlg::ShowPictures(const TwoFacePicsMoreInfo& info)
 {
     using face_contrast_more::Fitted;
-    QPixmap capture;
-    if (!capture.loadFromData(info.byCapturePicture)) {
+    QPixmap capture =
+        QPixmap::fromImage(Foundry::OutsidePicture::Decode(info.byCapturePicture, face_contrast_more::kLogger));
+    if (capture.isNull()) {
         FOUNDRY_LOG_DEBUG(face_contrast_more::kLogger, "loadFromData fail");
         capture = QPixmap(QLatin1String(face_contrast_more::kEmptyPicture));
     }
     m_pUi->m_pSnapPic->setPixmap(Fitted(capture, *m_pUi->m_pSnapPic));
 
     QPixmap library;
-    if (info.bMatched && library.loadFromData(info.byLibraryPicture)) {
+    if (info.bMatched)
+        library =
+            QPixmap::fromImage(Foundry::OutsidePicture::Decode(info.byLibraryPicture, face_contrast_more::kLogger));
+    if (!library.isNull()) {
         m_pUi->m_pLableSimilarity->setText(tr("Similarity:"));
         m_pUi->m_pConstractPic->setPixmap(Fitted(library, *m_pUi->m_pConstractPic));
     } else {

@@ -1,7 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/BottomPictureWnd.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <QBuffer>
 #include <QGridLayout>
@@ -12,6 +11,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/PublicInterface/AlarmPictureRect.h"
 
 namespace {
@@ -48,8 +48,8 @@ CBottomPictureWnd::CBottomPictureWnd(QWidget* parent)
 void CBottomPictureWnd::ShowPictureByBuffer(const unsigned char* bytes, unsigned int length,
                                             const corvane::AlarmPictureRect& rect)
 {
-    QPixmap picture;
-    if (!bytes || length > static_cast<unsigned int>(INT_MAX) || !picture.loadFromData(bytes, length)) {
+    QPixmap picture = QPixmap::fromImage(Foundry::OutsidePicture::Decode(bytes, length, kLogger));
+    if (picture.isNull()) {
         FOUNDRY_LOG_DEBUG(kLogger, "Alarm picture of %u bytes does not decode; the shown one stays.", length);
         return;
     }
@@ -148,8 +148,8 @@ void CBottomPictureWnd::OnAlarmImageDownloadFinished(QString strErrorInfo)
 void CBottomPictureWnd::resizeEvent(QResizeEvent* event)
 {
     if (!m_pLabelFacePicture->pixmap(Qt::ReturnByValue).isNull() && !m_jpegCopy.isEmpty()) {
-        QPixmap picture;
-        if (picture.loadFromData(m_jpegCopy, "JPEG"))
+        const QPixmap picture = QPixmap::fromImage(Foundry::OutsidePicture::Decode(m_jpegCopy, kLogger, "JPEG"));
+        if (!picture.isNull())
             m_pLabelFacePicture->setPixmap(
                 picture.scaled(TargetSize(size(), picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         else

@@ -11,6 +11,8 @@
 #include "Featrix/TargetAnalysis.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "libFoundry/Error.h"
+#include "libFoundry/OutsidePicture.h"
+#include "logical/Common/Loggers.h"
 
 namespace Corvane {
 
@@ -62,8 +64,9 @@ bool CFaceImageCompareController::GetFaceCaptureData(QList<PictureData>& faces, 
         KeepDeviceError();
         return false;
     }
-    QImage image;
-    if (!image.loadFromData(bytes, length)) {
+    const QImage image =
+        Foundry::OutsidePicture::Decode(bytes, static_cast<std::size_t>(length), corvane::loggers::kMainWindow);
+    if (image.isNull()) {
         ShowPictureFailed();
         return false;
     }

@@ -22,7 +22,9 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/PublicClientController.h"
+#include "libFoundry/OutsidePicture.h"
 #include "libFoundry/TimeUtil.h"
+#include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/IAbstractDevice.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AddToFaceLibDlg.h"
@@ -213,8 +215,9 @@ void CFaceHighFrequencyDlg::GetClickedPicData(std::vector<corvane::ICamera*> m_v
     if (m_vecDetails.empty() || (m_iCurrentTab == 1 && !camera))
         return;
     Rewindcore::SearchTaskHFPDDeatilData& record = m_vecDetails.front();
-    QPixmap picture;
-    const bool decoded = picture.loadFromData(m_pDetailFetch->picture);
+    const QPixmap picture =
+        QPixmap::fromImage(Foundry::OutsidePicture::Decode(m_pDetailFetch->picture, corvane::loggers::kMainWindow));
+    const bool decoded = !picture.isNull();
     if (decoded && !camera)
         return;
     const ResultView view = View(m_iCurrentTab);

@@ -12,7 +12,9 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "CorvaGUIToolkit/PushButton.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractDevice.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -68,7 +70,9 @@ CellJob HfpdDecodeJob(const QByteArray& bytes)
 {
     return [bytes] {
         DecodedCell cell;
-        cell.bDecoded = !bytes.isEmpty() && cell.image.loadFromData(bytes);
+        if (!bytes.isEmpty())
+            cell.image = Foundry::OutsidePicture::Decode(bytes, corvane::loggers::kMainWindow);
+        cell.bDecoded = !cell.image.isNull();
         if (!cell.bDecoded && !bytes.isEmpty())
             qDebug("Failed to load image");
         return cell;

@@ -14,6 +14,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/IAbstractDevice.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -178,11 +179,9 @@ void CHFPDSubPicture::ShowPagePictures(const QList<QByteArray>& bytes, bool sele
     m_listPagePictures.clear();
     m_listPagePictureData.clear();
     for (const QByteArray& data : bytes) {
-        QPixmap picture;
-        if (!picture.loadFromData(data)) {
+        const QPixmap picture = QPixmap::fromImage(Foundry::OutsidePicture::Decode(data, kHFPDSubPictureLogger));
+        if (picture.isNull())
             FOUNDRY_LOG_DEBUG(kHFPDSubPictureLogger, "Failed to load image");
-            picture = QPixmap();
-        }
         m_listPagePictures.append(picture);
         m_listPagePictureData.append(data);
     }
@@ -224,8 +223,8 @@ void CHFPDSubPicture::OnPictrueClicked(uint uLsh)
 void CHFPDSubPicture::ShowDetails(std::size_t index, const QByteArray& background)
 {
     const Rewindcore::SearchTaskHFPDDeatilData& record = m_vecRecords[index];
-    QPixmap picture;
-    if (!picture.loadFromData(background))
+    const QPixmap picture = QPixmap::fromImage(Foundry::OutsidePicture::Decode(background, kHFPDSubPictureLogger));
+    if (picture.isNull())
         return;
     const std::optional<QString> camera = CameraNameOf(record);
     if (!camera)

@@ -10,6 +10,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "libFoundry/Singleton.h"
 #include "ui/MainWindow/Title/Intelligent/Chart/HeatMapCurveChart.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
@@ -331,8 +332,9 @@ void CHeatMapWidget::ShowSpaceHeatMap(const QMap<unsigned int, HeatMapDataStruct
     picture->clear();
     // The device's length never reaches past the bytes received.
     const int length = std::clamp(data.iPictureLen, 0, static_cast<int>(data.vecPicture.size()));
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(data.vecPicture.data(), static_cast<uint>(length)))
+    QPixmap pixmap = QPixmap::fromImage(Foundry::OutsidePicture::Decode(
+        data.vecPicture.data(), static_cast<std::size_t>(length), heat_map_widget::kLogTag));
+    if (pixmap.isNull())
         FOUNDRY_LOG_WARN(heat_map_widget::kLogTag, "camera %u: the heat picture (%d bytes) cannot be decoded",
                          results.firstKey(), length);
     else

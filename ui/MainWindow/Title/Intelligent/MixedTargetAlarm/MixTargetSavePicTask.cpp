@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "libFoundry/OutsidePicture.h"
+#include "logical/Common/Loggers.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSavePicMgr.h"
 
 namespace Corvane {
@@ -130,7 +132,7 @@ MixTargetSavePicMgr::Outcome MixTargetSavePicTask::Content(QByteArray& content) 
     source.open(QIODevice::ReadOnly);
     QImageReader reader(&source);
     const QSize size = reader.size();
-    if (!size.isValid())
+    if (!size.isValid() || Foundry::OutsidePicture::OverTheCap(reader, m_picture, corvane::loggers::kMainWindow))
         return Outcome::DecodeFailed;
     const QRect cut = QRect(int(float(size.width()) * MixTargetFraction(m_fX)),
                             int(float(size.height()) * MixTargetFraction(m_fY)),

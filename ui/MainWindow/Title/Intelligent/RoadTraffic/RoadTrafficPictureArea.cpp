@@ -5,6 +5,7 @@
 
 #include "CorvaGUIToolkit/Label.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 
 namespace Corvane {
 
@@ -60,8 +61,9 @@ void CRoadTrafficPictureArea::resizeEvent(QResizeEvent* event)
     }
     if (!m_pPictureBytes)
         return;
-    QPixmap picture;
-    if (!picture.loadFromData(reinterpret_cast<const uchar*>(m_pPictureBytes), m_uiPictureLength)) {
+    const QPixmap picture = QPixmap::fromImage(Foundry::OutsidePicture::Decode(
+        reinterpret_cast<const unsigned char*>(m_pPictureBytes), m_uiPictureLength, "Dorn"));
+    if (picture.isNull()) {
         FOUNDRY_LOG_WARN("Dorn", "Road-traffic picture %d does not decode; its thumbnail stays empty.", m_iIndex);
         return;
     }

@@ -7,6 +7,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficPictureArea.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficPictures.h"
 #include "ui_RoadTrafficPictureUi.h"
@@ -143,9 +144,10 @@ void CRoadTrafficPictureDlg::PaintCurrentSelectedSnapShot()
         label->setText(picture.strErrorText);
         return;
     }
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(picture.vecPictureBytes.data()),
-                             static_cast<uint>(picture.vecPictureBytes.size()))) {
+    const QPixmap pixmap = QPixmap::fromImage(
+        Foundry::OutsidePicture::Decode(reinterpret_cast<const unsigned char*>(picture.vecPictureBytes.data()),
+                                        picture.vecPictureBytes.size(), "Dorn"));
+    if (pixmap.isNull()) {
         FOUNDRY_LOG_WARN("Dorn", "Road-traffic picture %d does not decode.", m_iCurrentIndex);
         return;
     }

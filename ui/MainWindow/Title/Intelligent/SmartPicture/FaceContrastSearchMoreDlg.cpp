@@ -11,6 +11,7 @@
 #include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/Common/FaceDataPublic.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
 #include "ui/MainWindow/Title/Intelligent/Vocabulary/DataTransPublic.h"
@@ -64,8 +65,8 @@ QString MoreCaptioned(const char* caption, const QString& value)
 // Leaves the label as it was when the bytes do not decode.
 bool ShowMorePicture(QLabel& label, const unsigned char* bytes, unsigned int length)
 {
-    QImage image;
-    if (!bytes || length == 0 || !image.loadFromData(bytes, int(length))) {
+    const QImage image = Foundry::OutsidePicture::Decode(bytes, length, kMoreDlgLogger);
+    if (image.isNull()) {
         FOUNDRY_LOG_DEBUG(kMoreDlgLogger, "loadFromData fail");
         return false;
     }

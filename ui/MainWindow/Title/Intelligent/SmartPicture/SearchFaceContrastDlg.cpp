@@ -8,6 +8,7 @@
 
 #include "CorvaGUIToolkit/Label.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/Common/FaceDataPublic.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
@@ -99,8 +100,8 @@ void CSearchFaceContrastDlg::SetPicture(CorvaGUIToolkit::CLabel* label)
     if (!label)
         return;
     label->show();
-    QImage image;
-    if (m_picBuffer.isEmpty() || !image.loadFromData(m_picBuffer)) {
+    const QImage image = Foundry::OutsidePicture::Decode(m_picBuffer, kFaceContrastDlgLogger);
+    if (image.isNull()) {
         FOUNDRY_LOG_DEBUG(kFaceContrastDlgLogger, "Load Image data failed.");
         return;
     }

@@ -10,13 +10,15 @@
 #include <optional>
 
 #include "CorvaGUIToolkit/CheckBox.h"
-#include "CorvaGUIToolkit/PushButton.h"
 #include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/PushButton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
+#include "libFoundry/OutsidePicture.h"
+#include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/LoginParam.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
@@ -270,9 +272,11 @@ void CSmartPictureWnd::OpenComparisonPair(unsigned int id, const Rewindcore::FCI
         {captureUrl, match.strLibPicUrl});
     KeepComparisonPictures(pictures[0], pictures[1]);
     m_uShownPictureId = id;
-    QPixmap capture;
+    QPixmap capture = QPixmap::fromImage(Foundry::OutsidePicture::Decode(pictures[0], corvane::loggers::kMainWindow));
     QPixmap library;
-    const bool decoded = capture.loadFromData(pictures[0]) && library.loadFromData(pictures[1]);
+    if (!capture.isNull())
+        library = QPixmap::fromImage(Foundry::OutsidePicture::Decode(pictures[1], corvane::loggers::kMainWindow));
+    const bool decoded = !capture.isNull() && !library.isNull();
     corvane::ICamera* clipCamera = nullptr;
     if (decoded) {
         SetDetailsPictureRect(*ui->m_pFrameBigPicture, record.faceRect);

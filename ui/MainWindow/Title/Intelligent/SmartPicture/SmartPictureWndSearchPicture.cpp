@@ -27,6 +27,7 @@
 #include "Featrix/PictureSearchCapability.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/LoginParam.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
@@ -34,6 +35,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureCuts.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 #include "ui/Public/PublicWidget/PageController.h"
 #include "ui/RecordSchedule/DeviceErrorText.h"
 #include "ui_SmartPictureWnd.h"
@@ -136,7 +138,8 @@ void CSmartPictureWnd::OnSelectPicture()
     if (m_strPicturePath.isEmpty())
         return;
     ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
-    if (!m_imgSelected.load(m_strPicturePath)) {
+    m_imgSelected = OutsideFile::ReadPicture(m_strPicturePath, kSearchPictureLogger);
+    if (m_imgSelected.isNull()) {
         ShowSearchPictureNotice(tr("Select picture failed."), nullptr);
         return;
     }
@@ -421,7 +424,8 @@ void CSmartPictureWnd::OnChangePicture()
     QPixmap picture;
     if (m_bShowChosenPicture) {
         if (m_pPictureBuffer)
-            picture.loadFromData(m_pPictureBuffer, m_uPictureBufferLen);
+            picture = QPixmap::fromImage(
+                Foundry::OutsidePicture::Decode(m_pPictureBuffer, m_uPictureBufferLen, kSearchPictureLogger));
     } else {
         picture = SmartPictureDetails::DecodeRecordPicture(
             m_mapPictureRecords.value(static_cast<unsigned int>(m_iSelectedIndex)));
@@ -476,7 +480,8 @@ QByteArray CSmartPictureWnd::ResultPictureBytes(unsigned int id, bool forButton,
 bool CSmartPictureWnd::TakeResultPictureAsCondition(const QByteArray& bytes)
 {
     ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
-    if (!m_imgSelected.loadFromData(bytes)) {
+    m_imgSelected = Foundry::OutsidePicture::Decode(bytes, kSearchPictureLogger);
+    if (m_imgSelected.isNull()) {
         ShowSearchPictureNotice(tr("Select picture failed."), nullptr);
         return false;
     }

@@ -23,6 +23,8 @@
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "SiteFrames/DevicePictures.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "support/LogCapture.h"
+#include "support/Picture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
@@ -357,6 +359,27 @@ TEST_F(HFPDSubPictureTest, AThumbnailThatFailsIsEmptyButKeepsItsCaption)
     EXPECT_FALSE(shown[2].isValid()) << "bytes that are no picture";
     EXPECT_TRUE(SameColour(shown[3], Colour(3)));
     EXPECT_EQ(Captions()[2], Caption(records[2]));
+}
+
+TEST_F(HFPDSubPictureTest, AnIconHoldingAPictureOverThePixelCapIsShownAsNoPicture)
+{
+    corvane::test::LogCapture log;
+    Records records = Captures(2);
+    const QByteArray icon = corvane::test::IconOverTheCap();
+    records[1].strFacePicUrl = Published("large-face.ico", icon);
+    records[1].strPicUrl = Published("large-scene.ico", icon);
+    m_dialog->SetPictureData(records, RoofCameras(), &Roof());
+    ASSERT_TRUE(m_dialog->ShowUI());
+    Drain();
+    const QList<QColor> shown = Thumbnails();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(SameColour(shown[0], Colour(0)));
+    EXPECT_FALSE(shown[1].isValid()) << "the thumbnail";
+
+    emit List().SignalPicLabelClickedWithLsh(2u);
+    Drain();
+    EXPECT_EQ(Text("m_pLabelTime"), QStringLiteral("Snaped Time: 2026-12-18T14:00:00")) << "the background";
+    EXPECT_TRUE(log.Contains("is not decoded: more than 67108864 pixels")) << log.Text();
 }
 
 TEST_F(HFPDSubPictureTest, NoCapturesSayNoDetailsAndShowNothing)

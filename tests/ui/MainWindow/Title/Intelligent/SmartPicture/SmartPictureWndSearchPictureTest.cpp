@@ -27,6 +27,8 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SiteFrames/DevicePictures.h"
 #include "SmartPictureWndSiteFixture.h"
+#include "support/LogCapture.h"
+#include "support/Picture.h"
 #include "support/Screenshot.h"
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
 
@@ -247,6 +249,27 @@ TEST_F(SmartPictureWndSearchPictureTest, PictureThatDoesNotDecodeOrNoCameraStops
     ChooseCamera(false);
     ChooseFile(PictureFile("second.jpg", 30));
     EXPECT_TRUE(Notices().contains("Please select a camera.")) << Notices().join(" | ").toStdString();
+}
+
+// An icon in a file named as a JPEG: its directory says 256 x 256, the PNG
+// inside would decode past the cap.
+TEST_F(SmartPictureWndSearchPictureTest, AChosenIconHoldingAPictureOverThePixelCapIsNoPicture)
+{
+    FacePage({}, true);
+    ChooseFile(PictureFile("first.jpg"));
+    ASSERT_GT(ChosenCells(), 0);
+    const QString large = m_folder.filePath("large.jpg");
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(IconOverTheCap());
+    file.close();
+    LogCapture log;
+
+    ChooseFile(large);
+
+    EXPECT_EQ(ChosenCells(), 0);
+    EXPECT_TRUE(Notices().contains("Select picture failed.")) << Notices().join(" | ").toStdString();
+    EXPECT_TRUE(log.Contains("is not decoded: more than 67108864 pixels")) << log.Text();
 }
 
 // The device SDK takes the file, is polled until it has analysed it, and
