@@ -19,12 +19,30 @@ public:
     QRect CheckBoxRect(const QRect& sectionRect) const;
     // The state the section's box shows: the model's header check state.
     virtual Qt::CheckState SectionCheckState(int logicalIndex) const;
+    // The captions of checkable sections break at their spaces onto a second
+    // line where the section is narrower than the caption on one line; such a
+    // section then asks for no more than its caption on two lines.
+    void SetWrapsCaptions(bool wrap);
+    // The width a section needs to show its caption on one line.
+    int OneLineSectionSize(int logicalIndex) const;
 
 protected:
     // A click on a checkable section: toggles the model's header check state.
     virtual void CheckBoxClicked(int logicalIndex);
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool WrapsCaption(int logicalIndex) const;
+    // The caption as the section shows it at the given width: on one line, or
+    // broken at the space that lets it fit.
+    QString ShownCaption(int logicalIndex, int width) const;
+    // The section size that the given caption text needs in the style.
+    QSize CaptionSize(int logicalIndex, const QString& text) const;
+    void OnSectionResized(int logicalIndex, int oldSize, int newSize);
+
+    bool m_bWrapsCaptions = false;
 };
 
 }  // namespace CorvaGUIToolkit

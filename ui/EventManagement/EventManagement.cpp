@@ -69,6 +69,10 @@ void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
     for (QWidget* panel : {ui.widget_2, ui.widget, ui.widget_9, ui.widget_4, ui.widget_17, ui.widget_15, ui.widget_14,
                            ui.widget_22, ui.widget_18})
         panel->setMinimumWidth(kLeastTreePanelWidth);
+    // The camera pages take the spare width, and only their least width is
+    // weighed against the camera tree's: the tree keeps its width wherever
+    // the page shown leaves room for it.
+    ui.gridLayout_5->setColumnStretch(1, 1);
 }
 
 QIcon TabIcon(const char* name)

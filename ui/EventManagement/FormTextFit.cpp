@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QScrollBar>
 
+#include "CorvaGUIToolkit/HeaderView.h"
 #include "CorvaGUIToolkit/TextFit.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 
@@ -57,13 +58,16 @@ void SetTableWidths(CCheckTableWidget& table, int least, int most)
     table.setMaximumWidth(std::max(least, most));
 }
 
-// A one-column linkage table is at least as wide as its header caption,
-// beside the scroll bar that its rows bring in a low window.
+// A one-column linkage table is at least as wide as its header caption on
+// two lines, and where the window has room as wide as the form makes it or as
+// the caption needs on one line, beside the scroll bar that its rows bring.
 void FitCheckTable(CCheckTableWidget& table)
 {
-    const int heading =
-        table.header()->sectionSizeHint(0) + 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
-    SetTableWidths(table, heading, table.maximumWidth());
+    const int rest = 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    CorvaGUIToolkit::CHeaderView* header = table.GetHeaderView();
+    header->SetWrapsCaptions(true);
+    SetTableWidths(table, header->sectionSizeHint(0) + rest,
+                   std::max(table.maximumWidth(), header->OneLineSectionSize(0) + rest));
 }
 
 // The least and the whole width of the widget a client-action row holds: a
@@ -89,8 +93,10 @@ void FitCappedWidgetsToText(QWidget& root)
         if (IsCapped(*combo) && !CutsLongNames(*combo))
             WidenComboToEntries(*combo);
     }
+    // A label given a least width in pixels would let the layout squeeze it
+    // down to that width, below its text.
     for (QLabel* label : root.findChildren<QLabel*>()) {
-        if (IsCapped(*label) && !label->wordWrap())
+        if ((IsCapped(*label) || label->minimumWidth() > 0) && !label->wordWrap())
             CorvaGUIToolkit::WidenToSizeHint(*label);
     }
 }

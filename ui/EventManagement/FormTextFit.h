@@ -10,8 +10,9 @@ class CCheckTableWidgetEx;
 
 namespace Corvane {
 
-// Every label, button and combo box under root whose width is capped gets
-// at least the width its text needs. Word-wrapped labels are left alone.
+// Every label, button and combo box under root whose width is capped, and
+// every label given a least width, gets at least the width its text needs.
+// Word-wrapped labels are left alone.
 void FitCappedWidgetsToText(QWidget& root);
 
 // The client-action table: column 0 as wide as its row texts and heading,

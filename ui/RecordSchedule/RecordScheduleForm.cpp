@@ -152,7 +152,10 @@ void CRecordScheduleForm::SetupServerPanel(QWidget* panel)
     grid->addWidget(m_pLabelRelatedHD, 3, 1);
     grid->addWidget(m_pComboBoxRelatedHD, 3, 2);
 
+    // The captions of the first column break onto two lines where room is
+    // short, so that the camera tree beside the page keeps room for its names.
     m_pLabelNVRRecord = FormLabel(panel, "m_pLabelNVRRecord", "Storage Content:");
+    m_pLabelNVRRecord->setWordWrap(true);
     m_pCheckBoxNVR = FormNamed(new CorvaGUIToolkit::CCheckBox(panel), "m_pCheckBoxNVR");
     m_pCheckBoxNVR->setText(FormText("Storage Schedule"));
     m_pComboBoxNVRSchedule = FormNamed(new CorvaGUIToolkit::CComboBox(panel), "m_pComboBoxNVRSchedule");
@@ -176,6 +179,7 @@ void CRecordScheduleForm::SetupServerPanel(QWidget* panel)
     grid->addWidget(m_pBtnVcaResCfg, 6, 2);
 
     m_pLabelStorageQuota = FormLabel(panel, "m_pLabelStorageQuota", "Storage Quota");
+    m_pLabelStorageQuota->setWordWrap(true);
     m_pLabelRecordQuota = FormLabel(panel, "m_pLabelRecordQuota", "Quota Ratio For Record");
     m_pBtnQuotaCfg = FormButton(panel, "m_pBtnQuotaCfg", "QuotaConfig");
     m_pLabelPicQuota = FormLabel(panel, "m_pLabelPicQuota", "Quota Ratio For Picture");

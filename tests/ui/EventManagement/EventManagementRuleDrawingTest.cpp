@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -42,6 +43,7 @@
 #include "ui/EventManagement/CameraEvent.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "ui/Public/PublicWidget/TreePanelWidth.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 
 namespace event_management_rule_drawing_test {
@@ -344,6 +346,41 @@ TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWin
     EXPECT_EQ(Find<QWidget>("m_pTableWidget_Intrusion_Alarmout")->width(), 240);
     EXPECT_GT(sound->width(), QFontMetrics(sound->font()).horizontalAdvance(name)) << "shown whole";
     corvane::test::Screenshot(QStringLiteral("intrusion-page-1440x900"), m_pPage.get());
+}
+
+}  // namespace event_management_rule_drawing_test
+
+namespace event_management_rule_drawing_test {
+
+// At the first-start size the camera tree keeps the width it has in a large
+// window beside the camera pages that leave room for it (intrusion among
+// them), so that a camera's own name reads at camera level; a page that needs
+// more takes it from the tree, not from its texts, and every page still fits
+// the window.
+TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeTheCameraTreeKeepsRoomForCameraNames)
+{
+    const corvane::test::ClientLook look;
+    Open(Corvane::IntrusionEvent);
+    const QSize room = corvane::test::FirstStartPageArea();
+    m_pPage->resize(room);
+    Pass();
+    auto* panel = Find<QWidget>("widget_2");
+    EXPECT_EQ(panel->width(), 228) << "as at 1440 x 900";
+    auto* view = Find<CTreeViewWidget>("m_pCameraTreeViewWidget")->findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    const QModelIndex camera = corvane::test::Child(*view->model(), kGroup, kCamera);
+    ASSERT_TRUE(camera.isValid());
+    EXPECT_GT(view->visualRect(camera).width(), view->fontMetrics().horizontalAdvance(QStringLiteral("Perimeter Fence_")))
+        << "the demo's two perimeter cameras are told apart";
+
+    auto* stack = Find<QStackedWidget>("m_pStackedWidgetCameraEvent");
+    for (int page = 0; page < stack->count(); ++page) {
+        stack->setCurrentIndex(page);
+        Pass();
+        const QString name = stack->currentWidget()->objectName();
+        EXPECT_LE(m_pPage->minimumSizeHint().width(), room.width()) << name.toStdString();
+        EXPECT_GE(panel->width(), Corvane::kLeastTreePanelWidth) << name.toStdString();
+    }
 }
 
 }  // namespace event_management_rule_drawing_test

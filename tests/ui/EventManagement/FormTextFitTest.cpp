@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "CorvaGUIToolkit/HeaderView.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionRows.h"
 
@@ -90,8 +91,10 @@ TEST(FormTextFitTest, ALinkageTableIsAsWideAsItsHeading)
     Corvane::FitEventFormToText(root);
 
     EXPECT_GE(narrow->width() - 2 * narrow->frameWidth(), narrow->header()->sectionSizeHint(0))
-        << "the heading and its check box show whole";
-    EXPECT_EQ(narrow->minimumWidth(), narrow->maximumWidth()) << "a fixed width stays fixed";
+        << "the heading, on two lines, and its check box show whole";
+    EXPECT_GE(narrow->maximumWidth() - 2 * narrow->frameWidth(), narrow->GetHeaderView()->OneLineSectionSize(0))
+        << "and on one line where the window has room";
+    EXPECT_LT(narrow->minimumWidth(), narrow->maximumWidth());
     EXPECT_EQ(wide->width(), 400) << "never narrowed";
 }
 
@@ -109,11 +112,13 @@ TEST(FormTextFitTest, OnlyCappedWidthsThatCutTheirTextGrow)
     root.adjustSize();
     kinds->addItems({QStringLiteral("Motion Detection"), QStringLiteral("Unattended Baggage Detection")});
     auto* free = new QLabel(QStringLiteral("Camera Linkage:"));
+    auto* least = new QLabel(QStringLiteral("Camera Linkage:"));
+    least->setMinimumWidth(40);
     auto* wrapped = new QLabel(QStringLiteral("Proportion of Object on Area:"));
     wrapped->setWordWrap(true);
     wrapped->setMaximumWidth(60);
     for (QWidget* widget : {static_cast<QWidget*>(cut), static_cast<QWidget*>(roomy), static_cast<QWidget*>(free),
-                            static_cast<QWidget*>(wrapped)})
+                            static_cast<QWidget*>(least), static_cast<QWidget*>(wrapped)})
         layout->addWidget(widget);
 
     Corvane::FitCappedWidgetsToText(root);
@@ -125,6 +130,7 @@ TEST(FormTextFitTest, OnlyCappedWidthsThatCutTheirTextGrow)
               QFontMetrics(kinds->font()).horizontalAdvance(QStringLiteral("Unattended Baggage Detection")))
         << "the longest entry shows whole";
     EXPECT_EQ(free->minimumWidth(), 0) << "a width the layout gives is left to the layout";
+    EXPECT_EQ(least->minimumWidth(), least->sizeHint().width()) << "a least width below the text grows to it";
     EXPECT_EQ(wrapped->maximumWidth(), 60) << "a wrapped label keeps its width";
 }
 

@@ -47,6 +47,7 @@
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -867,7 +868,10 @@ TEST_F(RecordSchedulePageTest, AtTheFirstStartSizeEveryButtonIsInViewWhateverThe
         EXPECT_TRUE(QRect(QPoint(), room).contains(place)) << name;
         EXPECT_GE(button->width(), button->sizeHint().width()) << name << " shows its text whole";
     }
+    qWarning() << "MEASURE tree" << Find<QWidget>("widget")->width() << "cfg" << Find<QWidget>("m_pFrameConfig")->minimumSizeHint();
     EXPECT_EQ(servers->toolTip(), server);
+    EXPECT_GE(Find<QWidget>("widget")->width(), 228) << "the camera tree keeps room for the cameras' own names";
+    EXPECT_EQ(corvane::test::CutTexts(*m_pPage), "") << "the storage panel's captions break, whole";
     corvane::test::Screenshot(QStringLiteral("record-schedule-first-start-size"), m_pPage.get());
 }
 
