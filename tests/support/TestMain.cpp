@@ -19,5 +19,14 @@ int main(int argc, char** argv)
     notices.SetFailureDisplayTime(0);
     CorvaGUIToolkit::CInformationDlg::SetShownTime(0);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What a test left on screen goes now, as the notices' own timers would
+    // have taken it, so that the leak check at exit sees none of it.
+    notices.CloseAllNotices();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
+            widget->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }
