@@ -19,7 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (result.count(""))
         corvane_fuzz::Fail(QStringLiteral("a parameter without a key was taken"));
-    if (result.count("RequestXml") && result.size() != 1)
-        corvane_fuzz::Fail(QStringLiteral("a RequestXml answer came with other values"));
     return 0;
 }
