@@ -388,10 +388,12 @@ TEST_F(DiskConfigWidgetTest, TheLargestDiskNumberIsShownCountedOnAndAskedFor)
     SetDisks({{std::numeric_limits<int>::max(), 1000, 400, 0, 0, 'C'}});
     OpenPage();
     ASSERT_EQ(Table()->TopLevelItemCount(), 1);
-    EXPECT_EQ(Cell(0, 0), "2147483648");
+    EXPECT_EQ(Cell(0, 0).toStdString(), "2147483648");
     Tick({0});
     Answer(1);
+    Answer(0);  // a reboot question would mean no disk was formatted
     Format();
+    EXPECT_EQ(m_asked.size(), 1);
     const std::vector<simsite::SdkCall> asked = Site()->GetCalls("NVX_FormatDisk");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].arguments, (std::vector<std::string>{std::to_string(kLogin), "2147483647"}));

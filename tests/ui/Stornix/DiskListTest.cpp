@@ -118,8 +118,8 @@ TEST(DiskListTest, TheShownNumberIsTheDiskNumberCountedOn)
         auto record = std::make_unique<NVX_HDCFG>();
         record->dwHDCount = 1;
         record->struHDInfo[0].iHDNo = c.disk;
-        EXPECT_EQ(NumberText(DiskRows(*record).at(0).number), c.shown) << c.what;
-        EXPECT_EQ(FailedDiskText(c.disk), QString("Hard disk ") + c.shown + " ") << c.what;
+        EXPECT_EQ(NumberText(DiskRows(*record).at(0).number).toStdString(), c.shown) << c.what;
+        EXPECT_EQ(FailedDiskText(c.disk).toStdString(), std::string("Hard disk ") + c.shown + " ") << c.what;
         EXPECT_EQ(ChosenDisks({NumberText(c.disk)}), std::vector<int>{c.disk}) << c.what;
     }
 }
