@@ -115,6 +115,7 @@ void CDataBaseBackup::Init()
         return;
     }
     m_pStore->InitManager();
+    CloseBackupsToOthers(CorvaGUIToolkit::ConvertToUnicode(ReadParams().folder));
     CheckNeedBackup();
     StartCycling();
     m_bInitialised = true;
@@ -257,6 +258,20 @@ void CDataBaseBackup::RemoveOldBackups(const QString& folder, const QString& wri
                              kKeptBackups);
         else
             FOUNDRY_LOG_ERROR(kLogical, "The old backup %s cannot be removed.", qUtf8Printable(oldest));
+    }
+}
+
+void CDataBaseBackup::CloseBackupsToOthers(const QString& folder)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return;
+    PrivateFiles::CloseToOthers(folder);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString archive = name;
+        if (archive.endsWith(QLatin1String(kPartSuffix)))
+            archive.chop(int(sizeof kPartSuffix) - 1);
+        if (MatchBackupArchive(archive).hasMatch())
+            PrivateFiles::CloseToOthers(QDir(folder).filePath(name));
     }
 }
 

@@ -55,8 +55,10 @@ public:
     // How often the timer ticks; kCheckIntervalMs unless set.
     void SetCheckInterval(int milliseconds);
 
-    // Once: loads the settings, catches up an overdue backup, then checks
-    // every second. Logged and not started without a settings store.
+    // Once: loads the settings, closes the backup folder and its archives to
+    // other users (earlier clients left them open), catches up an overdue
+    // backup, then checks every second. Logged and not started without a
+    // settings store.
     void Init();
     void Uninit();
     bool IsInitialised() const { return m_bInitialised; }
@@ -98,6 +100,9 @@ private:
     };
 
     AutoBackupParams ReadParams() const;
+    // The folder and the archives in it, whole or being written; nothing
+    // else of the folder is touched.
+    static void CloseBackupsToOthers(const QString& folder);
     // Exports into the day's archive in folder, named as complete or not.
     Written ExportDatabases(const QString& folder, const QString& day);
     // Removes the older archives beyond kKeptBackups, never the one just
