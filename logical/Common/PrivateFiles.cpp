@@ -58,7 +58,8 @@ bool TakeAwayOthersAccess(const QString& path, const struct stat& status)
                          qUtf8Printable(path));
         return false;
     }
-    const mode_t mode = S_ISDIR(status.st_mode) ? S_IRWXU : S_IRUSR | S_IWUSR;
+    // A program the owner could run keeps its run bit.
+    const mode_t mode = S_ISDIR(status.st_mode) ? S_IRWXU : S_IRUSR | S_IWUSR | (status.st_mode & S_IXUSR);
     if (::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_SYMLINK_NOFOLLOW) != 0) {
         FOUNDRY_LOG_ERROR(kLogical, "%s cannot be made private to its owner: %s", qUtf8Printable(path),
                           std::strerror(errno));

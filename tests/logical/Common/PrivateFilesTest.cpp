@@ -93,7 +93,9 @@ TEST_F(PrivateFilesTest, EveryFileAndFolderBelowTheDataDirectoryIsClosedToOthers
     corvane::PrivateFiles::CloseTreeToOthers(m_strRoot + '/');
 
     for (const Entry& entry : open) {
-        EXPECT_EQ(ModeOf(Path(entry.name)), entry.folder ? 0700 : 0600) << entry.name;
+        // A program its owner could run ("tool") keeps that bit.
+        const int closed = entry.folder || (entry.mode & S_IXUSR) ? 0700 : 0600;
+        EXPECT_EQ(ModeOf(Path(entry.name)), closed) << entry.name;
         EXPECT_TRUE(log.Contains(Path(entry.name).toStdString() + " was open to other users; it is now private"))
             << entry.name;
     }
