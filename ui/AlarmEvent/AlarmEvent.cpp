@@ -415,7 +415,8 @@ void CAlarmEvent::OnSupportDeviceTypeUpdated()
 void CAlarmEvent::PlaceOverPanelWindow(QWidget* window)
 {
     window->move(CentredOrigin(screen()->geometry(), window->size()));
-    // A client window smaller than its screen would leave the window hanging off it.
+    // A client window smaller than its screen would leave the window hanging
+    // off it; with no client window shown, the screen alone holds it.
     const QWidget* shown = CorvaGUIToolkit::GetIndependentWindow(this);
     CorvaGUIToolkit::KeepOverWindow(window, shown ? shown : this->window());
     CorvaGUIToolkit::KeepOnScreen(window);
