@@ -312,6 +312,11 @@ bool CBaseDBConn::EndTransaction()
 {
     m_transactionOwner = std::thread::id();
     if (std::exchange(m_bTransactionLost, false)) {
+        if (m_conn.InTransaction())
+            m_conn.Rollback();
+        // The reason of the write that the disk did not take is the commit's.
+        if (const int fault = std::exchange(m_lostWriteResult, SQLITE_OK); fault != SQLITE_OK)
+            t_lastStatementResult = fault;
         FOUNDRY_LOG_ERROR(kLogical, "A transaction on database %s did not reach it whole.", m_name.c_str());
         return false;
     }
@@ -328,9 +333,14 @@ bool CBaseDBConn::EndTransaction()
 
 // After a write, or a commit, that went in or not: the disk takes the
 // connection's writes while one outside a transaction goes in, and takes
-// none once one fails on it. Gives written back.
+// none once one fails on it; a transaction with a write the disk did not
+// take is lost. Gives written back.
 bool CBaseDBConn::TellWrite(bool written)
 {
+    if (!written && m_transactionDepth > 0 && LastFailureMayPass()) {
+        m_bTransactionLost = true;
+        m_lostWriteResult = t_lastStatementResult;
+    }
     if (!m_told)
         return written;
     if (!written) {

@@ -83,9 +83,12 @@ public:
     // the matching Commit then run one by one, and that Commit gives false.
     bool Begin();
     // Whether the outermost transaction reached the database whole. One that
-    // does not commit is rolled back, so none of its changes stay; one that
-    // could not be opened, or whose file was set aside as damaged, did not
-    // keep its changes together either. All of them give false, with a log.
+    // does not commit is rolled back, so none of its changes stay, and so is
+    // one with a write that failed for a reason outside the statement (a
+    // read-only file, a full disk); one that could not be opened, or whose
+    // file was set aside as damaged, did not keep its changes together
+    // either. All of them give false, with a log. A statement refused for
+    // what it says (a constraint) leaves the transaction as it was.
     // An inner Commit gives false only when the transaction is already lost.
     bool Commit();
 
@@ -110,6 +113,7 @@ private:
     std::thread::id m_transactionOwner;
     int m_transactionDepth = 0;
     bool m_bTransactionLost = false;
+    int m_lostWriteResult = 0;  // SQLite's code for the write that lost it
     std::int64_t m_nOpenings = 0;
 };
 

@@ -318,6 +318,58 @@ TEST_F(BaseDBConnTest, AConnectionWithAWriterTellsWhenTheDiskTakesNoneOfItsWrite
     CDataFolderWrites::SetListener(nullptr);
 }
 
+// A transaction whose writes the disk did not take is not committed as
+// written: its Commit gives false with the disk's reason, nothing of it
+// stays, and the watch hears "goes on" only once a write really goes in.
+TEST_F(BaseDBConnTest, ATransactionWithAWriteTheDiskDidNotTakeFailsWholeAndIsNotToldAsWritten)
+{
+    using Foundry::CDataFolderWrites;
+    const struct
+    {
+        const char* name;
+        FaultyDisk::Fault fault;
+        const char* reason;  // SQLite's
+    } cases[] = {
+        {"the file is opened for reading only", FaultyDisk::Fault::ReadOnly, "attempt to write a readonly database"},
+        {"the disk is full", FaultyDisk::Fault::Full, "database or disk is full"},
+    };
+    std::vector<std::string> heard;
+    CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
+        heard.push_back(writable ? "goes on" : "stopped: " + reason);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(DataDir() + "Entity");
+        CDataFolderWrites::Tell(CDataFolderWrites::Writer::SystemDatabase, true);
+        FaultyDisk disk;
+        CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+        ASSERT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+        disk.Set(c.fault);
+        conn.Reopen();
+        heard.clear();
+        corvane::test::LogCapture log;
+
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+        EXPECT_FALSE(conn.Execute("UPDATE Sample SET ID = 3"));
+        EXPECT_FALSE(conn.Commit());
+        EXPECT_EQ(CBaseDBConn::LastDiskFailure(), c.reason) << "the commit's reason";
+        EXPECT_TRUE(log.Contains("ERROR Vexl A transaction on database Entity did not reach it whole.")) << log.Text();
+        EXPECT_EQ(heard, std::vector<std::string>{std::string("stopped: ") + c.reason});
+        EXPECT_EQ(CountRows(conn, "Sample"), 1);
+
+        disk.Set(FaultyDisk::Fault::None);
+        conn.Reopen();
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (4)"));
+        EXPECT_TRUE(conn.Commit());
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string("stopped: ") + c.reason, "goes on"}));
+        EXPECT_EQ(CountRows(conn, "Sample"), 2);
+    }
+    CDataFolderWrites::SetListener(nullptr);
+}
+
 TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)
 {
     FaultyDisk disk;
