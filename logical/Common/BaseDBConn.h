@@ -44,6 +44,8 @@ public:
     bool IsOpen() const;
 
     // Closes the database and opens it again from the current data directory.
+    // A file the system gave for reading only is opened again by the next
+    // write, or Begin, outside a transaction once it can be written.
     void Reopen();
     // Keeps the open file aside as damaged and goes on with a new, empty
     // database in its place; a transaction still open is lost (its Commit
@@ -102,6 +104,7 @@ private:
     void MoveAside();
     void ApplySchema();
     bool EndTransaction();
+    void RegainWrites();
     bool TellWrite(bool written);
     void LogError(const Rowkeep::CSQlite3Error& error) const;
 

@@ -370,6 +370,50 @@ TEST_F(BaseDBConnTest, ATransactionWithAWriteTheDiskDidNotTakeFailsWholeAndIsNot
     CDataFolderWrites::SetListener(nullptr);
 }
 
+// A database file the system gave for reading only when it was opened (one
+// of another user, a read-only mount) is opened anew by the first write, on
+// its own or in a transaction, once the file can be written: no restart is
+// needed. While it cannot, the writes fail without opening it again.
+TEST_F(BaseDBConnTest, AConnectionGivenItsFileForReadingOnlyWritesOnceTheFileCanBeWritten)
+{
+    using Foundry::CDataFolderWrites;
+    const char reopened[] = "INFO Vexl Database Entity can be written again; it is opened anew for writing.";
+    std::vector<std::string> heard;
+    CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
+        heard.push_back(writable ? "goes on" : "stopped: " + reason);
+    });
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "on its own");
+        QFile::remove(DataDir() + "Entity");
+        CDataFolderWrites::Tell(CDataFolderWrites::Writer::SystemDatabase, true);
+        FaultyDisk disk;
+        CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+        disk.Set(FaultyDisk::Fault::ReadOnly);
+        conn.Reopen();
+        heard.clear();
+        corvane::test::LogCapture log;
+
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+        EXPECT_FALSE(log.Contains(reopened)) << "not while the file cannot be written";
+
+        disk.Set(FaultyDisk::Fault::None);
+        if (inTransaction) {
+            ASSERT_TRUE(conn.Begin());
+        }
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (3)"));
+        if (inTransaction) {
+            EXPECT_TRUE(conn.Commit());
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{"stopped: attempt to write a readonly database", "goes on"}));
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (4)"));
+        EXPECT_EQ(CountRows(conn, "Sample"), 2);
+        EXPECT_EQ(Occurrences(log.Text(), reopened), 1) << log.Text();
+    }
+    CDataFolderWrites::SetListener(nullptr);
+}
+
 TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)
 {
     FaultyDisk disk;

@@ -317,5 +317,46 @@ TEST_F(LocalLogKeptWritesTest, LoginCountsTheSystemDatabaseCannotTakeAreWrittenO
     Foundry::CDataFolderWrites::SetListener(nullptr);
 }
 
+// A System database given for reading only at the start (a file of another
+// user) that its user is given later takes the logins kept meanwhile with
+// the next retry, without a restart; the watch hears it go on only then.
+TEST_F(LocalLogKeptWritesTest, LoginCountsKeptWhileTheSystemDatabaseIsReadOnlyAreWrittenOnceItCanBeWritten)
+{
+    using Writer = Foundry::CDataFolderWrites::Writer;
+    Foundry::CDataFolderWrites::Tell(Writer::LocalDatabase, true);
+    Foundry::CDataFolderWrites::Tell(Writer::SystemDatabase, true);
+    std::vector<std::string> heard;
+    Foundry::CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
+        heard.push_back(writable ? "goes on" : "stopped: " + reason);
+    });
+    UserSession::Insert(UserInfo(1, "alice", "digest", UserRole::Operator, 4, -1));
+    const auto storedLoginTimes = [] {
+        std::vector<UserInfo> users;
+        UserSession::Query(users);
+        return users.empty() ? -1 : users[0].LoginTimes;
+    };
+    SetFault(FaultyDisk::Fault::ReadOnly);
+    Foundry::CSingleton<CSystemDBConn>::Instance()->Reopen();  // for reading only
+    CUser user(1, "alice", "digest", UserRole::Operator, 4, -1);
+    CLocalLog store;
+    LogCapture log;
+
+    user.UpdateLoginInfo();
+    WriteSystemLogs(store, 0, 1);
+    RunQueuedWrites();
+    EXPECT_EQ(storedLoginTimes(), 4);
+    EXPECT_EQ(heard, std::vector<std::string>{"stopped: attempt to write a readonly database"});
+    EXPECT_TRUE(log.Contains("The System database takes no writes for now; they are kept to be written again."))
+        << log.Text();
+
+    SetFault(FaultyDisk::Fault::None);  // the file is the client user's now
+    WriteSystemLogs(store, 1, 1);
+    RunQueuedWrites();
+    EXPECT_EQ(storedLoginTimes(), 5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stopped: attempt to write a readonly database", "goes on"}));
+    EXPECT_TRUE(log.Contains("The System database writes kept back are written now.")) << log.Text();
+    Foundry::CDataFolderWrites::SetListener(nullptr);
+}
+
 }  // namespace local_log_kept_writes_test
 }  // namespace corvane::test
