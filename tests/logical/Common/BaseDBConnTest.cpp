@@ -15,6 +15,7 @@
 #include "support/DataDirTest.h"
 #include "support/FaultyDisk.h"
 #include "support/FileMode.h"
+#include "support/HeardWrites.h"
 #include "support/LogCapture.h"
 
 namespace base_db_conn_test {
@@ -23,6 +24,7 @@ using corvane::CBaseDBConn;
 using corvane::CSetAsideDatabases;
 using corvane::test::FaultyDisk;
 using corvane::test::FileMode;
+using corvane::test::HeardWrites;
 using corvane::test::kOwnerReadWrite;
 
 class BaseDBConnTest : public corvane::test::DataDirTest
@@ -275,11 +277,8 @@ TEST_F(BaseDBConnTest, FailedCommitReachesTheCallerAndRollsBackWhole)
 TEST_F(BaseDBConnTest, AConnectionWithAWriterTellsWhenTheDiskTakesNoneOfItsWritesAndWhenItTakesThemAgain)
 {
     using Foundry::CDataFolderWrites;
-    CDataFolderWrites::Tell(CDataFolderWrites::Writer::SystemDatabase, true);
-    std::vector<std::string> heard;
-    CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
-        heard.push_back(writable ? "goes on" : "stopped: " + reason);
-    });
+    const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+    const std::vector<std::string>& heard = watch.Lines();
     FaultyDisk disk;
     CBaseDBConn untold("Local");
     CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
@@ -315,7 +314,6 @@ TEST_F(BaseDBConnTest, AConnectionWithAWriterTellsWhenTheDiskTakesNoneOfItsWrite
     EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (5)"));
     EXPECT_EQ(heard, (std::vector<std::string>{"stopped: database or disk is full", "goes on",
                                                "stopped: disk I/O error", "goes on"}));
-    CDataFolderWrites::SetListener(nullptr);
 }
 
 // A transaction whose writes the disk did not take is not committed as
@@ -333,21 +331,17 @@ TEST_F(BaseDBConnTest, ATransactionWithAWriteTheDiskDidNotTakeFailsWholeAndIsNot
         {"the file is opened for reading only", FaultyDisk::Fault::ReadOnly, "attempt to write a readonly database"},
         {"the disk is full", FaultyDisk::Fault::Full, "database or disk is full"},
     };
-    std::vector<std::string> heard;
-    CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
-        heard.push_back(writable ? "goes on" : "stopped: " + reason);
-    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(DataDir() + "Entity");
-        CDataFolderWrites::Tell(CDataFolderWrites::Writer::SystemDatabase, true);
         FaultyDisk disk;
         CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
         ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
         ASSERT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
         disk.Set(c.fault);
         conn.Reopen();
-        heard.clear();
+        const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+        const std::vector<std::string>& heard = watch.Lines();
         corvane::test::LogCapture log;
 
         ASSERT_TRUE(conn.Begin());
@@ -367,7 +361,6 @@ TEST_F(BaseDBConnTest, ATransactionWithAWriteTheDiskDidNotTakeFailsWholeAndIsNot
         EXPECT_EQ(heard, (std::vector<std::string>{std::string("stopped: ") + c.reason, "goes on"}));
         EXPECT_EQ(CountRows(conn, "Sample"), 2);
     }
-    CDataFolderWrites::SetListener(nullptr);
 }
 
 // A database file the system gave for reading only when it was opened (one
@@ -378,20 +371,16 @@ TEST_F(BaseDBConnTest, AConnectionGivenItsFileForReadingOnlyWritesOnceTheFileCan
 {
     using Foundry::CDataFolderWrites;
     const char reopened[] = "INFO Vexl Database Entity can be written again; it is opened anew for writing.";
-    std::vector<std::string> heard;
-    CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
-        heard.push_back(writable ? "goes on" : "stopped: " + reason);
-    });
     for (const bool inTransaction : {false, true}) {
         SCOPED_TRACE(inTransaction ? "in a transaction" : "on its own");
         QFile::remove(DataDir() + "Entity");
-        CDataFolderWrites::Tell(CDataFolderWrites::Writer::SystemDatabase, true);
         FaultyDisk disk;
         CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
         ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
         disk.Set(FaultyDisk::Fault::ReadOnly);
         conn.Reopen();
-        heard.clear();
+        const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+        const std::vector<std::string>& heard = watch.Lines();
         corvane::test::LogCapture log;
 
         EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)"));
@@ -411,7 +400,6 @@ TEST_F(BaseDBConnTest, AConnectionGivenItsFileForReadingOnlyWritesOnceTheFileCan
         EXPECT_EQ(CountRows(conn, "Sample"), 2);
         EXPECT_EQ(Occurrences(log.Text(), reopened), 1) << log.Text();
     }
-    CDataFolderWrites::SetListener(nullptr);
 }
 
 TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)
