@@ -117,6 +117,7 @@ void CDataBaseBackup::Init()
         return;
     }
     m_pStore->InitManager();
+    CloseBackupsToOthers(CorvaGUIToolkit::ConvertToUnicode(ReadParams().folder));
     CheckNeedBackup();
     StartCycling();
     m_bInitialised = true;
@@ -278,6 +279,20 @@ void CDataBaseBackup::TellKeptProblems()
     for (const QString& problem : std::exchange(m_keptProblems, {}))
         QMetaObject::invokeMethod(
             this, [this, problem] { emit SignalInvalidBackupInfo(problem); }, Qt::QueuedConnection);
+}
+
+void CDataBaseBackup::CloseBackupsToOthers(const QString& folder)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return;
+    PrivateFiles::CloseToOthers(folder);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString archive = name;
+        if (archive.endsWith(QLatin1String(kPartSuffix)))
+            archive.chop(int(sizeof kPartSuffix) - 1);
+        if (MatchBackupArchive(archive).hasMatch())
+            PrivateFiles::CloseToOthers(QDir(folder).filePath(name));
+    }
 }
 
 AutoBackupParams CDataBaseBackup::ReadParams() const

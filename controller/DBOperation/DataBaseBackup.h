@@ -58,8 +58,10 @@ public:
     // How often the timer ticks; kCheckIntervalMs unless set.
     void SetCheckInterval(int milliseconds);
 
-    // Once: loads the settings, catches up an overdue backup, then checks
-    // every second. Logged and not started without a settings store.
+    // Once: loads the settings, closes the backup folder and its archives to
+    // other users (earlier clients left them open), catches up an overdue
+    // backup, then checks every second. Logged and not started without a
+    // settings store.
     void Init();
     void Uninit();
     bool IsInitialised() const { return m_bInitialised; }
@@ -107,6 +109,9 @@ private:
     // Through the signal, or kept for TellKeptProblems while no one listens.
     void Report(const QString& problem);
     AutoBackupParams ReadParams() const;
+    // The folder and the archives in it, whole or being written; nothing
+    // else of the folder is touched.
+    static void CloseBackupsToOthers(const QString& folder);
     // Exports into the day's archive in folder, named as complete or not.
     Written ExportDatabases(const QString& folder, const QString& day);
     // Removes the older archives beyond kKeptBackups, never the one just
