@@ -496,6 +496,34 @@ TEST_F(DataBaseBackupTest, ABackupThatCannotBeWrittenIsReportedAndNotRecorded)
     EXPECT_FALSE(QDir("C:").exists()) << "nothing is made beside the working directory";
 }
 
+// The start-up's catch-up runs before the System menu listens: what it
+// finds is kept, told once the menu asks, and only once.
+TEST_F(DataBaseBackupTest, AProblemFoundWhileNoOneListensIsToldWhenAReceiverAsks)
+{
+    // Off, so that no tick of the started timer backs up or tests the folder.
+    m_store.m_params = {false, 0, "", Folder("none/backups").toStdString(), m_now.toSecsSinceEpoch() - 8 * 24 * 3600};
+    m_backup.Init();
+    AutoBackupParams params = m_store.m_params;
+    m_backup.BackupDateBase(params);  // the same problem again
+
+    QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, reports.count()) << "not before it is asked for";
+    m_backup.TellKeptProblems();
+    EXPECT_EQ(0, reports.count()) << "not inside the asking receiver's constructor";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1, reports.count()) << "the same problem once";
+    EXPECT_EQ(std::string(kExportFailed) + kInvalid, reports[0][0].toString().toStdString());
+
+    m_backup.TellKeptProblems();
+    m_backup.BackupDateBase(params);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, reports.count()) << "told as it happens while someone listens, and not kept";
+    m_backup.TellKeptProblems();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, reports.count());
+}
+
 TEST_F(DataBaseBackupTest, InitStartsOnceAndUninitStops)
 {
     m_backup.Init();
