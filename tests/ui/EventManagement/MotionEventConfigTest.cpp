@@ -44,6 +44,7 @@
 #include "support/ShownTip.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/ScheduleSlots.h"
 
@@ -444,7 +445,7 @@ TEST_F(MotionEventConfigTest, ARuleWithoutALinkedCameraShowsNoneAndASaveWritesNo
     const auto motionEvent = static_cast<corvane::Event::EventType>(kMotionEvent);
     CGroupComboBox& combo = *m_form.m_pCmb_Motion_TriggerCamera;
     const auto shown = [&combo] {
-        return combo.GetCurrentIndex().isValid() ? combo.currentText() : QStringLiteral("(none)");
+        return combo.GetCurrentIndex().isValid() ? combo.currentText().toStdString() : std::string("(none)");
     };
     for (const char* guid : {"MOT-G", "MOT-L"})
         PutMotion(guid, 1, DeviceMotion());
@@ -452,19 +453,22 @@ TEST_F(MotionEventConfigTest, ARuleWithoutALinkedCameraShowsNoneAndASaveWritesNo
     linked.LinkCameraID = static_cast<std::int32_t>(CameraID(kTower));
     ASSERT_TRUE(Tree().FindCameraByID(CameraID(kFront))->SetEvent(motionEvent, linked));
     ASSERT_TRUE(Load(kFront));
-    ASSERT_EQ(shown(), QString::fromLatin1(kTower));
+    ASSERT_EQ(shown(), kTower);
 
     ASSERT_TRUE(Load(kLane));
-    EXPECT_EQ(shown(), QStringLiteral("(none)")) << "the camera shown before";
+    EXPECT_EQ(shown(), "(none)") << "the camera shown before";
     m_form.m_pTableWidget_Motion_Other->SetCheckState(1, 0, true);  // Email Linkage
     ClickSave();
     EXPECT_TRUE(Linkage(kLane).EmailLinkage);
     EXPECT_EQ(Linkage(kLane).LinkCameraID, -1);
+    combo.SetCurrentIndex(corvane::test::Child(*combo.LocationModel(), "Tower Recorder", kTower));
+    m_pPage->Restore();
+    EXPECT_EQ(shown(), "(none)") << "a camera chosen and not saved";
 
     AddRecorder("MOT-N", "North Recorder", 93, {"North"}, kSixLevelAbility);
     Deliver();
     ASSERT_NE(CameraID("North_North Recorder"), static_cast<std::uint32_t>(-1));
-    EXPECT_EQ(shown(), QStringLiteral("(none)")) << "the first camera to arrive";
+    EXPECT_EQ(shown(), "(none)") << "the first camera to arrive";
     EXPECT_FALSE(m_pPage->IsChanged());
     m_form.m_pTableWidget_Motion_Other->SetCheckState(1, 0, false);
     ClickSave();
@@ -474,7 +478,7 @@ TEST_F(MotionEventConfigTest, ARuleWithoutALinkedCameraShowsNoneAndASaveWritesNo
     linked.LinkCameraID = 4242;  // a camera no group holds
     ASSERT_TRUE(Tree().FindCameraByID(CameraID(kFront))->SetEvent(motionEvent, linked));
     ASSERT_TRUE(Load(kFront));
-    EXPECT_EQ(shown(), QStringLiteral("(none)")) << "a camera the list lacks";
+    EXPECT_EQ(shown(), "(none)") << "a camera the list lacks";
     EXPECT_FALSE(m_pPage->IsChanged()) << "as shown, the page holds what is stored";
 }
 
