@@ -145,11 +145,7 @@ bool CEventLinkageStore::KeepAside()
 
 bool CEventLinkageStore::Load(Records<corvane::TriggerActionStruct>& records) const
 {
-    records.clear();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_pConn)
-        return false;
-    try {
+    return Read(records, [&] {
         m_pConn->Execute(
             "SELECT ElementGUID, EventType, AudioWarning, AlarmSoundID, EmailLinkage, MapAlarm, AlarmAutoPreview,"
             " MonitorWarning, LinkCameraID, EventEnabled FROM ActionLinkage WHERE PluginID = ?",
@@ -164,22 +160,12 @@ bool CEventLinkageStore::Load(Records<corvane::TriggerActionStruct>& records) co
                 record.LinkCameraID = row.GetInt(8);
                 record.EventEnabled = static_cast<std::uint8_t>(row.GetInt(9));
             });
-        return true;
-    } catch (const Rowkeep::CSQlite3Error& error) {
-        FOUNDRY_LOG_ERROR(kLinkageLogger, "The event linkage in %s cannot be read: %s", m_strPath.c_str(),
-                          error.Message().c_str());
-        records.clear();
-        return false;
-    }
+    });
 }
 
 bool CEventLinkageStore::Load(Records<corvane::TriggerMultiCameraActionStruct>& records) const
 {
-    records.clear();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_pConn)
-        return false;
-    try {
+    return Read(records, [&] {
         m_pConn->Execute(
             "SELECT ElementGUID, EventType, AudioWarning, EmailLinkage, MapAlarm, AlarmAutoPreview, MonitorWarning,"
             " AlarmSoundID FROM MultiCameraLinkage WHERE PluginID = ?",
@@ -200,6 +186,19 @@ bool CEventLinkageStore::Load(Records<corvane::TriggerMultiCameraActionStruct>& 
                 if (record != records.end())
                     record->second.LinkCameraIDs.push_back(static_cast<std::uint32_t>(row.GetInt64(2)));
             });
+    });
+}
+
+// A read that fails part-way gives no records rather than some.
+template <class Map, class Query>
+bool CEventLinkageStore::Read(Map& records, Query query) const
+{
+    records.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_pConn)
+        return false;
+    try {
+        query();
         return true;
     } catch (const Rowkeep::CSQlite3Error& error) {
         FOUNDRY_LOG_ERROR(kLinkageLogger, "The event linkage in %s cannot be read: %s", m_strPath.c_str(),

@@ -55,6 +55,8 @@ private:
     // Opens the file at the path and checks it whole; false when it is damaged.
     bool OpenSound(bool& damaged);
     bool KeepAside();
+    template <class Map, class Query>
+    bool Read(Map& records, Query query) const;
     template <class Write>
     bool InTransaction(const char* what, const std::string& elementGUID, Write write);
 
