@@ -11,9 +11,9 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Common/PrivateFiles.h"
-#include "logical/Common/SetAsideDatabases.h"
 
 static void InitSchemaResources()
 {
@@ -186,7 +186,7 @@ void CBaseDBConn::MoveAside()
     }
     FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged; it was moved to %s and a new one was created.", m_path.c_str(),
                       qUtf8Printable(to));
-    CSetAsideDatabases::Add({m_name, to.toStdString()});
+    Foundry::CSetAsideDatabases::Add({m_name, to.toStdString()});
 }
 
 // Creates what is missing; the schema only holds CREATE ... IF NOT EXISTS, so

@@ -12,12 +12,16 @@ namespace DevicePlugins {
 // The client's event linkage of the elements of one manager, by element GUID
 // and event type, so that every copy of an element sees what another stored.
 // An event nothing was stored for may still have a linkage declared for it
-// elsewhere (the site file): the declared source answers for it.
+// elsewhere (the site file): the declared source answers for it. With a
+// keeper, what is stored also goes to a file that outlives the process.
 template <class Record>
 class CEventLinkage
 {
 public:
+    using Key = std::pair<std::string, std::int32_t>;
     using Declared = std::function<bool(const std::string& elementGUID, std::int32_t eventType, Record& out)>;
+    // Whether the record went into the file whole.
+    using Keeper = std::function<bool(const std::string& elementGUID, std::int32_t eventType, const Record& record)>;
 
     // False, out untouched, when nothing is stored or declared for that event.
     bool Get(const std::string& elementGUID, std::int32_t eventType, Record& out) const
@@ -42,16 +46,34 @@ public:
         m_declared = std::move(declared);
     }
 
-    void Set(const std::string& elementGUID, std::int32_t eventType, const Record& record)
+    // Starts from the records kept before; each later Set goes to keeper first.
+    void Restore(std::map<Key, Record> records, Keeper keeper)
     {
+        std::lock_guard<std::mutex> writing(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_mapRecords = std::move(records);
+        m_keeper = std::move(keeper);
+    }
+
+    // False, nothing changed, when the keeper could not keep the record.
+    bool Set(const std::string& elementGUID, std::int32_t eventType, const Record& record)
+    {
+        // Writers take turns, so the file and the memory end with the same
+        // record; readers do not wait for the file.
+        std::lock_guard<std::mutex> writing(m_writeMutex);
+        if (m_keeper && !m_keeper(elementGUID, eventType, record))
+            return false;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_mapRecords[{elementGUID, eventType}] = record;
+        return true;
     }
 
 private:
+    std::mutex m_writeMutex;
     mutable std::mutex m_mutex;
-    std::map<std::pair<std::string, std::int32_t>, Record> m_mapRecords;
+    std::map<Key, Record> m_mapRecords;
     Declared m_declared;
+    Keeper m_keeper;
 };
 
 }  // namespace DevicePlugins

@@ -1,5 +1,6 @@
 #include "DevicePlugins/ManagerCore.h"
 
+#include "DevicePlugins/EventLinkageStore.h"
 #include "DevicePlugins/SiteCall.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
@@ -40,6 +41,18 @@ bool DeclaredAction(const simsite::CSite& site, const std::string& elementGUID, 
     return false;
 }
 
+template <class Record>
+bool Restore(CEventLinkageStore& store, CEventLinkage<Record>& linkage)
+{
+    typename CEventLinkageStore::Records<Record> records;
+    const bool read = store.Load(records);
+    linkage.Restore(std::move(records),
+                    [&store](const std::string& elementGUID, std::int32_t eventType, const Record& record) {
+                        return store.Save(elementGUID, eventType, record);
+                    });
+    return read;
+}
+
 }  // namespace
 
 CManagerCore::CManagerCore(simsite::CSite& site, std::string pluginID)
@@ -60,6 +73,17 @@ CManagerCore::~CManagerCore()
 {
     m_site.RemoveElementListener(m_nListenerID);
     m_notifier.Stop();
+}
+
+bool CManagerCore::KeepLinkageIn(const std::string& path)
+{
+    auto store = std::make_unique<CEventLinkageStore>(path, m_strPluginID);
+    if (!store->Open())
+        return false;
+    const bool actions = Restore(*store, m_actions);
+    const bool multiCameraActions = Restore(*store, m_multiCameraActions);
+    m_pLinkageStore = std::move(store);
+    return actions && multiCameraActions;
 }
 
 CElementSource CManagerCore::Source(simsite::ElementView view) const

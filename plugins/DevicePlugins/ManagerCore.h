@@ -21,10 +21,13 @@ class CSite;
 
 namespace DevicePlugins {
 
+class CEventLinkageStore;
+
 // What every manager of the simulated site has: its site and plug-in ID, the
 // copies it handed out, the event linkage of its elements (what the site
-// file declares until the client stores its own), and the notifier thread on
-// which its element copies report the site's changes.
+// file declares until the client stores its own, kept in a file once asked
+// to), and the notifier thread on which its element copies report the
+// site's changes.
 class CManagerCore
 {
 public:
@@ -41,6 +44,11 @@ public:
     CEventLinkage<corvane::TriggerActionStruct>& Actions() { return m_actions; }
     CEventLinkage<corvane::TriggerMultiCameraActionStruct>& MultiCameraActions() { return m_multiCameraActions; }
     CEventTypeSwitches& EventTypes() { return m_eventTypes; }
+
+    // Reads back the linkage stored in the database file at path and keeps
+    // what is stored from now on there too. False, logged, when the file
+    // cannot be used: the linkage then lasts as long as the manager.
+    bool KeepLinkageIn(const std::string& path);
 
     CElementSource Source(simsite::ElementView view) const;
 
@@ -99,7 +107,8 @@ private:
     simsite::CSite& m_site;
     const std::string m_strPluginID;
     // The linkage outlives the copies that refer to it, and the copies the
-    // notifier that reports to them.
+    // notifier that reports to them; the store outlives the linkage.
+    std::unique_ptr<CEventLinkageStore> m_pLinkageStore;
     CEventLinkage<corvane::TriggerActionStruct> m_actions;
     CEventLinkage<corvane::TriggerMultiCameraActionStruct> m_multiCameraActions;
     CEventTypeSwitches m_eventTypes;

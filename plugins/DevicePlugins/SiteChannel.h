@@ -89,10 +89,7 @@ public:
     }
     bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override
     {
-        if (!m_pLinkage)
-            return false;
-        m_pLinkage->Set(this->Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-        return true;
+        return m_pLinkage && m_pLinkage->Set(this->Source().ElementGUID(), static_cast<std::int32_t>(type), action);
     }
 
 private:

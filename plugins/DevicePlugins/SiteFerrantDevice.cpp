@@ -92,8 +92,7 @@ bool CSiteFerrantDevice::SetEvent(corvane::Event::EventType type, const corvane:
     const std::string id = std::to_string(m_uDeviceID);
     if (Refused("SetEvent", {id, std::to_string(static_cast<std::int32_t>(type))}))
         return false;
-    m_linkage.Set(id, static_cast<std::int32_t>(type), action);
-    return true;
+    return m_linkage.Set(id, static_cast<std::int32_t>(type), action);
 }
 
 bool CSiteFerrantDevice::Refused(const char* operation, std::vector<std::string> arguments) const

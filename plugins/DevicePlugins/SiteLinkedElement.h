@@ -27,8 +27,7 @@ public:
 
     bool SetEvent(corvane::Event::EventType type, const Record& action) override
     {
-        m_linkage.Set(this->Source().ElementGUID(), static_cast<std::int32_t>(type), action);
-        return true;
+        return m_linkage.Set(this->Source().ElementGUID(), static_cast<std::int32_t>(type), action);
     }
 
 protected:

@@ -29,6 +29,9 @@ public:
 
     simsite::CSite& Site() const { return m_core.Site(); }
 
+    // See CManagerCore::KeepLinkageIn.
+    bool KeepLinkageIn(const std::string& path) { return m_core.KeepLinkageIn(path); }
+
 protected:
     CSiteManager(simsite::CSite& site, std::string pluginID) : m_core(site, std::move(pluginID)) {}
 

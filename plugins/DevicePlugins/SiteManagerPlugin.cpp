@@ -14,6 +14,7 @@
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "SimulatedSite/SiteFile.h"
 #include "libFoundry/Log.h"
+#include "logical/PublicInterface/EventLinkageDB.h"
 
 #include <utility>
 
@@ -39,17 +40,27 @@ const char* PluginIDOf(int managerType)
     }
 }
 
+// The client linkage of the manager's elements lives in the data directory.
+template <class Manager>
+std::unique_ptr<corvane::IBaseAbstractDeviceManager> MakeKeepingLinkage()
+{
+    auto manager = std::make_unique<Manager>();
+    manager->KeepLinkageIn(
+        CorvaGUIToolkit::GetTargetPathFile(QString::fromLatin1(corvane::kEventLinkageDBName)).toStdString());
+    return manager;
+}
+
 std::unique_ptr<corvane::IBaseAbstractDeviceManager> MakeManager(int managerType)
 {
     switch (managerType) {
         case ManagerType::MarbDevice:
-            return std::make_unique<CMarbDeviceManager>();
+            return MakeKeepingLinkage<CMarbDeviceManager>();
         case ManagerType::TransportThirdPartyDevice:
-            return std::make_unique<CTransportThirdPartyDeviceManager>();
+            return MakeKeepingLinkage<CTransportThirdPartyDeviceManager>();
         case ManagerType::Skylet:
-            return std::make_unique<CSkyletManager>();
+            return MakeKeepingLinkage<CSkyletManager>();
         case ManagerType::FerrantDevice:
-            return std::make_unique<CFerrantDeviceManager>();
+            return MakeKeepingLinkage<CFerrantDeviceManager>();
         default:
             return nullptr;
     }

@@ -18,8 +18,9 @@ class CSiteDeviceView;
 // call the client makes is journalled in the site as "<plug-in ID>.<call>",
 // and Initialize can be scripted to fail there. Initialize describes the site
 // from the site file (once per process, by whichever plug-in comes first) and
-// makes the device manager, and logs in again the maker's devices the site
-// file keeps as added; Finalize drops it. The device view is the page of
+// makes the device manager, which keeps the client linkage of its elements
+// in the data directory's EventLinkage database, and logs in again the
+// maker's devices the site file keeps as added; Finalize drops it. The device view is the page of
 // the manager's devices (CSiteDeviceView); the maker-device manager hands
 // out pages of the same kind restricted to device categories.
 class CSiteManagerPlugin : public corvane::IClientManagerPluginAPI

@@ -128,10 +128,7 @@ bool CSiteMarbDevice::GetEvent(corvane::TriggerActionStruct& action, corvane::Ev
 
 bool CSiteMarbDevice::SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action)
 {
-    if (!m_pLinkage)
-        return false;
-    m_pLinkage->Set(m_strDeviceGUID, static_cast<std::int32_t>(type), action);
-    return true;
+    return m_pLinkage && m_pLinkage->Set(m_strDeviceGUID, static_cast<std::int32_t>(type), action);
 }
 
 bool CSiteMarbDevice::SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled)

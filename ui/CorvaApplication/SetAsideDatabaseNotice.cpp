@@ -4,10 +4,11 @@
 
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Common/Loggers.h"
-#include "logical/Common/SetAsideDatabases.h"
 #include "logical/Common/SystemDBConn.h"
+#include "logical/PublicInterface/EventLinkageDB.h"
 
 namespace Corvane {
 
@@ -15,13 +16,15 @@ namespace {
 
 using corvane::loggers::kApplication;
 
-// What the operator finds in each database; the local one is the third.
+// What the operator finds in each database; the local one is the last.
 QString Contents(const std::string& name)
 {
     if (name == corvane::kEntityDBName)
         return CSetAsideDatabaseNotice::tr("the devices, groups and views");
     if (name == corvane::kSystemDBName)
         return CSetAsideDatabaseNotice::tr("the settings and the user accounts");
+    if (name == corvane::kEventLinkageDBName)
+        return CSetAsideDatabaseNotice::tr("the linkage set for the events of cameras, alarm inputs, doors and zones");
     return CSetAsideDatabaseNotice::tr("the local logs and the records of pictures and videos");
 }
 
@@ -30,18 +33,18 @@ QString Contents(const std::string& name)
 CSetAsideDatabaseNotice::CSetAsideDatabaseNotice(const QString& title, QObject* parent)
     : QObject(parent), m_strTitle(title)
 {
-    corvane::CSetAsideDatabases::SetListener(
+    Foundry::CSetAsideDatabases::SetListener(
         [this] { QMetaObject::invokeMethod(this, &CSetAsideDatabaseNotice::ShowPending, Qt::QueuedConnection); });
 }
 
 CSetAsideDatabaseNotice::~CSetAsideDatabaseNotice()
 {
-    corvane::CSetAsideDatabases::SetListener(nullptr);
+    Foundry::CSetAsideDatabases::SetListener(nullptr);
 }
 
 void CSetAsideDatabaseNotice::ShowPending()
 {
-    const std::vector<corvane::SetAsideDatabase> databases = corvane::CSetAsideDatabases::Take();
+    const std::vector<Foundry::SetAsideDatabase> databases = Foundry::CSetAsideDatabases::Take();
     if (!databases.empty())
         Tell(Text(databases));
 }
@@ -58,10 +61,10 @@ void CSetAsideDatabaseNotice::Tell(const QString& text)
     CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(m_strTitle, text);
 }
 
-QString CSetAsideDatabaseNotice::Text(const std::vector<corvane::SetAsideDatabase>& databases)
+QString CSetAsideDatabaseNotice::Text(const std::vector<Foundry::SetAsideDatabase>& databases)
 {
     QStringList paragraphs;
-    for (const corvane::SetAsideDatabase& database : databases) {
+    for (const Foundry::SetAsideDatabase& database : databases) {
         paragraphs << tr("The %1 database, with %2, was damaged. It was kept as\n%3\nand a new, empty database "
                          "took its place.")
                           .arg(QString::fromStdString(database.Name), Contents(database.Name),

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace corvane {
+namespace Foundry {
 struct SetAsideDatabase;
 }
 
@@ -31,7 +31,7 @@ public:
     // keys; nothing when keptAs is empty. GUI thread.
     void ShowKeptEncryptionSettings(const QString& keptAs);
 
-    static QString Text(const std::vector<corvane::SetAsideDatabase>& databases);
+    static QString Text(const std::vector<Foundry::SetAsideDatabase>& databases);
     static QString EncryptionSettingsText(const QString& keptAs);
 
 private:

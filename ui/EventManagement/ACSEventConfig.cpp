@@ -325,9 +325,8 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent)
     m_ui.m_pComboBox_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     connect(m_ui.m_pComboBox_TriggerCamera, &CGroupComboBox::SignalPressed, this,
             &CACSEventConfig::OnComboBoxTriggerCameraPressed);
-    Corvane::KeepChosenCameraOnArrival(*this, *m_ui.m_pComboBox_TriggerCamera, [this] {
-        return HasObject() ? CameraRow(m_struLinkage.LinkCameraID) : QModelIndex();
-    });
+    Corvane::KeepChosenCameraOnArrival(*this, *m_ui.m_pComboBox_TriggerCamera,
+                                       [this] { return HasObject() ? m_struLinkage.LinkCameraID : -1; });
     connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CACSEventConfig::OnRowsAboutToBeRemoved);
 
@@ -498,9 +497,7 @@ void CACSEventConfig::ShowClientLinkage()
                           m_struLinkage.MapAlarm, m_struLinkage.MonitorWarning};
     for (int row = 0; row < actions.TopLevelItemCount() && row <= kMonitorRow; ++row)
         actions.SetCheckState(row, 0, flags[row]);
-    const QModelIndex camera = CameraRow(m_struLinkage.LinkCameraID);
-    if (camera.isValid())
-        m_ui.m_pComboBox_TriggerCamera->SetCurrentIndex(camera);
+    Corvane::ShowLinkedCamera(*m_ui.m_pComboBox_TriggerCamera, m_struLinkage.LinkCameraID);
     m_ui.m_pComboxAlarmSound->setCurrentIndex(m_ui.m_pComboxAlarmSound->findData(m_struLinkage.AlarmSoundID));
 }
 
@@ -531,12 +528,6 @@ bool CACSEventConfig::Save()
     return true;
 }
 
-// The linked-camera combo's row of that camera; invalid when it lists none.
-QModelIndex CACSEventConfig::CameraRow(int cameraID) const
-{
-    return Corvane::LinkedCameraRow(*m_ui.m_pComboBox_TriggerCamera, cameraID);
-}
-
 // The stored linkage as the widgets show it: a sound or a camera the combos
 // do not offer shows as none. Comparing with this keeps a page the operator
 // has not touched from asking to be saved.
@@ -544,8 +535,7 @@ corvane::TriggerActionStruct CACSEventConfig::AsShown(corvane::TriggerActionStru
 {
     if (m_ui.m_pComboxAlarmSound->findData(linkage.AlarmSoundID) < 0)
         linkage.AlarmSoundID = -1;
-    if (!CameraRow(linkage.LinkCameraID).isValid())
-        linkage.LinkCameraID = -1;
+    linkage.LinkCameraID = Corvane::ShownCameraID(*m_ui.m_pComboBox_TriggerCamera, linkage.LinkCameraID);
     return linkage;
 }
 

@@ -70,7 +70,6 @@ private slots:
 
 private:
     void ConnectSignals();
-    QModelIndex CameraRow(int cameraID) const;
     corvane::TriggerActionStruct AsShown(corvane::TriggerActionStruct linkage) const;
     // Steps of a selection that follow the question and the clearing.
     void SelectNode(const QModelIndex& index);

@@ -32,6 +32,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventPreview.h"
+#include "ui/EventManagement/LinkedCameraCombo.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui/Public/WaitAnimation.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
@@ -93,6 +94,8 @@ CCameraEventConfigBase::CCameraEventConfigBase(Ui::CEventManagement& form, QWidg
             cameras->AddModel(m_pEncodeGroupModel);
         m_widgets.pLinkCamera->SetLocationModel(cameras);
         m_widgets.pLinkCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        Corvane::KeepChosenCameraOnArrival(*this, *m_widgets.pLinkCamera,
+                                           [this] { return HasCamera() ? m_struLinkage.LinkCameraID : -1; });
     }
     m_pScheduleTemplate = new Corvane::CScheduleTemplate(m_pParent);
     connect(m_pScheduleTemplate, &Corvane::CScheduleTemplate::SignalUpdateTempName, this,
@@ -271,10 +274,13 @@ bool CCameraEventConfigBase::IsChanged()
     GetConfigParameters();
     const corvane::TriggerActionStruct& a = m_struLinkage;
     const corvane::TriggerActionStruct& b = m_struLinkageBackup;
+    // A stored camera the list lacks shows as none: untouched, it is no change.
+    const std::int32_t storedCamera =
+        m_widgets.pLinkCamera ? Corvane::ShownCameraID(*m_widgets.pLinkCamera, b.LinkCameraID) : b.LinkCameraID;
     const bool linkageChanged = a.AudioWarning != b.AudioWarning || a.AlarmSoundID != b.AlarmSoundID ||
                                 a.EmailLinkage != b.EmailLinkage || a.MapAlarm != b.MapAlarm ||
                                 a.AlarmAutoPreview != b.AlarmAutoPreview || a.MonitorWarning != b.MonitorWarning ||
-                                a.LinkCameraID != b.LinkCameraID;
+                                a.LinkCameraID != storedCamera;
     return EventRecordsChanged() || !m_vecCopyTargetIDs.empty() || linkageChanged;
 }
 

@@ -6,18 +6,16 @@
 
 #include <algorithm>
 
-#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
-#include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/Slider.h"
-#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/EventManagement/ArmScheduleCombo.h"
 #include "ui/EventManagement/CameraEventConfigShared.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/LinkedCameraCombo.h"
 #include "ui/RecordSchedule/ScheduleSlots.h"
 #include "ui_EventManagement.h"
 
@@ -87,15 +85,8 @@ void CCameraEventConfigBase::ShowEventCfg()
     }
     if (schedule)
         SetArmSchedule();
-    if (m_widgets.pLinkCamera && m_struLinkage.LinkCameraID != -1) {
-        if (QAbstractItemModel* model = m_widgets.pLinkCamera->LocationModel()) {
-            const QModelIndexList hits =
-                model->match(model->index(0, 0), CorvaGUIToolkit::CameraIDRole,
-                             static_cast<unsigned int>(m_struLinkage.LinkCameraID), 1, Qt::MatchRecursive);
-            if (!hits.isEmpty())
-                m_widgets.pLinkCamera->SetCurrentIndex(hits.front());
-        }
-    }
+    if (m_widgets.pLinkCamera)
+        Corvane::ShowLinkedCamera(*m_widgets.pLinkCamera, m_struLinkage.LinkCameraID);
     SetTriggerAlarmOut();
     SetTriggerChanRecord();
     SetOtherLinkage();
@@ -302,9 +293,6 @@ void CCameraEventConfigBase::ReadOtherLinkage()
     }
     if (QComboBox* sound = m_widgets.pSound)
         m_struLinkage.AlarmSoundID = sound->currentIndex() == -1 ? -1 : sound->currentData(Qt::UserRole).toInt();
-    if (m_widgets.pLinkCamera) {
-        const QModelIndex index = m_widgets.pLinkCamera->GetCurrentIndex();
-        const QVariant id = index.isValid() ? index.data(CorvaGUIToolkit::CameraIDRole) : QVariant();
-        m_struLinkage.LinkCameraID = id.isValid() ? static_cast<std::int32_t>(id.toUInt()) : -1;
-    }
+    if (m_widgets.pLinkCamera)
+        m_struLinkage.LinkCameraID = Corvane::ChosenCameraID(*m_widgets.pLinkCamera);
 }

@@ -126,10 +126,7 @@ CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* pa
     cameras->AddModel(encodeGroups);
     camera.SetLocationModel(cameras);
     camera.setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-    Corvane::KeepChosenCameraOnArrival(*this, camera, [this] {
-        return HasObject() ? Corvane::LinkedCameraRow(*m_ui.m_pComboBox_TriggerCamera_Ferrant, m_struLinkage.LinkCameraID)
-                           : QModelIndex();
-    });
+    Corvane::KeepChosenCameraOnArrival(*this, camera, [this] { return HasObject() ? m_struLinkage.LinkCameraID : -1; });
 
     CCheckTableWidgetEx& actions = *m_ui.m_pTableWidgetFerrantLinks;
     Corvane::FillObjectActionRows(actions, *m_ui.m_pComboxAlarmSound_Ferrant);
@@ -334,10 +331,7 @@ void CFerrantEventConfig::ShowClientLinkage()
     actions.SetCheckState(kPreviewRow, 0, m_struLinkage.AlarmAutoPreview);
     if (actions.TopLevelItemCount() == kRowsWithEMap)
         actions.SetCheckState(kEMapRow, 0, m_struLinkage.MapAlarm);
-    const QModelIndex camera =
-        Corvane::LinkedCameraRow(*m_ui.m_pComboBox_TriggerCamera_Ferrant, m_struLinkage.LinkCameraID);
-    if (camera.isValid())
-        m_ui.m_pComboBox_TriggerCamera_Ferrant->SetCurrentIndex(camera);
+    Corvane::ShowLinkedCamera(*m_ui.m_pComboBox_TriggerCamera_Ferrant, m_struLinkage.LinkCameraID);
     // A sound the combo does not offer (-1: none chosen yet) shows no item
     // and stays stored until the operator chooses one.
     QComboBox& sounds = *m_ui.m_pComboxAlarmSound_Ferrant;

@@ -11,13 +11,15 @@
 #include "Dataloom/InformationMgr.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "controller/DBOperation/DBCheckImpl.h"
-#include "logical/Common/SetAsideDatabases.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace db_check_ahead_test {
+
+using Foundry::CSetAsideDatabases;
 
 void RunSql(const std::string& path, const char* sql)
 {

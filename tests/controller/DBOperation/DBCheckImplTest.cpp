@@ -18,9 +18,9 @@
 #include "RunningLoops.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Encrypt.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
-#include "logical/Common/SetAsideDatabases.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
@@ -41,6 +41,8 @@ namespace corvane::test {
 namespace db_check_impl_test {
 
 using Dataloom::CInformationMgr;
+using Foundry::CSetAsideDatabases;
+using Foundry::SetAsideDatabase;
 
 constexpr int kUsable = 0;
 

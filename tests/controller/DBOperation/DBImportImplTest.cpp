@@ -19,9 +19,9 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "libFoundry/Error.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
-#include "logical/Common/SetAsideDatabases.h"
 #include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
@@ -29,6 +29,8 @@
 
 namespace corvane::test {
 namespace db_import_impl_test {
+
+using Foundry::CSetAsideDatabases;
 
 const char kNoValid[] = "Failed to import database, no valid databasees.";
 constexpr std::int32_t kNoValidData = 53;

@@ -9,8 +9,8 @@
 #include <QFile>
 
 #include "libFoundry/DataFolderWrites.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "logical/Common/BaseDBConn.h"
-#include "logical/Common/SetAsideDatabases.h"
 #include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
 #include "support/FaultyDisk.h"
@@ -21,11 +21,11 @@
 namespace base_db_conn_test {
 
 using corvane::CBaseDBConn;
-using corvane::CSetAsideDatabases;
 using corvane::test::FaultyDisk;
 using corvane::test::FileMode;
 using corvane::test::HeardWrites;
 using corvane::test::kOwnerReadWrite;
+using Foundry::CSetAsideDatabases;
 
 class BaseDBConnTest : public corvane::test::DataDirTest
 {
@@ -115,7 +115,7 @@ TEST_F(BaseDBConnTest, DamagedDatabaseIsKeptAsideAndReplaced)
     EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
     EXPECT_EQ(CountRows(conn, "Sample"), 1);
 
-    const std::vector<corvane::SetAsideDatabase> told = CSetAsideDatabases::Take();
+    const std::vector<Foundry::SetAsideDatabase> told = CSetAsideDatabases::Take();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].Name, "System");
     EXPECT_EQ(told[0].KeptAs, DataPath(aside.front()));
@@ -488,7 +488,7 @@ TEST_F(BaseDBConnTest, DamageFoundByARunningStatementHasTheFileKeptAsideAndRepla
         EXPECT_EQ(ReadFile(DataDir() + kept[0]), damaged) << "kept as it was";
         EXPECT_EQ(corvane::test::QuickCheck(DataDir() + "Local"), "ok");
         EXPECT_EQ(CountRows(conn, "Sample"), 1);
-        const std::vector<corvane::SetAsideDatabase> told = CSetAsideDatabases::Take();
+        const std::vector<Foundry::SetAsideDatabase> told = CSetAsideDatabases::Take();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].Name, "Local");
         EXPECT_EQ(told[0].KeptAs, DataPath(kept[0]));

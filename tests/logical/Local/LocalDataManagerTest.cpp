@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "LocalLogTestBase.h"
-#include "logical/Common/SetAsideDatabases.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
@@ -16,6 +16,9 @@
 
 namespace corvane::test {
 namespace local_data_manager_test {
+
+using Foundry::CSetAsideDatabases;
+using Foundry::SetAsideDatabase;
 
 CLocalDataManager* Manager()
 {

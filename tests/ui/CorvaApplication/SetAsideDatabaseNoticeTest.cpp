@@ -9,13 +9,14 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
-#include "logical/Common/SetAsideDatabases.h"
+#include "libFoundry/SetAsideDatabases.h"
 
 namespace corvane::test {
 namespace set_aside_database_notice_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CSetAsideDatabaseNotice;
+using Foundry::CSetAsideDatabases;
 
 const QString kBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
 
@@ -105,6 +106,14 @@ TEST_F(SetAsideDatabaseNoticeTest, ADatabaseSetAsideByAnotherThreadIsToldOnTheGu
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_TRUE(m_shown[0].contains("The Entity database, with the devices, groups and views, was damaged."));
     EXPECT_TRUE(m_shown[0].contains("/data/Entity.damaged-20240301-120000"));
+}
+
+TEST_F(SetAsideDatabaseNoticeTest, TheEventLinkageOfTheDevicePlugInsIsToldWithWhatItHeld)
+{
+    EXPECT_EQ(CSetAsideDatabaseNotice::Text({{"EventLinkage", "/data/EventLinkage.damaged-20240301-120000"}}),
+              "The EventLinkage database, with the linkage set for the events of cameras, alarm inputs, doors and "
+              "zones, was damaged. It was kept as\n/data/EventLinkage.damaged-20240301-120000\nand a new, empty "
+              "database took its place.");
 }
 
 TEST_F(SetAsideDatabaseNoticeTest, AGoneNoticeListensNoMore)

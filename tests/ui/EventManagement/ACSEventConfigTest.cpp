@@ -329,6 +329,18 @@ TEST_F(ACSEventConfigTest, MovingOnFromAnUntouchedObjectAsksNothing)
     Select("Gate Controller", "Gate");
 }
 
+// Restore shows what is stored: a camera chosen and not saved goes.
+TEST_F(ACSEventConfigTest, ARestoreShowsNoCameraWhereTheLinkageNamesNone)
+{
+    StartPage();
+    Select("Gate Controller", "Gate");
+    ChooseLinkedCamera("Lobby Recorder", "Desk_Lobby Recorder");
+    ASSERT_TRUE(m_pPage->IsChanged());
+    m_pPage->Restore();
+    EXPECT_FALSE(m_form.m_pComboBox_TriggerCamera->GetCurrentIndex().isValid());
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
 TEST_F(ACSEventConfigTest, CamerasArrivingLaterLeaveTheShownLinkageAlone)
 {
     StartPage();

@@ -278,6 +278,18 @@ TEST_F(FerrantEventConfigTest, SaveWritesTheLinkageAndAReloadShowsIt)
     EXPECT_FALSE(m_pPage->IsChanged());
 }
 
+// Restore shows what is stored: a camera chosen and not saved goes.
+TEST_F(FerrantEventConfigTest, ARestoreShowsNoCameraWhereTheLinkageNamesNone)
+{
+    StartPage();
+    Select("Yard Panel");
+    ChooseLinkedCamera("Lobby Recorder", "Desk_Lobby Recorder");
+    ASSERT_TRUE(m_pPage->IsChanged());
+    m_pPage->Restore();
+    EXPECT_FALSE(m_form.m_pComboBox_TriggerCamera_Ferrant->GetCurrentIndex().isValid());
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
 // A sound of -1 (none chosen yet, or a failed read) or one the combo no
 // longer offers shows no item, asks for no save and is written back as it
 // was until the operator picks one.

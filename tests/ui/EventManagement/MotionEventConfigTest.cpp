@@ -31,6 +31,7 @@
 #include "CorvaGUIToolkit/ScheduleWidget.h"
 #include "CorvaPlayWindow/controller/RuleArea/MotionAreaExpertHandler.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Livecore/RenderClock.h"
@@ -43,6 +44,7 @@
 #include "support/ShownTip.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/ScheduleSlots.h"
 
@@ -433,6 +435,51 @@ TEST_F(MotionEventConfigTest, TheExpertPartGoesBackAsRead)
     m_form.m_pTableWidget_Motion_Other->SetCheckState(1, 0, true);  // Email Linkage
     ClickSave();
     EXPECT_EQ(Differences(Motion("MOT-T", 1), motion), std::vector<std::size_t>());
+}
+
+// A rule that names no camera, or one the list lacks, shows none: not the
+// camera the page showed before, nor the first one to arrive in the list;
+// and a save writes none.
+TEST_F(MotionEventConfigTest, ARuleWithoutALinkedCameraShowsNoneAndASaveWritesNone)
+{
+    const auto motionEvent = static_cast<corvane::Event::EventType>(kMotionEvent);
+    CGroupComboBox& combo = *m_form.m_pCmb_Motion_TriggerCamera;
+    const auto shown = [&combo] {
+        return combo.GetCurrentIndex().isValid() ? combo.currentText().toStdString() : std::string("(none)");
+    };
+    for (const char* guid : {"MOT-G", "MOT-L"})
+        PutMotion(guid, 1, DeviceMotion());
+    corvane::TriggerActionStruct linked;
+    linked.LinkCameraID = static_cast<std::int32_t>(CameraID(kTower));
+    ASSERT_TRUE(Tree().FindCameraByID(CameraID(kFront))->SetEvent(motionEvent, linked));
+    ASSERT_TRUE(Load(kFront));
+    ASSERT_EQ(shown(), kTower);
+
+    ASSERT_TRUE(Load(kLane));
+    EXPECT_EQ(shown(), "(none)") << "the camera shown before";
+    m_form.m_pTableWidget_Motion_Other->SetCheckState(1, 0, true);  // Email Linkage
+    ClickSave();
+    EXPECT_TRUE(Linkage(kLane).EmailLinkage);
+    EXPECT_EQ(Linkage(kLane).LinkCameraID, -1);
+    combo.SetCurrentIndex(corvane::test::Child(*combo.LocationModel(), "Tower Recorder", kTower));
+    m_pPage->Restore();
+    EXPECT_EQ(shown(), "(none)") << "a camera chosen and not saved";
+
+    AddRecorder("MOT-N", "North Recorder", 93, {"North"}, kSixLevelAbility);
+    Deliver();
+    ASSERT_NE(CameraID("North_North Recorder"), static_cast<std::uint32_t>(-1));
+    EXPECT_EQ(shown(), "(none)") << "the first camera to arrive";
+    EXPECT_FALSE(m_pPage->IsChanged());
+    m_form.m_pTableWidget_Motion_Other->SetCheckState(1, 0, false);
+    ClickSave();
+    EXPECT_FALSE(Linkage(kLane).EmailLinkage);
+    EXPECT_EQ(Linkage(kLane).LinkCameraID, -1);
+
+    linked.LinkCameraID = 4242;  // a camera no group holds
+    ASSERT_TRUE(Tree().FindCameraByID(CameraID(kFront))->SetEvent(motionEvent, linked));
+    ASSERT_TRUE(Load(kFront));
+    EXPECT_EQ(shown(), "(none)") << "a camera the list lacks";
+    EXPECT_FALSE(m_pPage->IsChanged()) << "as shown, the page holds what is stored";
 }
 
 // The device's holiday plan is read with the records on the worker: no

@@ -1,9 +1,9 @@
-#include "logical/Common/SetAsideDatabases.h"
+#include "libFoundry/SetAsideDatabases.h"
 
 #include <mutex>
 #include <utility>
 
-namespace corvane {
+namespace Foundry {
 
 namespace {
 
@@ -45,4 +45,4 @@ void CSetAsideDatabases::SetListener(Listener listener)
     state.listener = std::move(listener);
 }
 
-}  // namespace corvane
+}  // namespace Foundry

@@ -4,19 +4,20 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace Foundry {
 
 // A database file found damaged and kept aside, with a new, empty database
 // now in its place.
 struct SetAsideDatabase
 {
-    std::string Name;    // "Entity", "System" or "Local"
+    std::string Name;    // "Entity", "System", "Local" or "EventLinkage"
     std::string KeptAs;  // the full path of the file kept aside
 };
 
 // The databases set aside in this run that the operator has not been told of
-// yet. The connections add to it, from any thread; the user interface takes
-// them and tells the operator, so each one is told once.
+// yet. The connections add to it, from any thread, the device plug-ins'
+// modules too (hence this shared library); the user interface takes them and
+// tells the operator, so each one is told once.
 class CSetAsideDatabases
 {
 public:
@@ -32,4 +33,4 @@ public:
     static void SetListener(Listener listener);
 };
 
-}  // namespace corvane
+}  // namespace Foundry

@@ -1,0 +1,394 @@
+// The client linkage of the managers' elements kept in the data directory:
+// what each kind of element stored comes back to a manager made again on the
+// same file, a record goes in whole or not at all, the file is its owner's
+// alone, and a damaged or unusable file is told and never written over.
+#include "DevicePlugins/EventLinkageStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DevicePlugins/FerrantDeviceManager.h"
+#include "DevicePlugins/MarbDeviceManager.h"
+#include "Rowkeep/SQLite3Conn.h"
+#include "TestSite.h"
+#include "libFoundry/SetAsideDatabases.h"
+#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include "logical/PublicInterface/IAbstractACSDoor.h"
+#include "logical/PublicInterface/IAbstractAlarmInput.h"
+#include "logical/PublicInterface/IAbstractAlarmOutput.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractFerrantDevice.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "logical/PublicInterface/IAbstractRegion.h"
+#include "support/DataDirTest.h"
+#include "support/FileMode.h"
+#include "support/LogCapture.h"
+
+namespace event_linkage_store_test {
+
+using corvane::TriggerActionStruct;
+using corvane::TriggerMultiCameraActionStruct;
+using DevicePlugins::CFerrantDeviceManager;
+using DevicePlugins::CMarbDeviceManager;
+using DevicePlugins::test::kPanelID;
+using DevicePlugins::test::kRecorderGUID;
+
+constexpr auto kEvent = static_cast<corvane::Event::EventType>(11);
+constexpr auto kOtherEvent = static_cast<corvane::Event::EventType>(3);
+
+// Every field away from its default.
+TriggerActionStruct Action(std::int32_t camera)
+{
+    TriggerActionStruct action;
+    action.AudioWarning = true;
+    action.AlarmSoundID = 12;
+    action.EmailLinkage = true;
+    action.MapAlarm = true;
+    action.AlarmAutoPreview = true;
+    action.MonitorWarning = true;
+    action.LinkCameraID = camera;
+    action.EventEnabled = 1;
+    return action;
+}
+
+TriggerMultiCameraActionStruct MultiAction(std::vector<std::uint32_t> cameras)
+{
+    TriggerMultiCameraActionStruct action;
+    action.AudioWarning = true;
+    action.EmailLinkage = true;
+    action.MapAlarm = true;
+    action.AlarmAutoPreview = true;
+    action.MonitorWarning = true;
+    action.LinkCameraIDs = std::move(cameras);
+    action.AlarmSoundID = 7;
+    return action;
+}
+
+void ExpectSame(const TriggerActionStruct& a, const TriggerActionStruct& b)
+{
+    EXPECT_EQ(a.AudioWarning, b.AudioWarning);
+    EXPECT_EQ(a.AlarmSoundID, b.AlarmSoundID);
+    EXPECT_EQ(a.EmailLinkage, b.EmailLinkage);
+    EXPECT_EQ(a.MapAlarm, b.MapAlarm);
+    EXPECT_EQ(a.AlarmAutoPreview, b.AlarmAutoPreview);
+    EXPECT_EQ(a.MonitorWarning, b.MonitorWarning);
+    EXPECT_EQ(a.LinkCameraID, b.LinkCameraID);
+    EXPECT_EQ(a.EventEnabled, b.EventEnabled);
+}
+
+void ExpectSame(const TriggerMultiCameraActionStruct& a, const TriggerMultiCameraActionStruct& b)
+{
+    EXPECT_EQ(a.AudioWarning, b.AudioWarning);
+    EXPECT_EQ(a.EmailLinkage, b.EmailLinkage);
+    EXPECT_EQ(a.MapAlarm, b.MapAlarm);
+    EXPECT_EQ(a.AlarmAutoPreview, b.AlarmAutoPreview);
+    EXPECT_EQ(a.MonitorWarning, b.MonitorWarning);
+    EXPECT_EQ(a.LinkCameraIDs, b.LinkCameraIDs);
+    EXPECT_EQ(a.AlarmSoundID, b.AlarmSoundID);
+}
+
+// Sets (set) or reads the linkage of an event on the first element of one
+// kind, through copies of its own given back after.
+template <class Record>
+using Access = std::function<bool(CMarbDeviceManager&, corvane::Event::EventType, Record&, bool set)>;
+
+template <class Copy, class Record, class Create, class Destroy>
+Access<Record> Through(Create create, Destroy destroy)
+{
+    return [create, destroy](CMarbDeviceManager& manager, corvane::Event::EventType event, Record& record, bool set) {
+        std::vector<Copy*> copies;
+        if (!create(manager, copies) || copies.empty())
+            return false;
+        const bool done = set ? copies.front()->SetEvent(event, record) : copies.front()->GetEvent(record, event);
+        for (Copy* copy : copies)
+            destroy(manager, copy);
+        return done;
+    };
+}
+
+struct Kind
+{
+    const char* name;
+    Access<TriggerActionStruct> access;
+};
+
+// Every kind of the maker's manager that keeps a one-camera linkage.
+std::vector<Kind> Kinds()
+{
+    const std::string guid = kRecorderGUID;
+    return {
+        {"channel", Through<corvane::IAbstractChannel, TriggerActionStruct>(
+                        [guid](auto& m, auto& v) { return m.CreateAbstractChannelCopys(v, guid); },
+                        [](auto& m, auto* c) { m.DestroyAbstractChannelCopy(c); })},
+        {"alarm input", Through<corvane::IAbstractAlarmInput, TriggerActionStruct>(
+                            [guid](auto& m, auto& v) { return m.CreateAbstractAlarmInputCopys(v, guid); },
+                            [](auto& m, auto* c) { m.DestroyAbstractAlarmInputCopy(c); })},
+        {"alarm output", Through<corvane::IAbstractAlarmOutput, TriggerActionStruct>(
+                             [guid](auto& m, auto& v) { return m.CreateAbstractAlarmOutputCopys(v, guid, 0); },
+                             [](auto& m, auto* c) { m.DestroyAbstractAlarmOutputCopy(c); })},
+        {"door", Through<corvane::IAbstractACSDoor, TriggerActionStruct>(
+                     [guid](auto& m, auto& v) { return m.CreateAbstractACSDoorCopys(v, guid, 0); },
+                     [](auto& m, auto* c) { m.DestroyAbstractACSDoorCopy(c); })},
+        {"device", Through<corvane::IAbstractMarbDevice, TriggerActionStruct>(
+                       [guid](auto& m, auto& v) {
+                           v.push_back(m.CreateAbstractMarbDeviceCopy(guid));
+                           return v.back() != nullptr;
+                       },
+                       [](auto& m, auto* c) { m.DestroyAbstractMarbDeviceCopy(c); })},
+    };
+}
+
+const Access<TriggerMultiCameraActionStruct> kZone = Through<corvane::IAbstractRegion, TriggerMultiCameraActionStruct>(
+    [](auto& m, auto& v) { return m.CreateAbstractRegionCopys(v, kRecorderGUID); },
+    [](auto& m, auto* c) { m.DestroyAbstractRegionCopy(c); });
+
+class EventLinkageStoreTest : public corvane::test::DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        DevicePlugins::test::BuildTestSite(m_site);
+        Foundry::CSetAsideDatabases::Take();
+    }
+    void TearDown() override
+    {
+        m_manager.reset();
+        Foundry::CSetAsideDatabases::Take();
+        DataDirTest::TearDown();
+    }
+
+    std::string Path() const { return DataPath(QStringLiteral("EventLinkage")); }
+
+    // A manager as the plug-in makes it at each start, the one before gone.
+    bool Start()
+    {
+        m_manager.reset();
+        m_manager.emplace(m_site);
+        return m_manager->KeepLinkageIn(Path());
+    }
+
+    bool Set(const Kind& kind, TriggerActionStruct action, corvane::Event::EventType event = kEvent)
+    {
+        return kind.access(*m_manager, event, action, true);
+    }
+    // What a read of an event nothing answers for leaves: a camera no test uses.
+    TriggerActionStruct Read(const Kind& kind, bool& found, corvane::Event::EventType event = kEvent)
+    {
+        TriggerActionStruct read;
+        read.LinkCameraID = 99;
+        found = kind.access(*m_manager, event, read, false);
+        return read;
+    }
+    TriggerActionStruct Read(const Kind& kind)
+    {
+        bool found = false;
+        const TriggerActionStruct read = Read(kind, found);
+        EXPECT_TRUE(found) << kind.name;
+        return read;
+    }
+    bool SetZone(TriggerMultiCameraActionStruct action) { return kZone(*m_manager, kEvent, action, true); }
+    TriggerMultiCameraActionStruct ReadZone()
+    {
+        TriggerMultiCameraActionStruct read;
+        EXPECT_TRUE(kZone(*m_manager, kEvent, read, false));
+        return read;
+    }
+
+    // The damaged files kept beside the store.
+    QStringList KeptAside() const
+    {
+        return QDir(DataDir()).entryList({QStringLiteral("EventLinkage.damaged*")}, QDir::Files);
+    }
+
+    simsite::CSite m_site;
+    std::optional<CMarbDeviceManager> m_manager;
+};
+
+TEST_F(EventLinkageStoreTest, WhatEveryKindOfElementStoredComesBackAtTheNextStart)
+{
+    ASSERT_TRUE(Start());
+    std::int32_t camera = 40;
+    for (const Kind& kind : Kinds())
+        EXPECT_TRUE(Set(kind, Action(++camera))) << kind.name;
+    ASSERT_TRUE(SetZone(MultiAction({5, 3, 4294967294u})));
+
+    ASSERT_TRUE(Start());
+    camera = 40;
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        ExpectSame(Read(kind), Action(++camera));
+        bool found = true;
+        EXPECT_EQ(Read(kind, found, kOtherEvent).LinkCameraID, 99);
+        EXPECT_FALSE(found) << "another event stored nothing";
+    }
+    ExpectSame(ReadZone(), MultiAction({5, 3, 4294967294u}));
+}
+
+TEST_F(EventLinkageStoreTest, ALaterSaveReplacesTheRecordAndAnotherManagersElementsKeepTheirOwn)
+{
+    ASSERT_TRUE(Start());
+    const Kind channel = Kinds().front();
+    ASSERT_TRUE(Set(channel, Action(5)));
+    const TriggerActionStruct none;
+    ASSERT_TRUE(Set(channel, none));
+    ASSERT_TRUE(SetZone(MultiAction({1, 2, 3})));
+    ASSERT_TRUE(SetZone(MultiAction({8})));
+    {
+        CFerrantDeviceManager panels(m_site);
+        ASSERT_TRUE(panels.KeepLinkageIn(Path()));
+        corvane::IAbstractFerrantDevice* panel = panels.FindDeviceByDeviceID(kPanelID);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->SetEvent(kEvent, Action(9)));
+    }
+
+    ASSERT_TRUE(Start());
+    ExpectSame(Read(channel), none);
+    ExpectSame(ReadZone(), MultiAction({8}));
+    CFerrantDeviceManager panels(m_site);
+    ASSERT_TRUE(panels.KeepLinkageIn(Path()));
+    TriggerActionStruct read;
+    ASSERT_TRUE(panels.FindDeviceByDeviceID(kPanelID)->GetEvent(read, kEvent));
+    ExpectSame(read, Action(9));
+}
+
+TEST_F(EventLinkageStoreTest, TheSiteFilesDeclarationAnswersWhereNothingWasStored)
+{
+    const simsite::LinkageInfo declared{static_cast<int>(kEvent), true, 3, true, false, true, false, 21};
+    ASSERT_TRUE(m_site.ChangeDevice([](const simsite::DeviceInfo& d) { return d.guid == kRecorderGUID; },
+                                    [&](simsite::DeviceInfo& d) { d.channels[0].linkage = {declared}; }));
+    ASSERT_TRUE(Start());
+    const Kind channel = Kinds().front();
+    TriggerActionStruct read = Read(channel);
+    EXPECT_EQ(read.LinkCameraID, 21);
+    EXPECT_TRUE(read.EmailLinkage);
+
+    ASSERT_TRUE(Set(channel, Action(-1)));
+    ASSERT_TRUE(Start());
+    ExpectSame(Read(channel), Action(-1));
+}
+
+// A write the file refuses half-way (here a trigger refuses one camera row,
+// after the record's first row went in) is rolled back whole.
+TEST_F(EventLinkageStoreTest, ARecordGoesInWholeOrNotAtAll)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(SetZone(MultiAction({1, 2})));
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(Path(), false, std::string());
+        conn.Execute(
+            "CREATE TRIGGER Refuse BEFORE INSERT ON MultiCameraLinkageCamera WHEN NEW.CameraID = 666"
+            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    TriggerMultiCameraActionStruct refused = MultiAction({3, 666});
+    refused.EmailLinkage = false;
+    const corvane::test::LogCapture log;
+    EXPECT_FALSE(SetZone(refused));
+    EXPECT_TRUE(log.Contains("what was stored before stays")) << log.Text();
+    ExpectSame(ReadZone(), MultiAction({1, 2}));
+
+    ASSERT_TRUE(Start());
+    ExpectSame(ReadZone(), MultiAction({1, 2}));
+}
+
+TEST_F(EventLinkageStoreTest, TheFileIsItsOwnersAlone)
+{
+    const mode_t previous = ::umask(022);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(corvane::test::FileMode(QString::fromStdString(Path())), corvane::test::kOwnerReadWrite)
+        << "made private";
+    m_manager.reset();
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(Path()), corvane::test::kOwnerReadWrite |
+                                                                          QFileDevice::ReadGroup |
+                                                                          QFileDevice::ReadOther));
+    const corvane::test::LogCapture log;
+    ASSERT_TRUE(Start());
+    ::umask(previous);
+    EXPECT_EQ(corvane::test::FileMode(QString::fromStdString(Path())), corvane::test::kOwnerReadWrite)
+        << "an earlier run's file closed to others";
+    EXPECT_TRUE(log.Contains("now private to its owner")) << log.Text();
+}
+
+struct Damage
+{
+    const char* what;
+    // Damages the file at the path, which holds the store's tables.
+    void (*spoil)(const std::string& path);
+};
+
+void Overwrite(const std::string& path, qint64 at, const QByteArray& bytes)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(at));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST_F(EventLinkageStoreTest, ADamagedFileIsKeptAsideToldAndReplaced)
+{
+    const Damage damages[] = {
+        {"not a database", [](const std::string& path) { Overwrite(path, 0, QByteArray(4096, 'x')); }},
+        // The tables' pages scrambled behind a sound header.
+        {"damaged inside", [](const std::string& path) { Overwrite(path, 4096, QByteArray(8192, '\xA5')); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        for (const QString& kept : KeptAside())
+            QFile::remove(DataDir() + kept);
+        QFile::remove(QString::fromStdString(Path()));
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(SetZone(MultiAction({1, 2})));
+        m_manager.reset();
+        damage.spoil(Path());
+        QFile file(QString::fromStdString(Path()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray spoiled = file.readAll();
+        file.close();
+
+        const corvane::test::LogCapture log;
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(log.Contains("is damaged; it was moved to")) << log.Text();
+        const QStringList kept = KeptAside();
+        ASSERT_EQ(kept.size(), 1);
+        QFile keptFile(DataDir() + kept.front());
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), spoiled) << "kept as it was";
+        const std::vector<Foundry::SetAsideDatabase> told = Foundry::CSetAsideDatabases::Take();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].Name, "EventLinkage");
+        EXPECT_EQ(QString::fromStdString(told[0].KeptAs), DataDir() + kept.front());
+
+        ASSERT_TRUE(SetZone(MultiAction({4})));
+        ASSERT_TRUE(Start());
+        ExpectSame(ReadZone(), MultiAction({4}));
+        EXPECT_EQ(corvane::test::FileMode(QString::fromStdString(Path())), corvane::test::kOwnerReadWrite);
+    }
+}
+
+// A path the store cannot open (a folder) is left alone: the linkage then
+// lasts as long as the manager.
+TEST_F(EventLinkageStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheLinkageStillWorks)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path())));
+    const corvane::test::LogCapture log;
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(log.Contains("cannot be read")) << log.Text();
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(Path())).isDir());
+    EXPECT_TRUE(KeptAside().isEmpty());
+    EXPECT_TRUE(Foundry::CSetAsideDatabases::Take().empty());
+    ASSERT_TRUE(SetZone(MultiAction({6})));
+    ExpectSame(ReadZone(), MultiAction({6}));
+}
+
+}  // namespace event_linkage_store_test
