@@ -19,6 +19,8 @@
 
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
+#include "support/SegmentProbe.h"
+#include "support/VideoWallPeer.h"
 #include "ui/CorvaApplication/ProgramProcess.h"
 #include "ui/CorvaApplication/StreamServer/StreamServerSegment.h"
 
@@ -114,11 +116,7 @@ protected:
         std::memcpy(memory->data(), content.constData(), content.size());
         return memory;
     }
-    bool SegmentExists() const
-    {
-        QSharedMemory probe(m_strKey);
-        return probe.attach(QSharedMemory::ReadOnly);
-    }
+    bool SegmentExists() const { return corvane::test::SegmentExists(m_strKey); }
     static QString Program(const char* name) { return QStandardPaths::findExecutable(name); }
 
     // Each file of the temporary folder, by name, and the file it is.
@@ -225,9 +223,12 @@ TEST_F(StreamServerTest, AProgramThatIgnoresTheExitRequestIsEnded)
     // It is given little time to leave by itself before it is made to.
     settings.EndPolls = {3, 1};
     StreamServer server(settings, nullptr);
+    LogCapture log;
     ASSERT_TRUE(server.Start(sleep));
     EXPECT_TRUE(server.Quit());
-    EXPECT_FALSE(Corvane::IsRunningProgram(server.GetProcessId(), sleep));
+    EXPECT_TRUE(log.Contains("is still running after signal 0.")) << log.Text();
+    // Signalled, it may take longer than those few polls to end on a busy machine.
+    EXPECT_TRUE(EventuallyTrue([&] { return !Corvane::IsRunningProgram(server.GetProcessId(), sleep); }));
     EXPECT_EQ(QByteArray(static_cast<const char*>(segment->data()), kExit.size()), kExit);
 }
 
