@@ -21,8 +21,10 @@ namespace Segment = Corvane::StreamServerSegment;
 // attached before the program had made its segment would make the lock itself
 // and remove it under the program at its next attach: the two would no longer
 // lock each other out, and the client's detach could remove a segment the
-// program had made but not yet attached. The program makes its key file after
-// its lock and while holding it, so the client attaches only once it is there.
+// program had made but not yet attached. A lock made afresh may also land on
+// one a killed process left shut under the same system key, and hold the
+// client for good. The program makes its key file once it has made its lock,
+// or reset one it found, and while it holds it: the client attaches only then.
 bool IsMade(const QSharedMemory& memory)
 {
     return QFileInfo::exists(memory.nativeKey());
