@@ -42,6 +42,8 @@ public:
     // The download stops before its next picture.
     void InterruptDownload();
     void ResetInterruptDownload();
+    // Asked to stop, by InterruptDownload, a new download or the destructor.
+    bool IsInterrupted() const { return m_bInterrupt; }
     // The first buffer's picture of that name; valid until the next download
     // starts or the downloader goes.
     bool GetAlarmImage(AlarmImageStruct& image, const std::string& name) const;

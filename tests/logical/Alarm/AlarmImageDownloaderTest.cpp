@@ -114,6 +114,14 @@ private:
     const std::shared_ptr<State> m_pState = std::make_shared<State>();
 };
 
+// Until the downloader is asked to stop; the wait is only a guard against a hang.
+void AwaitInterrupt(const CAlarmImageDownloader& downloader)
+{
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!downloader.IsInterrupted() && std::chrono::steady_clock::now() < guard)
+        std::this_thread::yield();
+}
+
 class AlarmImageDownloaderTest : public ::testing::Test
 {
 protected:
@@ -224,7 +232,8 @@ TEST_F(AlarmImageDownloaderTest, AnInterruptedDownloadTriesNoFurtherPicture)
 }
 
 // Destroying a downloader interrupts it first: it does not go on with its
-// other pictures, and its observer hears nothing after unregistering.
+// other pictures, and its observer hears nothing after unregistering. The
+// first picture comes back only once the destruction has begun.
 TEST_F(AlarmImageDownloaderTest, DestructionInterruptsTheDownload)
 {
     std::vector<std::string> urls;
@@ -238,7 +247,10 @@ TEST_F(AlarmImageDownloaderTest, DestructionInterruptsTheDownload)
     gate.AwaitReader();
     downloader->SyncUnregisterObserver(&observer);
     const std::size_t heard = observer.Count();
-    std::thread opener([&gate] { gate.Open(); });
+    std::thread opener([&gate, &going = *downloader] {
+        AwaitInterrupt(going);
+        gate.Open();
+    });
     downloader.reset();
     opener.join();
     WaitForLoop(*CRunningLoops::Notify());

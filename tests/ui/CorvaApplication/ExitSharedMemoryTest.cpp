@@ -8,6 +8,7 @@
 #include <QSharedMemory>
 
 #include "support/LogCapture.h"
+#include "support/SegmentProbe.h"
 
 namespace corvane::test {
 namespace exit_shared_memory_test {
@@ -22,14 +23,6 @@ int Occurrences(const std::string& text, const std::string& part)
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
-}
-
-// Whether a segment exists under the key, seen from outside the client (a
-// segment nobody else is attached to goes with the probe).
-bool SegmentExists(const QString& key)
-{
-    QSharedMemory probe(key);
-    return probe.attach(QSharedMemory::ReadOnly);
 }
 
 class ExitSharedMemoryTest : public ::testing::Test

@@ -2,7 +2,9 @@
 
 #include <signal.h>
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QSharedMemory>
 
 #include "CorvaGUIToolkit/Wait.h"
 #include "libFoundry/Log.h"
@@ -14,14 +16,28 @@ namespace {
 using corvane::loggers::kApplication;
 namespace Segment = Corvane::StreamServerSegment;
 
-// Attached, and locked, for as long as it lives; the client never stays
-// attached between its calls.
+// Qt keeps a segment's key and its lock under files in the temporary folder,
+// and whoever makes the lock first removes it when done with it. A client that
+// attached before the program had made its segment would make the lock itself
+// and remove it under the program at its next attach: the two would no longer
+// lock each other out, and the client's detach could remove a segment the
+// program had made but not yet attached. A lock made afresh may also land on
+// one a killed process left shut under the same system key, and hold the
+// client for good. The program makes its key file once it has made its lock,
+// or reset one it found, and while it holds it: the client attaches only then.
+bool IsMade(const QSharedMemory& memory)
+{
+    return QFileInfo::exists(memory.nativeKey());
+}
+
+// Attached, and locked, for as long as it lives; the client holds nothing of
+// the segment between its calls.
 class CAttachedSegment
 {
 public:
-    explicit CAttachedSegment(QSharedMemory& memory) : m_memory(memory)
+    explicit CAttachedSegment(const QString& key) : m_memory(key)
     {
-        m_bAttached = m_memory.attach(QSharedMemory::ReadWrite) && m_memory.data();
+        m_bAttached = IsMade(m_memory) && m_memory.attach(QSharedMemory::ReadWrite) && m_memory.data();
         m_bLocked = m_bAttached && m_memory.lock();
     }
     ~CAttachedSegment()
@@ -35,11 +51,11 @@ public:
     CAttachedSegment& operator=(const CAttachedSegment&) = delete;
 
     bool IsAttached() const { return m_bAttached; }
-    void* Data() const { return m_memory.data(); }
+    void* Data() { return m_memory.data(); }
     std::size_t Size() const { return static_cast<std::size_t>(m_memory.size()); }
 
 private:
-    QSharedMemory& m_memory;
+    QSharedMemory m_memory;
     bool m_bAttached = false;
     bool m_bLocked = false;
 };
@@ -54,7 +70,7 @@ StreamServer::Settings StreamServer::DefaultSettings()
 StreamServer::StreamServer(QObject* parent) : StreamServer(DefaultSettings(), parent) {}
 
 StreamServer::StreamServer(const Settings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_sharedMemory(settings.Key)
+    : QObject(parent), m_settings(settings)
 {
 }
 
@@ -84,13 +100,13 @@ bool StreamServer::Start(const QString& program)
 
 bool StreamServer::IsSegmentReady()
 {
-    const CAttachedSegment segment(m_sharedMemory);
+    CAttachedSegment segment(m_settings.Key);
     return segment.IsAttached() && Segment::IsReady(segment.Data(), segment.Size());
 }
 
 std::optional<quint32> StreamServer::ReadPortValue(bool& unreadable)
 {
-    const CAttachedSegment segment(m_sharedMemory);
+    CAttachedSegment segment(m_settings.Key);
     if (!segment.IsAttached())
         return std::nullopt;
     const std::optional<quint32> value = Segment::ReadPort(segment.Data(), segment.Size());
@@ -119,7 +135,7 @@ quint32 StreamServer::GetPort()
 
 bool StreamServer::SendExitRequest()
 {
-    const CAttachedSegment segment(m_sharedMemory);
+    CAttachedSegment segment(m_settings.Key);
     if (!segment.IsAttached())
         return false;
     if (!Segment::WriteExitRequest(segment.Data(), segment.Size())) {
@@ -146,10 +162,7 @@ bool StreamServer::Quit()
 
 bool StreamServer::IsExist()
 {
-    if (!m_sharedMemory.attach(QSharedMemory::ReadWrite))
-        return false;
-    m_sharedMemory.detach();
-    return true;
+    return CAttachedSegment(m_settings.Key).IsAttached();
 }
 
 void StreamServer::EndProgram(int firstSignal)

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QObject>
-#include <QSharedMemory>
 #include <QStringList>
 
 #include "ui/CorvaApplication/ProgramProcess.h"
@@ -59,7 +58,6 @@ private:
 
     Settings m_settings;
     bool m_bStarted = false;
-    QSharedMemory m_sharedMemory;
     QString m_strProgram;
     qint64 m_nPid = 0;
 };

@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QHostAddress>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
+#include "support/SegmentProbe.h"
+#include "support/VideoWallPeer.h"
 #include "ui/CorvaApplication/ProgramProcess.h"
 #include "ui/CorvaApplication/StreamServer/StreamServerSegment.h"
 
@@ -68,17 +75,23 @@ TEST(StreamServerSegmentTest, ReadsOnlyWhatTheSegmentHolds)
     EXPECT_EQ(room, kExit);
 }
 
-// A segment key of the test's own, so that it never meets a running client
-// or a test beside it, and polls that end as soon as what they wait for is there.
+// A segment key and a temporary folder of the test's own, so that it never
+// meets a running client or a test beside it, and polls that end as soon as
+// what they wait for is there. Qt keeps the files behind a segment's key and
+// its lock in the temporary folder: the test sees each file made there.
 class StreamServerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(m_tempDir.isValid());
+        m_savedTempDir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_tempDir.path()));
         m_strKey = QStringLiteral("Corvane-shared-test-%1-%2")
                        .arg(::getpid())
                        .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
+    void TearDown() override { qputenv("TMPDIR", m_savedTempDir); }
 
     StreamServer::Settings Settings(const QStringList& arguments = {}) const
     {
@@ -103,13 +116,23 @@ protected:
         std::memcpy(memory->data(), content.constData(), content.size());
         return memory;
     }
-    bool SegmentExists() const
-    {
-        QSharedMemory probe(m_strKey);
-        return probe.attach(QSharedMemory::ReadOnly);
-    }
+    bool SegmentExists() const { return corvane::test::SegmentExists(m_strKey); }
     static QString Program(const char* name) { return QStandardPaths::findExecutable(name); }
 
+    // Each file of the temporary folder, by name, and the file it is.
+    std::map<std::string, ino_t> Files() const
+    {
+        std::map<std::string, ino_t> files;
+        for (const QFileInfo& file : QDir(m_tempDir.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            struct stat status = {};
+            if (::stat(QFile::encodeName(file.filePath()).constData(), &status) == 0)
+                files[file.fileName().toStdString()] = status.st_ino;
+        }
+        return files;
+    }
+
+    QTemporaryDir m_tempDir;
+    QByteArray m_savedTempDir;
     QString m_strKey;
 };
 
@@ -136,6 +159,28 @@ TEST_F(StreamServerTest, TheStandInIsReadyAndTellsAPortItAnswersOnUntilAskedToEx
     EXPECT_FALSE(SegmentExists()) << "the program removed its segment";
     EXPECT_FALSE(Corvane::IsRunningProgram(pid, StreamServerExecutable()));
     EXPECT_TRUE(server.Quit()) << "nothing left to quit";
+}
+
+// The program makes its segment and the lock the two share, and removes them
+// as it leaves. A client that made the lock itself, asking before the program
+// was there, would remove it under the program at its next look: the two
+// would no longer keep each other out, and the client's look could remove a
+// segment the program had made but not yet attached.
+TEST_F(StreamServerTest, TheClientMakesNothingOfTheSegmentAndRemovesNothingOfTheProgramsWhileItRuns)
+{
+    StreamServer server(Settings(), nullptr);
+    EXPECT_FALSE(server.IsExist());
+    EXPECT_EQ(server.GetPort(), 0u);
+    EXPECT_TRUE(Files().empty()) << "the client asked before the program made its segment";
+
+    const auto segment = MakeSegment(Bytes(kReady, 1024, 20000));
+    ASSERT_TRUE(segment);
+    const std::map<std::string, ino_t> made = Files();
+    EXPECT_FALSE(made.empty());
+    EXPECT_TRUE(server.IsExist());
+    EXPECT_EQ(server.GetPort(), 20000u);
+    EXPECT_TRUE(server.IsExist());
+    EXPECT_EQ(Files(), made) << "the program's files are the ones it made";
 }
 
 TEST_F(StreamServerTest, TheProgramLeavesWithTheObject)
@@ -178,9 +223,12 @@ TEST_F(StreamServerTest, AProgramThatIgnoresTheExitRequestIsEnded)
     // It is given little time to leave by itself before it is made to.
     settings.EndPolls = {3, 1};
     StreamServer server(settings, nullptr);
+    LogCapture log;
     ASSERT_TRUE(server.Start(sleep));
     EXPECT_TRUE(server.Quit());
-    EXPECT_FALSE(Corvane::IsRunningProgram(server.GetProcessId(), sleep));
+    EXPECT_TRUE(log.Contains("is still running after signal 0.")) << log.Text();
+    // Signalled, it may take longer than those few polls to end on a busy machine.
+    EXPECT_TRUE(EventuallyTrue([&] { return !Corvane::IsRunningProgram(server.GetProcessId(), sleep); }));
     EXPECT_EQ(QByteArray(static_cast<const char*>(segment->data()), kExit.size()), kExit);
 }
 
