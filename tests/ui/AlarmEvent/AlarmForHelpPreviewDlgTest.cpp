@@ -378,19 +378,22 @@ TEST_F(AlarmForHelpPreviewDlgTest, TheEndOfACallFinishesItsWaitingRowsAndTimesOu
     EXPECT_NE(Slot(1)->Pane()->CallState(), 5);
 }
 
-// The client locked from the title bar while its alarm page is shown in a
-// tab: the help-call window, a window of that page, comes up inside the main
-// window's scrolling page area, and the application's lock sees every event.
+// The client locked from the title bar, its help-call window a window of the
+// alarm panel: docked in the main window, or shown in a tab, inside the main
+// window's scrolling page area. The application's lock sees every event.
 class CLockedClient
 {
 public:
-    explicit CLockedClient(Corvane::AlarmForHelpPreviewDlg& window)
-        : m_window(window), m_pageArea(new QScrollArea(&m_mainWindow)), m_page(new QWidget)
+    CLockedClient(Corvane::AlarmForHelpPreviewDlg& window, bool alarmPageInTab)
+        : m_window(window), m_pageArea(new QScrollArea(&m_mainWindow)), m_panel(new QWidget)
     {
         m_mainWindow.setGeometry(0, 0, 1024, 768);
-        m_pageArea->setWidget(m_page);
+        if (alarmPageInTab)
+            m_pageArea->setWidget(m_panel);
+        else
+            m_panel->setParent(&m_mainWindow);
         m_mainWindow.show();
-        m_window.setParent(m_page, m_window.windowFlags());
+        m_window.setParent(m_panel, m_window.windowFlags());
         m_window.show();
         m_lock = std::make_unique<CLockDlg>(&m_mainWindow);
         m_lock->setWindowModality(Qt::ApplicationModal);
@@ -408,16 +411,21 @@ private:
     Corvane::AlarmForHelpPreviewDlg& m_window;
     QWidget m_mainWindow;
     QScrollArea* m_pageArea;
-    QWidget* m_page;
+    QWidget* m_panel;
     corvane::test::CLockFilterForTest m_lockFilter;
     std::unique_ptr<CLockDlg> m_lock;
 };
 
+// Whether the alarm page is shown in a tab.
+class AlarmForHelpLockedTest : public AlarmForHelpPreviewDlgTest, public ::testing::WithParamInterface<bool>
+{
+};
+
 // Locked, a call still comes up, rings, plays and follows its end, but none
 // of its buttons or keys does anything until the client is unlocked.
-TEST_F(AlarmForHelpPreviewDlgTest, WhileLockedACallRingsAndPaintsButTakesNoInputUntilUnlocked)
+TEST_P(AlarmForHelpLockedTest, ACallRingsAndPaintsButTakesNoInputUntilUnlocked)
 {
-    CLockedClient client(*m_window);
+    CLockedClient client(*m_window, GetParam());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     CorvaGUIToolkit::CStandardItem* row = Call(1, StationCamera());
     ASSERT_NE(row, nullptr);
@@ -439,12 +447,15 @@ TEST_F(AlarmForHelpPreviewDlgTest, WhileLockedACallRingsAndPaintsButTakesNoInput
     };
     for (const char* name : {"m_pAnswerBtn", "m_pElecLockerBtn", "m_pBtnRefuse", "m_pWaitBtn"})
         EXPECT_FALSE(corvane::test::ClickTakes(button(name))) << name;
+    // Answered, should Escape ask whether to close with the call pending.
+    CorvaGUIToolkit::CDialogScript::Push(0, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
     QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(pane->CallState(), 0) << "no talk";
     EXPECT_EQ(Status(row), Corvane::CallShown) << "still ringing";
     EXPECT_FALSE(lockOpen()) << "the door stays shut";
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(CorvaGUIToolkit::CDialogScript::Journal().empty()) << "Escape asked nothing";
+    CorvaGUIToolkit::CDialogScript::Clear();
 
     corvane::test::CPaintCount statePaints(*pane->findChild<QWidget*>(QStringLiteral("m_pLabelState")));
     m_window->SetTimeout(kStation);
@@ -466,6 +477,11 @@ TEST_F(AlarmForHelpPreviewDlgTest, WhileLockedACallRingsAndPaintsButTakesNoInput
     EXPECT_TRUE(corvane::test::ClickTakes(button("m_pElecLockerBtn")));
     EXPECT_TRUE(lockOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(AlarmPanel, AlarmForHelpLockedTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InATab" : "Docked";
+                         });
 
 TEST_F(AlarmForHelpPreviewDlgTest, ASplitKeepsThePanesAndShrinksOnlyOverFreeSlots)
 {
