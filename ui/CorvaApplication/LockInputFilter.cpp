@@ -85,6 +85,12 @@ bool IsDecidedFor(const QObject& receiver, const QEvent& event)
     return receiver.isWidgetType() || event.type() == QEvent::Shortcut;
 }
 
+// Refused even on the unlock path.
+bool IsWheelOrControl(const QEvent& event)
+{
+    return event.type() == QEvent::Wheel || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
 // A click or key the operator meant for a window that does not take it.
 bool IsAttempt(const QEvent& event)
 {
@@ -138,15 +144,11 @@ bool CLockInputFilter::Refuses(QObject* receiver, const QEvent& event) const
 {
     if (!IsOperatorInput(event) || !IsDecidedFor(*receiver, event))
         return false;
-    // Even on the unlock path the wheel and whatever comes with Control held are refused.
-    const bool wheelOrControl = event.type() == QEvent::Wheel ||
-                                QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
-    if (OnUnlockPath(receiver))
-        return wheelOrControl;
-    // The bar's filter takes these over the full-screen main view: it brings the bar up.
-    if (m_pBarFilter && m_pBarFilter->AnswersWhileLocked(receiver, event))
-        return wheelOrControl;
-    return true;
+    // Over the full-screen main view the bar's filter takes presses, keys and
+    // moves: it brings the bar up.
+    const bool mayTake =
+        OnUnlockPath(receiver) || (m_pBarFilter && m_pBarFilter->AnswersWhileLocked(receiver, event));
+    return !mayTake || IsWheelOrControl(event);
 }
 
 void CLockInputFilter::BringUnlockPathForward(bool barWanted)
