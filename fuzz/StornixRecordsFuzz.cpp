@@ -56,10 +56,12 @@ void CheckDisks(const std::vector<std::uint8_t>& bytes)
     const std::vector<StornixDisks::DiskRow> rows = StornixDisks::DiskRows(record);
     if (rows.size() != std::min<std::size_t>(record.dwHDCount, NVX_MAX_DISKNUM_V30))
         corvane_fuzz::Fail(QStringLiteral("%1 disk rows of a count of %2").arg(rows.size()).arg(record.dwHDCount));
-    QStringList numbers;
-    for (const StornixDisks::DiskRow& row : rows)
-        numbers << QString::number(row.number + 1);
-    StornixDisks::ChosenDisks(numbers);
+    // A ticked row of a disk numbered from 0 gives its own number back to the format.
+    for (const StornixDisks::DiskRow& row : rows) {
+        const std::vector<int> chosen = StornixDisks::ChosenDisks({StornixDisks::NumberText(row.number)});
+        if (row.number >= 0 && chosen != std::vector<int>{row.number})
+            corvane_fuzz::Fail(QStringLiteral("disk %1 is not chosen back from its row").arg(row.number));
+    }
 }
 
 // Dynrel slots keep their server only when it is an address already.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
@@ -115,6 +117,7 @@ void CDataBaseBackup::Init()
         return;
     }
     m_pStore->InitManager();
+    CloseBackupsToOthers(CorvaGUIToolkit::ConvertToUnicode(ReadParams().folder));
     CheckNeedBackup();
     StartCycling();
     m_bInitialised = true;
@@ -162,7 +165,7 @@ void CDataBaseBackup::OnTimeOut()
 {
     const QString problem = CheckBackupPathValid(false);
     if (!problem.isEmpty())
-        emit SignalInvalidBackupInfo(problem);
+        Report(problem);
     CheckBackup();
 }
 
@@ -226,8 +229,7 @@ void CDataBaseBackup::BackupDateBase(AutoBackupParams& params)
     if (written != Written::Complete) {
         FOUNDRY_LOG_ERROR(kLogical, "The databases were not backed up into %s.",
                           qUtf8Printable(QDir(folder).filePath(ArchiveName(day, true))));
-        emit SignalInvalidBackupInfo(tr("Failed to backup database.Please check the auto backcup params.") +
-                                     CheckBackupPathValid(true));
+        Report(tr("Failed to backup database.Please check the auto backcup params.") + CheckBackupPathValid(true));
         return;
     }
     params.lastBackup = now.toSecsSinceEpoch();
@@ -257,6 +259,39 @@ void CDataBaseBackup::RemoveOldBackups(const QString& folder, const QString& wri
                              kKeptBackups);
         else
             FOUNDRY_LOG_ERROR(kLogical, "The old backup %s cannot be removed.", qUtf8Printable(oldest));
+    }
+}
+
+void CDataBaseBackup::Report(const QString& problem)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&CDataBaseBackup::SignalInvalidBackupInfo))) {
+        emit SignalInvalidBackupInfo(problem);
+        return;
+    }
+    if (!m_keptProblems.contains(problem))
+        m_keptProblems << problem;
+}
+
+// Queued, so that the receiver asking from its constructor is whole, and
+// its window up, when it is told.
+void CDataBaseBackup::TellKeptProblems()
+{
+    for (const QString& problem : std::exchange(m_keptProblems, {}))
+        QMetaObject::invokeMethod(
+            this, [this, problem] { emit SignalInvalidBackupInfo(problem); }, Qt::QueuedConnection);
+}
+
+void CDataBaseBackup::CloseBackupsToOthers(const QString& folder)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return;
+    PrivateFiles::CloseToOthers(folder);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QString archive = name;
+        if (archive.endsWith(QLatin1String(kPartSuffix)))
+            archive.chop(int(sizeof kPartSuffix) - 1);
+        if (MatchBackupArchive(archive).hasMatch())
+            PrivateFiles::CloseToOthers(QDir(folder).filePath(name));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "libFoundry/Singleton.h"
@@ -17,7 +18,9 @@ class IAutoBackupParamsStore;
 // Backs the client's databases up without the operator: on the chosen
 // weekdays at the chosen second, and at start-up when the last backup is more
 // than seven days old; once a day at 00:59:59 it tests the backup folder.
-// Problems reach the user interface through SignalInvalidBackupInfo. GUI
+// Problems reach the user interface through SignalInvalidBackupInfo; those
+// found while nothing is connected to it (the start-up's catch-up runs before
+// the main window) are kept until a receiver asks with TellKeptProblems. GUI
 // thread. The process-wide object is Foundry::CSingleton<CDataBaseBackup>::Instance().
 //
 // A backup is the database export's archive "Corvane_yyyyMMdd.zip" in the
@@ -55,8 +58,10 @@ public:
     // How often the timer ticks; kCheckIntervalMs unless set.
     void SetCheckInterval(int milliseconds);
 
-    // Once: loads the settings, catches up an overdue backup, then checks
-    // every second. Logged and not started without a settings store.
+    // Once: loads the settings, closes the backup folder and its archives to
+    // other users (earlier clients left them open), catches up an overdue
+    // backup, then checks every second. Logged and not started without a
+    // settings store.
     void Init();
     void Uninit();
     bool IsInitialised() const { return m_bInitialised; }
@@ -83,6 +88,10 @@ public:
     // exists is made and stays. The settings form checks with the same rule.
     static QString CheckFolder(const QString& folder);
 
+    // Emits, after the caller returns to the event loop, each problem kept
+    // while SignalInvalidBackupInfo had no receiver, and forgets them.
+    void TellKeptProblems();
+
 signals:
     void SignalInvalidBackupInfo(QString strInfo);
 
@@ -97,7 +106,12 @@ private:
         Complete
     };
 
+    // Through the signal, or kept for TellKeptProblems while no one listens.
+    void Report(const QString& problem);
     AutoBackupParams ReadParams() const;
+    // The folder and the archives in it, whole or being written; nothing
+    // else of the folder is touched.
+    static void CloseBackupsToOthers(const QString& folder);
     // Exports into the day's archive in folder, named as complete or not.
     Written ExportDatabases(const QString& folder, const QString& day);
     // Removes the older archives beyond kKeptBackups, never the one just
@@ -109,6 +123,7 @@ private:
     IAutoBackupParamsStore* m_pStore = nullptr;
     Clock m_clock;
     FreeSpaceProbe m_freeSpace;
+    QStringList m_keptProblems;
 };
 
 }  // namespace corvane

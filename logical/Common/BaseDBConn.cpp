@@ -227,6 +227,7 @@ bool CBaseDBConn::Run(Statement&& statement)
 bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    RegainWrites();
     return TellWrite(Run([&] { m_conn.Execute(sql, params); }));
 }
 
@@ -244,6 +245,7 @@ bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params&
 bool CBaseDBConn::Execute(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    RegainWrites();
     return TellWrite(Run([&] { m_conn.Execute(statement, params); }));
 }
 
@@ -284,6 +286,7 @@ std::int32_t CBaseDBConn::QueryMax(const std::string& table, const std::string& 
 bool CBaseDBConn::Begin()
 {
     m_mutex.lock();  // held until the matching Commit
+    RegainWrites();
     if (m_transactionDepth++ > 0)
         return !m_bTransactionLost;
     m_transactionOwner = std::this_thread::get_id();
@@ -312,6 +315,11 @@ bool CBaseDBConn::EndTransaction()
 {
     m_transactionOwner = std::thread::id();
     if (std::exchange(m_bTransactionLost, false)) {
+        if (m_conn.InTransaction())
+            m_conn.Rollback();
+        // The reason of the write that the disk did not take is the commit's.
+        if (const int fault = std::exchange(m_lostWriteResult, SQLITE_OK); fault != SQLITE_OK)
+            t_lastStatementResult = fault;
         FOUNDRY_LOG_ERROR(kLogical, "A transaction on database %s did not reach it whole.", m_name.c_str());
         return false;
     }
@@ -326,11 +334,27 @@ bool CBaseDBConn::EndTransaction()
     return TellWrite(false);
 }
 
+// A file the system gave for reading only when it was opened is opened
+// again once it can be written, so that what was kept meanwhile goes in
+// without a restart. Never inside a transaction.
+void CBaseDBConn::RegainWrites()
+{
+    if (m_transactionDepth > 0 || !m_conn.CanReopenForWriting())
+        return;
+    FOUNDRY_LOG_INFO(kLogical, "Database %s can be written again; it is opened anew for writing.", m_name.c_str());
+    Open();
+}
+
 // After a write, or a commit, that went in or not: the disk takes the
 // connection's writes while one outside a transaction goes in, and takes
-// none once one fails on it. Gives written back.
+// none once one fails on it; a transaction with a write the disk did not
+// take is lost. Gives written back.
 bool CBaseDBConn::TellWrite(bool written)
 {
+    if (!written && m_transactionDepth > 0 && LastFailureMayPass()) {
+        m_bTransactionLost = true;
+        m_lostWriteResult = t_lastStatementResult;
+    }
     if (!m_told)
         return written;
     if (!written) {

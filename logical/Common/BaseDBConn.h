@@ -44,6 +44,8 @@ public:
     bool IsOpen() const;
 
     // Closes the database and opens it again from the current data directory.
+    // A file the system gave for reading only is opened again by the next
+    // write, or Begin, outside a transaction once it can be written.
     void Reopen();
     // Keeps the open file aside as damaged and goes on with a new, empty
     // database in its place; a transaction still open is lost (its Commit
@@ -83,9 +85,12 @@ public:
     // the matching Commit then run one by one, and that Commit gives false.
     bool Begin();
     // Whether the outermost transaction reached the database whole. One that
-    // does not commit is rolled back, so none of its changes stay; one that
-    // could not be opened, or whose file was set aside as damaged, did not
-    // keep its changes together either. All of them give false, with a log.
+    // does not commit is rolled back, so none of its changes stay, and so is
+    // one with a write that failed for a reason outside the statement (a
+    // read-only file, a full disk); one that could not be opened, or whose
+    // file was set aside as damaged, did not keep its changes together
+    // either. All of them give false, with a log. A statement refused for
+    // what it says (a constraint) leaves the transaction as it was.
     // An inner Commit gives false only when the transaction is already lost.
     bool Commit();
 
@@ -99,6 +104,7 @@ private:
     void MoveAside();
     void ApplySchema();
     bool EndTransaction();
+    void RegainWrites();
     bool TellWrite(bool written);
     void LogError(const Rowkeep::CSQlite3Error& error) const;
 
@@ -110,6 +116,7 @@ private:
     std::thread::id m_transactionOwner;
     int m_transactionDepth = 0;
     bool m_bTransactionLost = false;
+    int m_lostWriteResult = 0;  // SQLite's code for the write that lost it
     std::int64_t m_nOpenings = 0;
 };
 

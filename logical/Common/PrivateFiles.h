@@ -21,6 +21,13 @@ void PrepareDatabase(const QString& path);
 
 // A file or folder of an earlier run that is open to other users is closed
 // to them (a file 600, a folder 700), logged; a missing one is left alone.
+// A symbolic link is never followed, and what belongs to another user is
+// left as it is, logged.
 void CloseToOthers(const QString& path);
+
+// The same for every file and folder below root, root itself left as it is:
+// the walk stays inside, never entering a symbolic link or a folder of
+// another user.
+void CloseTreeToOthers(const QString& root);
 
 }  // namespace corvane::PrivateFiles

@@ -129,8 +129,15 @@ int CBaseDialog::exec()
 
 void CBaseDialog::showEvent(QShowEvent* event)
 {
+    const bool bPlaced = testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
+    if (!bPlaced && !event->spontaneous())
+        CentreOnWindow(this, parentWidget() ? parentWidget()->window() : nullptr);
     KeepOnScreen(this);
+    // These moves place the dialog for this showing only: the next one centres
+    // it again on its window as that window is then. A place its caller or the
+    // operator gave it is kept.
+    setAttribute(Qt::WA_Moved, bPlaced);
 }
 
 bool CBaseDialog::eventFilter(QObject* watched, QEvent* event)

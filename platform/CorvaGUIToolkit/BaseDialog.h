@@ -57,8 +57,9 @@ protected:
     // The dialog's outer column: title bar, then set-up area.
     QVBoxLayout* GetFrameLayout() const { return m_pFrameLayout; }
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A dialog placed by hand, or larger than a small screen, is kept with
-    // its title bar and close button on the screen.
+    // A dialog not placed by its caller or the operator is centred on the
+    // window it is opened over, as that window is at this showing. Every
+    // dialog is kept with its title bar and close button on the screen.
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -45,6 +45,27 @@ void SetWindowGeometry(QWidget& window, const QRect& geometry)
     window.move(geometry.topLeft());
 }
 
+// The start of a span of that length moved no further than needed to lie on
+// [low, high]; a span longer than that covers it.
+int KeepSpanOn(int start, int length, int low, int high)
+{
+    const int lastStart = high - length + 1;
+    return length <= high - low + 1 ? qBound(low, start, lastStart) : qBound(lastStart, start, low);
+}
+
+// The start of a span of that length moved as KeepSpanOn moves it when the
+// span fits on [low, high]; a longer one stays where it is.
+int KeepFittingSpanOn(int start, int length, int low, int high)
+{
+    return length <= high - low + 1 ? KeepSpanOn(start, length, low, high) : start;
+}
+
+// Gives the window the frame, fitted whole on the available area of over's screen.
+void PlaceFrameOnScreenOf(QWidget& window, const QRect& frame, const QWidget& over)
+{
+    SetWindowGeometry(window, WindowGeometryFor(window, FitOnArea(frame, AvailableAreaOf(over))));
+}
+
 }  // namespace
 
 QWidget* GetParentWindow(QObject* object)
@@ -106,18 +127,6 @@ void KeepOnScreen(QWidget* window)
         SetWindowGeometry(*window, GetOnScreenGeometry(window));
 }
 
-namespace {
-
-// The start of a span of that length moved no further than needed to lie on
-// [low, high]; a span longer than that covers it.
-int KeepSpanOn(int start, int length, int low, int high)
-{
-    const int lastStart = high - length + 1;
-    return length <= high - low + 1 ? qBound(low, start, lastStart) : qBound(lastStart, start, low);
-}
-
-}  // namespace
-
 QPoint KeepTitleBarOnArea(const QPoint& wantedTopLeft, const QRect& titleBar, const QRect& area)
 {
     if (area.isEmpty())
@@ -147,6 +156,25 @@ void MoveToScreenCenter(QWidget* window)
     const QRect area = AvailableAreaOf(*window);
     if (!area.isEmpty())
         SetWindowGeometry(*window, WindowGeometryFor(*window, CentreOnArea(window->frameGeometry().size(), area)));
+}
+
+void CentreOnWindow(QWidget* window, const QWidget* over)
+{
+    if (!window || !over || !over->isVisible())
+        return;
+    const QSize size = window->frameGeometry().size();
+    PlaceFrameOnScreenOf(*window, QRect(CentredTopLeft(over->frameGeometry(), size), size), *over);
+}
+
+void KeepOverWindow(QWidget* window, const QWidget* over)
+{
+    if (!window || !over || !over->isVisible())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect area = over->frameGeometry();
+    const QPoint kept(KeepFittingSpanOn(frame.left(), frame.width(), area.left(), area.right()),
+                      KeepFittingSpanOn(frame.top(), frame.height(), area.top(), area.bottom()));
+    PlaceFrameOnScreenOf(*window, QRect(kept, frame.size()), *over);
 }
 
 QPoint GetAvailablePoint(const QPoint& point)

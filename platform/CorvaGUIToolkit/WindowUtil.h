@@ -68,6 +68,17 @@ void DragWindowTo(QWidget* window, const QWidget& titleBar, const QPoint& topLef
 // primary one when none), shrunk to that area when it is larger.
 void MoveToScreenCenter(QWidget* window);
 
+// Centres the window's frame on over's frame as over stands now, kept whole on
+// the available area of over's screen. A hidden or missing over, which shows
+// nothing to centre on, leaves the window where it is.
+void CentreOnWindow(QWidget* window, const QWidget* over);
+
+// Moves the window no further than needed to lie on over's frame as over
+// stands now, along each side on which it fits there (along a side on which
+// it is the larger, it stays), then keeps it whole on over's screen. A hidden
+// or missing over leaves it where it is.
+void KeepOverWindow(QWidget* window, const QWidget* over);
+
 // The point kept inside the available area of the screen it lies on, or of
 // the primary screen when it lies on none.
 QPoint GetAvailablePoint(const QPoint& point);

@@ -311,6 +311,11 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
               attachments,
               sendType,
               operationType};
+    if (mail.settings.SMTPAddress.empty() || Recipients(mail.settings).isEmpty()) {
+        RefuseNotSetUp(mail, parent);
+        return;
+    }
+    m_bNotSetUpTold = false;
     const quint64 id = m_nNextID++;
     const QPointer<QWidget> noticeParent(parent);
     const std::string settingsKey = SettingsKey(mail.settings);
@@ -320,11 +325,6 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
             [this, noticeParent, id, settingsKey, failure] { Finish(noticeParent.data(), id, failure, settingsKey); },
             Qt::QueuedConnection);
     };
-    if (mail.settings.SMTPAddress.empty() || Recipients(mail.settings).isEmpty()) {
-        CWorker::LogResult(mail, kNoSettings, "no e-mail server or recipient is set");
-        finish(kNoSettings);
-        return;
-    }
     if (QueueFull()) {
         CWorker::LogResult(mail, kQueueFull, "too many e-mails are waiting to be sent");
         finish(kQueueFull);
@@ -381,6 +381,27 @@ bool CEmailManager::QueueFull() const
                          [](const QueuedMail& mail) { return mail.state != kNotSent; }) >= kMostQueued;
 }
 
+// Every alarm may ask for a mail: while mail is not set up, that is logged and
+// told once, and again only after a mail was made with a server and recipient.
+void CEmailManager::RefuseNotSetUp(const Mail& mail, QWidget* parent)
+{
+    const bool tell = !m_bNotSetUpTold;
+    m_bNotSetUpTold = true;
+    if (tell)
+        CWorker::LogResult(mail, kNoSettings, "no e-mail server or recipient is set");
+    const QPointer<QWidget> noticeParent(parent);
+    QMetaObject::invokeMethod(
+        this,
+        [this, noticeParent, tell] {
+            if (tell)
+                CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+                    tr(NoticeOf(kNoSettings)), noticeParent.data());
+            m_strLastTold.clear();
+            emit SignalEmailFinished(kNoSettings);
+        },
+        Qt::QueuedConnection);
+}
+
 void CEmailManager::Finish(QWidget* parent, quint64 id, int failure, const std::string& settingsKey)
 {
     // A mail refused before it was queued leaves the queue as it is.
@@ -395,16 +416,12 @@ void CEmailManager::Finish(QWidget* parent, quint64 id, int failure, const std::
         emit SignalQueueChanged();
     }
     // Every alarm may send a mail: the same failure with the same settings is
-    // told once, not once per alarm (each stays in the log). Mail that is not
-    // set up is told once in the manager's life, the client's run, whatever
-    // came between: the operator cannot set it up while the client runs.
+    // told once, not once per alarm (each stays in the log).
     const std::string told = std::to_string(failure) + '|' + settingsKey;
     const char* notice = NoticeOf(failure);
-    const bool toldBefore = failure == kNoSettings ? m_bNoSettingsTold : told == m_strLastTold;
-    if (notice && !toldBefore)
+    if (notice && told != m_strLastTold)
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
             tr(notice), parent);
-    m_bNoSettingsTold = m_bNoSettingsTold || failure == kNoSettings;
     m_strLastTold = notice ? told : std::string();
     emit SignalEmailFinished(failure);
 }

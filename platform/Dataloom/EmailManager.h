@@ -84,9 +84,10 @@ public:
     // send type and operation type go with the mail into the log. A failure
     // is told at the lower right of parent's screen (also listed among the
     // events) unless it repeats the last failure told with the same settings,
-    // and logged in one line that holds no password. A mail without a server
-    // or recipient is told once in the manager's life. Such a mail, and one
-    // beyond kMostQueued, is never queued.
+    // and logged in one line that holds no password. Mail without a server or
+    // recipient is told and logged once while it stays so: again only after a
+    // mail was made with both. Such a mail, and one beyond kMostQueued, is
+    // never queued.
     void CreateEmail(QWidget* parent, const QString& subject, const QString& body, const QStringList& attachments,
                      int sendType, int operationType);
 
@@ -106,6 +107,7 @@ private:
     struct Mail;
     class CWorker;
 
+    void RefuseNotSetUp(const Mail& mail, QWidget* parent);
     void Finish(QWidget* parent, quint64 id, int failure, const std::string& settingsKey);
     void MarkSending(quint64 id);
     QueuedMail* FindQueued(quint64 id);
@@ -114,9 +116,11 @@ private:
 
     const corvane::IEmailConfig* m_pEmailConfig = nullptr;
     std::unique_ptr<CWorker> m_pWorker;
-    // The failure last told with the settings it had; empty after a mail went.
+    // The failure last told with the settings it had; empty after a mail went
+    // or was refused for want of settings.
     std::string m_strLastTold;
-    bool m_bNoSettingsTold = false;
+    // Mail not set up was told, and no mail was made with settings since.
+    bool m_bNotSetUpTold = false;
     // Kept on the GUI thread; the worker's steps reach it as queued calls.
     std::vector<QueuedMail> m_vecQueue;
     quint64 m_nNextID = 1;

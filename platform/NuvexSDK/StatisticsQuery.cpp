@@ -94,6 +94,25 @@ tagNVX_TIME_EX SlotStart(std::uint8_t reportType, tagNVX_TIME_EX start, int slot
     return start;
 }
 
+// A slot that starts after the device's present moment; one whose date is no
+// date is not judged.
+bool StillToCome(const tagNVX_TIME_EX& slot, std::int64_t nowMs)
+{
+    const QDateTime start(QDate(slot.wYear, slot.byMonth, slot.byDay), QTime(slot.byHour, 0));
+    return start.isValid() && start.toMSecsSinceEpoch() > nowMs;
+}
+
+// The slots of the period that have begun by the device's clock: a device has
+// counted nothing yet for the hours, days or months still to come.
+int BegunSlotCount(std::uint8_t reportType, const tagNVX_TIME_EX& start)
+{
+    const std::int64_t nowMs = simsite::CSite::Instance()->Media().NowMs();
+    int slots = SlotCount(reportType, start);
+    while (slots > 0 && StillToCome(SlotStart(reportType, start, slots - 1), nowMs))
+        --slots;
+    return slots;
+}
+
 // The same device, channel and slot always count the same.
 std::uint32_t Seeded(const std::string& device, std::uint32_t channel, const tagNVX_TIME_EX& slot, std::uint32_t salt)
 {
@@ -127,7 +146,7 @@ std::deque<std::vector<std::uint8_t>> FaceCaptureRecords(const simsite::ChannelR
                                                          const tagNVX_FACECAPTURE_STATISTICS_COND& condition)
 {
     std::deque<std::vector<std::uint8_t>> records;
-    const int slots = SlotCount(condition.byReportType, condition.struStartTime);
+    const int slots = BegunSlotCount(condition.byReportType, condition.struStartTime);
     for (int i = 0; i < slots; ++i) {
         NVX_FACECAPTURE_STATISTICS record{};
         record.dwSize = sizeof record;
@@ -185,7 +204,7 @@ std::deque<std::vector<std::uint8_t>> HeatMapRecords(const simsite::ChannelRef& 
                                                      const tagNVX_HEATMAP_QUERY_COND& condition)
 {
     std::deque<std::vector<std::uint8_t>> records;
-    const int slots = SlotCount(condition.byReportType, condition.struStartTime);
+    const int slots = BegunSlotCount(condition.byReportType, condition.struStartTime);
     for (int i = 0; i < slots; ++i) {
         NVX_HEATMAP_RESULT record{};
         record.dwSize = sizeof record;
@@ -205,7 +224,7 @@ std::deque<std::vector<std::uint8_t>> PeopleCountingRecords(const simsite::Chann
                                                             const tagNVX_PDC_QUERY_COND& condition)
 {
     std::deque<std::vector<std::uint8_t>> records;
-    const int slots = SlotCount(condition.byReportType, condition.struStartTime);
+    const int slots = BegunSlotCount(condition.byReportType, condition.struStartTime);
     const std::uint32_t scale = condition.byReportType == NVX_REPORT_DAY ? 1 : 24;
     for (int i = 0; i < slots; ++i) {
         NVX_PDC_RESULT record{};

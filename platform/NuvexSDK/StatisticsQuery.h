@@ -7,7 +7,8 @@
 // the query with NVX_StartRemoteConfig (no callback), pull with
 // NVX_GetNextRemoteConfig, end with NVX_StopRemoteConfig. Records scripted
 // for "NVX_StartRemoteConfig" (CSite::ScriptRecords) are what the next query
-// answers instead of the device's counts.
+// answers instead of the device's counts. A device counts the slots that have
+// begun by the site's device clock (CSite::Media): none still to come.
 
 constexpr std::uint32_t NVX_GET_FACECAPTURE_STATISTICS = 3715;
 constexpr std::uint32_t NVX_GET_HEATMAP_RESULT = 5083;

@@ -307,6 +307,22 @@ bool CSQLite3Conn::IsKeyed() const
     return IsOpen() && m_bKeyed;
 }
 
+bool CSQLite3Conn::CanReopenForWriting() const
+{
+    if (!IsOpen() || m_bReadOnly)
+        return false;
+    DbMutexLock lock(m_pDb);
+    if (sqlite3_db_readonly(m_pDb, "main") != 1)
+        return false;
+    // Asked of the file system the connection opened its file through.
+    sqlite3_vfs* vfs = nullptr;
+    if (sqlite3_file_control(m_pDb, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) != SQLITE_OK || vfs == nullptr)
+        return false;
+    int writable = 0;
+    return vfs->xAccess(vfs, sqlite3_db_filename(m_pDb, "main"), SQLITE_ACCESS_READWRITE, &writable) == SQLITE_OK &&
+           writable != 0;
+}
+
 bool CSQLite3Conn::Execute(const std::string& sql)
 {
     return Execute(sql, CSQLite3Params());

@@ -66,6 +66,10 @@ public:
     bool IsOpen() const;
     // Whether a key was set when this connection was opened.
     bool IsKeyed() const;
+    // Whether the database, opened for writing, got its file for reading only
+    // (SQLite opens it so when the system refuses to let it be written) and
+    // the file can be written now: opened again, it would take writes.
+    bool CanReopenForWriting() const;
     // Closes the database, rolling back a transaction still open; nothing
     // when it is not open. Must not race with other calls, like Open.
     void Close();

@@ -80,6 +80,9 @@ const sqlite3_io_methods kFaultyMethods = {
 
 int OpenFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
+    // What SQLite's own file system does when a database file cannot be opened for writing.
+    if (g_fault.load() == FaultyDisk::Fault::ReadOnly && (flags & SQLITE_OPEN_MAIN_DB) != 0)
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = RealVfs()->xOpen(RealVfs(), name, Real(file), flags, outFlags);
     // SQLite closes a file whose methods are set, also after a failed open.
     file->pMethods = Real(file)->pMethods != nullptr ? &kFaultyMethods : nullptr;
@@ -100,6 +103,10 @@ sqlite3_vfs* FaultyVfs()
             return RealVfs()->xDelete(RealVfs(), name, syncDir);
         };
         faulty.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* result) {
+            if (flags == SQLITE_ACCESS_READWRITE && g_fault.load() == FaultyDisk::Fault::ReadOnly) {
+                *result = 0;
+                return SQLITE_OK;
+            }
             return RealVfs()->xAccess(RealVfs(), name, flags, result);
         };
         faulty.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {

@@ -24,6 +24,12 @@ public:
         WriteError,
         // Locks cannot be taken: a transaction cannot even begin.
         LockError,
+        // The system refuses to let a database file be written, as it does a
+        // file of another user or of a read-only mount, also to the superuser
+        // who may run the tests: a database opened meanwhile gets its file
+        // for reading only and keeps it so; asked, the disk says its files
+        // cannot be written. Files open before write as usual.
+        ReadOnly,
     };
 
     FaultyDisk();

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "logical/System/AlarmWindowConfig.h"
 #include "ui/AlarmEvent/AlarmEventAlarmListener.h"
 #include "ui/AlarmEvent/AlarmEventShared.h"
@@ -411,9 +412,14 @@ void CAlarmEvent::OnSupportDeviceTypeUpdated()
     m_pUi->m_pFerrantChBox->setVisible(controller && controller->IsSupportFerrant());
 }
 
-void CAlarmEvent::CentreOnPanelScreen(QWidget* window) const
+void CAlarmEvent::PlaceOverPanelWindow(QWidget* window)
 {
     window->move(CentredOrigin(screen()->geometry(), window->size()));
+    // A client window smaller than its screen would leave the window hanging
+    // off it; with no client window shown, the screen alone holds it.
+    const QWidget* shown = CorvaGUIToolkit::GetIndependentWindow(this);
+    CorvaGUIToolkit::KeepOverWindow(window, shown ? shown : this->window());
+    CorvaGUIToolkit::KeepOnScreen(window);
 }
 
 void CAlarmEvent::SetAlarmWindowLocation()
@@ -428,7 +434,7 @@ void CAlarmEvent::SetAlarmWindowLocation()
     CAlarmPreviewDlg* preview = PreviewDlg();
     if (!stored.intersects(area)) {
         preview->SetWndNormal();
-        CentreOnPanelScreen(preview);
+        PlaceOverPanelWindow(preview);
         return;
     }
     if (placement.bMaximized) {
@@ -441,7 +447,7 @@ void CAlarmEvent::SetAlarmWindowLocation()
     if (bFits)
         preview->move(placement.iX, placement.iY);
     else
-        CentreOnPanelScreen(preview);
+        PlaceOverPanelWindow(preview);
 }
 
 void CAlarmEvent::OnSaveAlarmWindowConfig(corvane::AlarmWindowStruct struAlarmWindow)

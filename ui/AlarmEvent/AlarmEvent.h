@@ -155,7 +155,9 @@ private:
     void StopLamp();
     void SetLampStyle(const char* styleSheet);
     void SetAlarmWindowLocation();
-    void CentreOnPanelScreen(QWidget* window) const;
+    // Centred on the screen that shows the panel, then moved over the window
+    // that shows it, as that window is now, where it sticks out of it.
+    void PlaceOverPanelWindow(QWidget* window);
     bool IsInTab() const { return m_iTabState != 0; }
 
     // AlarmEventList.cpp

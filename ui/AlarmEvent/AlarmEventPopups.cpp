@@ -212,9 +212,11 @@ AlarmForHelpPreviewDlg* CAlarmEvent::OpenHelpWindow(bool bHelpCall)
     }
     RestoreMinimizedMainWindow();
     if (!window->isVisible()) {
-        CentreOnPanelScreen(window);
-        window->show();
+        // Normal size first: a window closed while full screen is placed for
+        // the size it opens with.
         window->SetWndNormal();
+        PlaceOverPanelWindow(window);
+        window->show();
     }
     return window;
 }

@@ -437,10 +437,9 @@ bool CCorvaApplication::CheckDataDirectory()
     if (!m_pDataFolderNotice->CheckWritable())
         return false;
     m_pDataFolderNotice->Listen();
-    // What earlier clients made open to others before they kept their files private.
-    for (const char* made : {"File", "File/capture", "File/video", "log", "maintain", "WidgetLayout", "Setup.xml",
-                             "ClientRestore.xml"})
-        corvane::PrivateFiles::CloseToOthers(CorvaGUIToolkit::GetTargetPathFile(QLatin1String(made)));
+    // What earlier clients made open to others before they kept their files
+    // private: the keys, the profiles, the databases, the backups among them.
+    corvane::PrivateFiles::CloseTreeToOthers(CorvaGUIToolkit::GetTargetPath());
     return true;
 }
 

@@ -158,6 +158,8 @@ CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent)
         connect(controller, &CPublicClientController::SignalDoorControl, this, &CSystemMenu::OnDoorControl);
     connect(corvane::CDataBaseBackup::Instance(), &corvane::CDataBaseBackup::SignalInvalidBackupInfo, this,
             &CSystemMenu::OnAutoBackupPathInvalid);
+    // What the start-up's catch-up found before this menu was there.
+    corvane::CDataBaseBackup::Instance()->TellKeptProblems();
 }
 
 QWidget* CSystemMenu::ParentWindow() const

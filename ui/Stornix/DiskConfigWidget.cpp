@@ -195,7 +195,7 @@ void CDiskConfigWidget::ShowDeviceInfo_HDD()
         const int row = m_pHDDTreeView->AddBottomLevelItem();
         m_pHDDTreeView->SetCheckState(row, 0, false);
         const QString cells[] = {
-            QString::number(disk.number + 1), disk.drive, disk.capacity, disk.used, disk.free, disk.status, disk.type};
+            StornixDisks::NumberText(disk.number), disk.drive, disk.capacity, disk.used, disk.free, disk.status, disk.type};
         for (int column = 0; column < int(std::size(cells)); ++column)
             m_pHDDTreeView->SetText(row, column, cells[column]);
         QAbstractItemModel* model = m_pHDDTreeView->model();
@@ -258,7 +258,7 @@ void CDiskConfigWidget::FormatHDD()
 
 void CDiskConfigWidget::OnFormatProgress(int disk, int position)
 {
-    m_pLabelFormatHDDNo->setText(tr("Formatting HDD ") + QString::number(disk + 1));
+    m_pLabelFormatHDDNo->setText(tr("Formatting HDD ") + StornixDisks::NumberText(disk));
     m_pHDDProgressBar->setValue(position);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Stornix/DiskList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QCoreApplication>
 
@@ -19,6 +20,11 @@ QString Tr(const char* text)
 }
 
 }  // namespace
+
+QString NumberText(int disk)
+{
+    return QString::number(qint64(disk) + 1);
+}
 
 QString StatusText(std::uint32_t status)
 {
@@ -64,16 +70,16 @@ std::vector<int> ChosenDisks(const QStringList& numberTexts)
     std::vector<int> disks;
     for (const QString& text : numberTexts) {
         bool ok = false;
-        const int number = text.toInt(&ok);
-        if (ok && number > 0)
-            disks.push_back(number - 1);
+        const qint64 number = text.toLongLong(&ok);
+        if (ok && number > 0 && number - 1 <= std::numeric_limits<int>::max())
+            disks.push_back(int(number - 1));
     }
     return disks;
 }
 
 QString FailedDiskText(int disk)
 {
-    return Tr("Hard disk ") + QString::number(disk + 1) + QLatin1Char(' ');
+    return Tr("Hard disk ") + NumberText(disk) + QLatin1Char(' ');
 }
 
 QString FailureSummary(const QStringList& failedDisks)

@@ -25,12 +25,17 @@ struct DiskRow
 // One row per reported disk; a count past the record's 33 entries is logged and cut.
 std::vector<DiskRow> DiskRows(const NVX_HDCFG& record);
 
+// The disk number + 1, as the table's first column shows it; computed wider
+// than the recorder's number, whose largest value has no int successor.
+QString NumberText(int disk);
+
 // Empty for a code the recorder does not define.
 QString StatusText(std::uint32_t status);
 QString TypeText(std::uint8_t type);
 
 // The disk numbers (from 0) of the ticked rows' number texts, in table
-// order; a text that is not a positive number is skipped.
+// order; a text that is not a positive number, or one past any disk number,
+// is skipped.
 std::vector<int> ChosenDisks(const QStringList& numberTexts);
 
 // A failed disk's part of the summary, and the summary of them all.

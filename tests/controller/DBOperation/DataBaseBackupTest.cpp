@@ -255,6 +255,43 @@ TEST_F(DataBaseBackupTest, ABackupIsItsOwnersAlone)
         EXPECT_EQ(ArchiveMemberMode(ArchiveOfToday(), database), "-rw-------") << database;
 }
 
+// Earlier clients left the backup folder and their archives, each holding the
+// accounts, open to other users: the start closes them, whatever else the
+// operator keeps in the folder aside.
+TEST_F(DataBaseBackupTest, TheStartClosesTheBackupFolderAndItsArchivesToOthers)
+{
+    constexpr QFileDevice::Permissions kOpenFile = kOwnerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    constexpr QFileDevice::Permissions kOpenFolder =
+        kOpenFile | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const QString folder = Folder("backups");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, kOpenFolder));
+    const QStringList archives = {"Corvane_20240226.zip", "Corvane_20240227_incomplete.zip",
+                                  "Corvane_20240228.zip.part"};
+    const QStringList others = {"notes.txt", "Corvane_old.zip"};
+    for (const QString& name : archives + others) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setPermissions(kOpenFile));
+    }
+    m_store.m_params.lastBackup = m_now.toSecsSinceEpoch();
+    const LogCapture log;
+    m_backup.Init();
+
+    EXPECT_EQ(FileMode(folder), kOwnerOnlyFolder);
+    EXPECT_TRUE(log.Contains(folder.toStdString() + " was open to other users")) << log.Text();
+    for (const QString& name : archives) {
+        const QString path = QDir(folder).filePath(name);
+        EXPECT_EQ(FileMode(path), kOwnerReadWrite) << name.toStdString();
+        EXPECT_TRUE(log.Contains(path.toStdString() + " was open to other users")) << name.toStdString();
+    }
+    for (const QString& name : others)
+        EXPECT_EQ(FileMode(QDir(folder).filePath(name)), kOpenFile) << name.toStdString();
+    QStringList all = archives + others;
+    all.sort();
+    EXPECT_EQ(Backups(), all) << "no backup was due";
+}
+
 // A second backup on a day replaces that day's archive; those of other days,
 // and the folders of earlier clients' backups, stay.
 TEST_F(DataBaseBackupTest, ABackupReplacesOnlyTheArchiveOfItsDay)
@@ -457,6 +494,34 @@ TEST_F(DataBaseBackupTest, ABackupThatCannotBeWrittenIsReportedAndNotRecorded)
         EXPECT_EQ(0, m_store.m_nStores);
     }
     EXPECT_FALSE(QDir("C:").exists()) << "nothing is made beside the working directory";
+}
+
+// The start-up's catch-up runs before the System menu listens: what it
+// finds is kept, told once the menu asks, and only once.
+TEST_F(DataBaseBackupTest, AProblemFoundWhileNoOneListensIsToldWhenAReceiverAsks)
+{
+    // Off, so that no tick of the started timer backs up or tests the folder.
+    m_store.m_params = {false, 0, "", Folder("none/backups").toStdString(), m_now.toSecsSinceEpoch() - 8 * 24 * 3600};
+    m_backup.Init();
+    AutoBackupParams params = m_store.m_params;
+    m_backup.BackupDateBase(params);  // the same problem again
+
+    QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, reports.count()) << "not before it is asked for";
+    m_backup.TellKeptProblems();
+    EXPECT_EQ(0, reports.count()) << "not inside the asking receiver's constructor";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1, reports.count()) << "the same problem once";
+    EXPECT_EQ(std::string(kExportFailed) + kInvalid, reports[0][0].toString().toStdString());
+
+    m_backup.TellKeptProblems();
+    m_backup.BackupDateBase(params);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, reports.count()) << "told as it happens while someone listens, and not kept";
+    m_backup.TellKeptProblems();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, reports.count());
 }
 
 TEST_F(DataBaseBackupTest, InitStartsOnceAndUninitStops)

@@ -15,6 +15,7 @@
 #include "support/DataDirTest.h"
 #include "support/FaultyDisk.h"
 #include "support/FileMode.h"
+#include "support/HeardWrites.h"
 #include "support/LogCapture.h"
 
 namespace base_db_conn_test {
@@ -23,6 +24,7 @@ using corvane::CBaseDBConn;
 using corvane::CSetAsideDatabases;
 using corvane::test::FaultyDisk;
 using corvane::test::FileMode;
+using corvane::test::HeardWrites;
 using corvane::test::kOwnerReadWrite;
 
 class BaseDBConnTest : public corvane::test::DataDirTest
@@ -275,11 +277,8 @@ TEST_F(BaseDBConnTest, FailedCommitReachesTheCallerAndRollsBackWhole)
 TEST_F(BaseDBConnTest, AConnectionWithAWriterTellsWhenTheDiskTakesNoneOfItsWritesAndWhenItTakesThemAgain)
 {
     using Foundry::CDataFolderWrites;
-    CDataFolderWrites::Tell(CDataFolderWrites::Writer::SystemDatabase, true);
-    std::vector<std::string> heard;
-    CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
-        heard.push_back(writable ? "goes on" : "stopped: " + reason);
-    });
+    const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+    const std::vector<std::string>& heard = watch.Lines();
     FaultyDisk disk;
     CBaseDBConn untold("Local");
     CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
@@ -315,7 +314,92 @@ TEST_F(BaseDBConnTest, AConnectionWithAWriterTellsWhenTheDiskTakesNoneOfItsWrite
     EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (5)"));
     EXPECT_EQ(heard, (std::vector<std::string>{"stopped: database or disk is full", "goes on",
                                                "stopped: disk I/O error", "goes on"}));
-    CDataFolderWrites::SetListener(nullptr);
+}
+
+// A transaction whose writes the disk did not take is not committed as
+// written: its Commit gives false with the disk's reason, nothing of it
+// stays, and the watch hears "goes on" only once a write really goes in.
+TEST_F(BaseDBConnTest, ATransactionWithAWriteTheDiskDidNotTakeFailsWholeAndIsNotToldAsWritten)
+{
+    using Foundry::CDataFolderWrites;
+    const struct
+    {
+        const char* name;
+        FaultyDisk::Fault fault;
+        const char* reason;  // SQLite's
+    } cases[] = {
+        {"the file is opened for reading only", FaultyDisk::Fault::ReadOnly, "attempt to write a readonly database"},
+        {"the disk is full", FaultyDisk::Fault::Full, "database or disk is full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(DataDir() + "Entity");
+        FaultyDisk disk;
+        CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+        ASSERT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+        disk.Set(c.fault);
+        conn.Reopen();
+        const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+        const std::vector<std::string>& heard = watch.Lines();
+        corvane::test::LogCapture log;
+
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+        EXPECT_FALSE(conn.Execute("UPDATE Sample SET ID = 3"));
+        EXPECT_FALSE(conn.Commit());
+        EXPECT_EQ(CBaseDBConn::LastDiskFailure(), c.reason) << "the commit's reason";
+        EXPECT_TRUE(log.Contains("ERROR Vexl A transaction on database Entity did not reach it whole.")) << log.Text();
+        EXPECT_EQ(heard, std::vector<std::string>{std::string("stopped: ") + c.reason});
+        EXPECT_EQ(CountRows(conn, "Sample"), 1);
+
+        disk.Set(FaultyDisk::Fault::None);
+        conn.Reopen();
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (4)"));
+        EXPECT_TRUE(conn.Commit());
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string("stopped: ") + c.reason, "goes on"}));
+        EXPECT_EQ(CountRows(conn, "Sample"), 2);
+    }
+}
+
+// A database file the system gave for reading only when it was opened (one
+// of another user, a read-only mount) is opened anew by the first write, on
+// its own or in a transaction, once the file can be written: no restart is
+// needed. While it cannot, the writes fail without opening it again.
+TEST_F(BaseDBConnTest, AConnectionGivenItsFileForReadingOnlyWritesOnceTheFileCanBeWritten)
+{
+    using Foundry::CDataFolderWrites;
+    const char reopened[] = "INFO Vexl Database Entity can be written again; it is opened anew for writing.";
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "on its own");
+        QFile::remove(DataDir() + "Entity");
+        FaultyDisk disk;
+        CBaseDBConn conn("Entity", CDataFolderWrites::Writer::SystemDatabase);
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+        disk.Set(FaultyDisk::Fault::ReadOnly);
+        conn.Reopen();
+        const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+        const std::vector<std::string>& heard = watch.Lines();
+        corvane::test::LogCapture log;
+
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+        EXPECT_FALSE(log.Contains(reopened)) << "not while the file cannot be written";
+
+        disk.Set(FaultyDisk::Fault::None);
+        if (inTransaction) {
+            ASSERT_TRUE(conn.Begin());
+        }
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (3)"));
+        if (inTransaction) {
+            EXPECT_TRUE(conn.Commit());
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{"stopped: attempt to write a readonly database", "goes on"}));
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (4)"));
+        EXPECT_EQ(CountRows(conn, "Sample"), 2);
+        EXPECT_EQ(Occurrences(log.Text(), reopened), 1) << log.Text();
+    }
 }
 
 TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)

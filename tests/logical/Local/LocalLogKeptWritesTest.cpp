@@ -14,6 +14,7 @@
 #include "logical/System/DatabaseSession/UserSession.h"
 #include "logical/System/User.h"
 #include "support/FaultyDisk.h"
+#include "support/HeardWrites.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -22,6 +23,7 @@ namespace local_log_kept_writes_test {
 const char kKeptLine[] = "kept to be written again.";
 const char kDroppedLine[] = "the oldest of them is dropped";
 constexpr unsigned kNoPulse = 0xFFFFFFFF;
+using Writer = Foundry::CDataFolderWrites::Writer;
 
 int Occurrences(const std::string& text, const std::string& part)
 {
@@ -87,6 +89,14 @@ protected:
         return seconds;
     }
 
+    // The login count the System database holds for its one user; -1 without one.
+    static std::int32_t StoredLoginTimes()
+    {
+        std::vector<UserInfo> users;
+        UserSession::Query(users);
+        return users.empty() ? -1 : users[0].LoginTimes;
+    }
+
     std::unique_ptr<FaultyDisk> m_disk;
 };
 
@@ -127,16 +137,12 @@ TEST_F(LocalLogKeptWritesTest, WritesTheDatabaseCannotTakeAreWrittenLaterInTheir
 // batches.
 TEST_F(LocalLogKeptWritesTest, TheDataDirectoryHearsWhenTheDiskTakesNoLogWritesAndWhenItTakesThemAgain)
 {
-    // What a store of another test lost as it went left the watch told of a fault.
-    Foundry::CDataFolderWrites::Tell(Foundry::CDataFolderWrites::Writer::LocalDatabase, true);
-    std::vector<std::string> heard;
-    Foundry::CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
-        heard.push_back(writable ? "goes on" : "stopped: " + reason);
-    });
     for (const auto& fault : kFaults) {
         for (const int writes : {5, 30}) {
             SCOPED_TRACE(std::string(fault.name) + ", " + std::to_string(writes) + " writes");
-            heard.clear();
+            // What a store of another test lost as it went left the watch told of a fault.
+            const HeardWrites watch({Writer::LocalDatabase});
+            const std::vector<std::string>& heard = watch.Lines();
             CLocalLog store;
             SetFault(fault.fault);
             WriteSystemLogs(store, 0, writes);
@@ -150,7 +156,6 @@ TEST_F(LocalLogKeptWritesTest, TheDataDirectoryHearsWhenTheDiskTakesNoLogWritesA
             EXPECT_EQ(heard, (std::vector<std::string>{std::string("stopped: ") + fault.reason, "goes on"}));
         }
     }
-    Foundry::CDataFolderWrites::SetListener(nullptr);
 }
 
 TEST_F(LocalLogKeptWritesTest, ABatchThatDoesNotCommitIsWrittenAgainWhole)
@@ -282,20 +287,10 @@ TEST_F(LocalLogKeptWritesTest, WritesStillKeptWhenTheStoreGoesAreTriedOnceMore)
 // data directory's watch hears the System database stop and go on.
 TEST_F(LocalLogKeptWritesTest, LoginCountsTheSystemDatabaseCannotTakeAreWrittenOnceThereIsRoom)
 {
-    using Writer = Foundry::CDataFolderWrites::Writer;
-    Foundry::CDataFolderWrites::Tell(Writer::LocalDatabase, true);
-    Foundry::CDataFolderWrites::Tell(Writer::SystemDatabase, true);
-    std::vector<std::string> heard;
-    Foundry::CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
-        heard.push_back(writable ? "goes on" : "stopped: " + reason);
-    });
+    const HeardWrites watch({Writer::LocalDatabase, Writer::SystemDatabase});
+    const std::vector<std::string>& heard = watch.Lines();
     Foundry::CSingleton<CSystemDBConn>::Instance()->Reopen();  // through the faulty disk
     UserSession::Insert(UserInfo(1, "alice", "digest", UserRole::Operator, 4, -1));
-    const auto storedLoginTimes = [] {
-        std::vector<UserInfo> users;
-        UserSession::Query(users);
-        return users.empty() ? -1 : users[0].LoginTimes;
-    };
     CUser user(1, "alice", "digest", UserRole::Operator, 4, -1);
     CLocalLog store;
     LogCapture log;
@@ -303,7 +298,7 @@ TEST_F(LocalLogKeptWritesTest, LoginCountsTheSystemDatabaseCannotTakeAreWrittenO
     SetFault(FaultyDisk::Fault::Full);
     user.UpdateLoginInfo();
     user.UpdateLoginInfo();
-    EXPECT_EQ(storedLoginTimes(), 4);
+    EXPECT_EQ(StoredLoginTimes(), 4);
     EXPECT_EQ(heard, std::vector<std::string>{"stopped: database or disk is full"});
     EXPECT_TRUE(log.Contains("The System database takes no writes for now; they are kept to be written again."))
         << log.Text();
@@ -311,10 +306,39 @@ TEST_F(LocalLogKeptWritesTest, LoginCountsTheSystemDatabaseCannotTakeAreWrittenO
     SetFault(FaultyDisk::Fault::None);
     WriteSystemLogs(store, 0, 1);
     RunQueuedWrites();
-    EXPECT_EQ(storedLoginTimes(), 6) << "both logins, the later last";
+    EXPECT_EQ(StoredLoginTimes(), 6) << "both logins, the later last";
     EXPECT_EQ(heard, (std::vector<std::string>{"stopped: database or disk is full", "goes on"}));
     EXPECT_TRUE(log.Contains("The System database writes kept back are written now.")) << log.Text();
-    Foundry::CDataFolderWrites::SetListener(nullptr);
+}
+
+// A System database given for reading only at the start (a file of another
+// user) that its user is given later takes the logins kept meanwhile with
+// the next retry, without a restart; the watch hears it go on only then.
+TEST_F(LocalLogKeptWritesTest, LoginCountsKeptWhileTheSystemDatabaseIsReadOnlyAreWrittenOnceItCanBeWritten)
+{
+    const HeardWrites watch({Writer::LocalDatabase, Writer::SystemDatabase});
+    const std::vector<std::string>& heard = watch.Lines();
+    UserSession::Insert(UserInfo(1, "alice", "digest", UserRole::Operator, 4, -1));
+    SetFault(FaultyDisk::Fault::ReadOnly);
+    Foundry::CSingleton<CSystemDBConn>::Instance()->Reopen();  // for reading only
+    CUser user(1, "alice", "digest", UserRole::Operator, 4, -1);
+    CLocalLog store;
+    LogCapture log;
+
+    user.UpdateLoginInfo();
+    WriteSystemLogs(store, 0, 1);
+    RunQueuedWrites();
+    EXPECT_EQ(StoredLoginTimes(), 4);
+    EXPECT_EQ(heard, std::vector<std::string>{"stopped: attempt to write a readonly database"});
+    EXPECT_TRUE(log.Contains("The System database takes no writes for now; they are kept to be written again."))
+        << log.Text();
+
+    SetFault(FaultyDisk::Fault::None);  // the file is the client user's now
+    WriteSystemLogs(store, 1, 1);
+    RunQueuedWrites();
+    EXPECT_EQ(StoredLoginTimes(), 5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stopped: attempt to write a readonly database", "goes on"}));
+    EXPECT_TRUE(log.Contains("The System database writes kept back are written now.")) << log.Text();
 }
 
 }  // namespace local_log_kept_writes_test

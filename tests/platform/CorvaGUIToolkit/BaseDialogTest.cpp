@@ -108,4 +108,36 @@ TEST(BaseDialogTest, DraggingTheTitleBarBelowTheScreenKeepsItAndTheCloseButtonIn
     EXPECT_TRUE(screen.contains(close));
 }
 
+// A dialog made once and shown again, as the menus keep their tools, over a
+// window that shrank in between, as View's sizes shrink the main window.
+TEST(BaseDialogTest, AReshownDialogIsCentredOnItsWindowAsThatWindowIsNow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(QRect(screen.topLeft() + QPoint(40, 30), QSize(700, 520)));
+    window.show();
+    CorvaGUIToolkit::CBaseDialog dialog(&window);
+    dialog.resize(300, 200);
+    const QSize sizes[] = {{700, 520}, {700, 520}, {420, 300}, {320, 210}};
+    for (const QSize& size : sizes) {
+        window.resize(size);
+        dialog.show();
+        const QString at = QStringLiteral("over a window of %1 x %2").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(window.frameGeometry().contains(dialog.frameGeometry())) << at.toStdString();
+        EXPECT_LE((dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 1)
+            << at.toStdString();
+        dialog.hide();
+    }
+
+    // A place its caller (or the operator's drag) gave it is the dialog's own.
+    const QPoint placed = screen.topLeft() + QPoint(5, 8);
+    dialog.move(placed);
+    for (int showing = 0; showing < 2; ++showing) {
+        window.resize(700 - 100 * showing, 520);
+        dialog.show();
+        EXPECT_EQ(dialog.pos(), placed) << "showing " << showing;
+        dialog.hide();
+    }
+}
+
 }  // namespace base_dialog_test

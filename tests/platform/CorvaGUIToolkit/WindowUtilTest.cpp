@@ -120,6 +120,43 @@ TEST(WindowUtilTest, CentringOnAnAreaSmallerThanTheWindowKeepsItsTitleBarOnTheAr
     EXPECT_EQ(CorvaGUIToolkit::CentredTopLeft(kSmallScreen, QSize(1024, 768)), QPoint(-12, -69));
 }
 
+TEST(WindowUtilTest, AWindowIsKeptOverTheWindowItOpensOverWhereItFitsThere)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect over(screen.topLeft() + QPoint(100, 50), QSize(400, 300));
+    const struct
+    {
+        const char* name;
+        QRect placed;
+        QRect kept;
+    } cases[] = {
+        {"over it already: unchanged", QRect(over.topLeft() + QPoint(20, 10), QSize(200, 150)),
+         QRect(over.topLeft() + QPoint(20, 10), QSize(200, 150))},
+        {"past its right edge: back no further than the edge",
+         QRect(over.topLeft() + QPoint(350, 10), QSize(200, 150)),
+         QRect(over.topLeft() + QPoint(200, 10), QSize(200, 150))},
+        {"above and left of it", QRect(over.topLeft() - QPoint(60, 40), QSize(200, 150)), QRect(over.topLeft(), QSize(200, 150))},
+        {"its very size, elsewhere", QRect(screen.topLeft(), over.size()), over},
+        {"wider than it: left where it is across, kept over it down",
+         QRect(screen.left() + 10, over.bottom() - 20, 500, 150), QRect(screen.left() + 10, over.bottom() - 149, 500, 150)},
+    };
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(over);
+    window.show();
+    for (const auto& c : cases) {
+        QWidget placed;
+        placed.setGeometry(c.placed);
+        CorvaGUIToolkit::KeepOverWindow(&placed, &window);
+        EXPECT_EQ(placed.geometry(), c.kept) << c.name;
+    }
+    QWidget alone;
+    alone.setGeometry(QRect(screen.topLeft(), QSize(200, 150)));
+    window.hide();
+    CorvaGUIToolkit::KeepOverWindow(&alone, &window);
+    CorvaGUIToolkit::KeepOverWindow(&alone, nullptr);
+    EXPECT_EQ(alone.geometry(), QRect(screen.topLeft(), QSize(200, 150))) << "nothing shown to lie over";
+}
+
 TEST(WindowUtilTest, ADraggedWindowKeepsItsWholeTitleBarOnTheArea)
 {
     // A 300 x 200 window whose 30-pixel title bar starts 2 pixels below its frame's top.

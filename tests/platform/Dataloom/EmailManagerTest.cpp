@@ -215,10 +215,11 @@ TEST_F(EmailManagerTest, AMailNotSentIsToldAndLoggedInOneLineWithoutThePassword)
     const Case cases[] = {
         {"no server", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, CEmailManager::kNoSettings,
          "The e-mail was not sent: no e-mail server or recipient is set."},
-        // Mail not set up is told once in the run.
-        {"no recipient", [](corvane::EmailParamStruct& p) { p.EmailTo = " ; "; }, CEmailManager::kNoSettings, nullptr},
         {"nothing listening", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); },
          CEmailManager::kUnreachable, "The e-mail was not sent: the e-mail server cannot be reached."},
+        // Told again: the mail before had a server and recipient.
+        {"no recipient", [](corvane::EmailParamStruct& p) { p.EmailTo = " ; "; }, CEmailManager::kNoSettings,
+         "The e-mail was not sent: no e-mail server or recipient is set."},
         {"wrong password", [](corvane::EmailParamStruct& p) { p.SMTPPassword = "wrong-Pa55"; },
          CEmailManager::kLoginRefused, "The e-mail was not sent: the e-mail server refused the user name or password."},
         {"recipient refused", [](corvane::EmailParamStruct& p) { p.EmailTo = "refused@example.org"; },
@@ -247,9 +248,9 @@ TEST_F(EmailManagerTest, AMailNotSentIsToldAndLoggedInOneLineWithoutThePassword)
 }
 
 // The alarms of a whole run may each send a mail: mail that is not set up is
-// told once, even after other failures and a mail that went; any other
-// failure is told again once a mail went between.
-TEST_F(EmailManagerTest, MailNotSetUpIsToldOnceInTheRunWhateverCameBetween)
+// told again once a mail with a server and recipient came between, sent or
+// not; any other failure is told again once a mail went between.
+TEST_F(EmailManagerTest, MailNotSetUpIsToldAgainOnceAMailWithSettingsCameBetween)
 {
     const corvane::EmailParamStruct working = m_config.param;
     const QString notSetUp = QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.");
@@ -275,7 +276,7 @@ TEST_F(EmailManagerTest, MailNotSetUpIsToldOnceInTheRunWhateverCameBetween)
         mail.settings(m_config.param);
         EXPECT_EQ(Send(QStringLiteral("Alarm"), QStringLiteral("body")), mail.failure) << mail.what;
     }
-    EXPECT_EQ(Notices()->GetEventList(), (QStringList{notSetUp, unreachable, unreachable}));
+    EXPECT_EQ(Notices()->GetEventList(), (QStringList{notSetUp, unreachable, notSetUp, notSetUp, unreachable}));
 }
 
 // Needs no server: nothing is sent.
@@ -295,6 +296,51 @@ TEST(EmailManagerWithoutSettingsTest, WithoutSettingsToReadEveryMailFailsAtOnceW
     EXPECT_TRUE(manager.GetQueue().empty());
     EXPECT_EQ(notices->GetEventList(),
               QStringList{QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.")});
+    notices->CloseAllNotices();
+    notices->ClearEventList();
+}
+
+int Occurrences(const std::string& text, const std::string& what)
+{
+    int count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// Needs no server: the one mail with settings goes to a port nobody listens on.
+// Every alarm may ask for a mail: while mail is not set up, that is logged and
+// told once however many alarms ask, and again once it was set up between.
+TEST(EmailManagerWithoutSettingsTest, MailNotSetUpIsLoggedAndToldOnceUntilItWasSetUp)
+{
+    corvane::test::CEmailConfigStub config;
+    CEmailManager manager;
+    manager.SetEmailConfig(&config);
+    Dataloom::CInformationMgr* notices = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+    notices->ClearEventList();
+    const corvane::test::LogCapture log;
+    const auto send = [&manager](int mails) {
+        QSignalSpy finished(&manager, &CEmailManager::SignalEmailFinished);
+        for (int alarm = 0; alarm < mails; ++alarm)
+            manager.CreateEmail(nullptr, QStringLiteral("Alarm"), QStringLiteral("body"), {}, 0, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == mails; }, kGenerousMs));
+    };
+    const std::string logged = "operation type 1) not sent: no e-mail server or recipient is set";
+
+    send(40);
+    EXPECT_EQ(Occurrences(log.Text(), logged), 1) << log.Text();
+    config.param.SMTPAddress = "127.0.0.1";
+    config.param.SMTPPort = ClosedPort();
+    config.param.EmailTo = "ops@example.org";
+    send(1);
+    config.param.EmailTo.clear();
+    send(40);
+
+    EXPECT_EQ(Occurrences(log.Text(), logged), 2) << log.Text();
+    const QString notSetUp = QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.");
+    EXPECT_EQ(notices->GetEventList(),
+              (QStringList{notSetUp, QStringLiteral("The e-mail was not sent: the e-mail server cannot be reached."),
+                           notSetUp}));
     notices->CloseAllNotices();
     notices->ClearEventList();
 }

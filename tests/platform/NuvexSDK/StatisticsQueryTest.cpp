@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -65,7 +70,15 @@ protected:
     void SetUp() override
     {
         Site()->Reset();
+        // Every period the tests ask for is past, whatever the date.
+        SetNow(QDateTime(QDate(2040, 1, 1), QTime(0, 0)));
         ASSERT_TRUE(Site()->AddDevice(kLogin, DeviceInfo{kGuid, "Smart Camera", "10.0.0.21", 8000, 2}));
+    }
+
+    static void SetNow(const QDateTime& now)
+    {
+        const std::int64_t nowMs = now.toMSecsSinceEpoch();
+        Site()->Media().SetClock([nowMs] { return nowMs; });
     }
     void TearDown() override { Site()->Reset(); }
 
@@ -215,6 +228,40 @@ TEST_F(StatisticsQueryTest, EachPeriodHasItsSlotsForBothQueries)
         EXPECT_EQ(c.slotCount,
                   (Query<NVX_PDC_RESULT>(NVX_GET_PDC_RESULT, CountCondition(c.reportType, c.start)).size()));
     }
+}
+
+// A device has counted nothing yet for the hours, days or months to come.
+TEST_F(StatisticsQueryTest, NoSlotStillToComeIsCounted)
+{
+    SetNow(QDateTime(QDate(2026, 3, 9), QTime(10, 30)));
+    struct Case
+    {
+        const char* what;
+        std::uint8_t reportType;
+        tagNVX_TIME_EX start;
+        std::size_t slotCount;
+    };
+    const Case cases[] = {
+        {"today: up to the hour begun", NVX_REPORT_DAY, Day(2026, 3, 9), 11},
+        {"yesterday: every hour", NVX_REPORT_DAY, Day(2026, 3, 8), 24},
+        {"tomorrow: none", NVX_REPORT_DAY, Day(2026, 3, 10), 0},
+        {"this week: up to today", NVX_REPORT_WEEK, Day(2026, 3, 5), 5},
+        {"this month: up to today", NVX_REPORT_MONTH, Day(2026, 3, 1), 9},
+        {"this year: up to this month", NVX_REPORT_YEAR, Day(2026, 1, 1), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto faces =
+            Query<NVX_FACECAPTURE_STATISTICS>(NVX_GET_FACECAPTURE_STATISTICS, FaceCondition(c.reportType, c.start));
+        const auto counts = Query<NVX_PDC_RESULT>(NVX_GET_PDC_RESULT, CountCondition(c.reportType, c.start));
+        const auto heat = Query<NVX_HEATMAP_RESULT>(NVX_GET_HEATMAP_RESULT, HeatCondition(c.reportType, c.start));
+        EXPECT_EQ(c.slotCount, faces.size());
+        EXPECT_EQ(c.slotCount, counts.size());
+        EXPECT_EQ(c.slotCount, heat.size());
+    }
+    const auto today = Query<NVX_PDC_RESULT>(NVX_GET_PDC_RESULT, CountCondition(NVX_REPORT_DAY, Day(2026, 3, 9)));
+    ASSERT_FALSE(today.empty());
+    EXPECT_EQ(10, today.back().struStartTime.byHour) << "the hour under way counts";
 }
 
 TEST_F(StatisticsQueryTest, ADayOfPeopleCountingIsOneSeededRecordAnHour)

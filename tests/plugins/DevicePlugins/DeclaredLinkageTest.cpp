@@ -118,7 +118,8 @@ TEST(DeclaredLinkageFileTest, AWrongLinkageIsLoggedAndRefusesTheFile)
 }
 
 // Every alarm of a camera or alarm input that the demo site raises comes
-// with sound, e-mail, pop-up preview and a camera to show.
+// with sound, pop-up preview and a camera to show, but asks for no e-mail: the
+// demo has no mail server, so each would only be refused.
 TEST(DeclaredLinkageFileTest, TheDemoSitesScheduledAlarmsCarryTheirLinkage)
 {
     simsite::CSite site;
@@ -139,7 +140,8 @@ TEST(DeclaredLinkageFileTest, TheDemoSitesScheduledAlarmsCarryTheirLinkage)
         ASSERT_FALSE(element->linkage.empty());
         const simsite::LinkageInfo& linkage = element->linkage.front();
         EXPECT_EQ(linkage.eventType, motion ? 11 : 0);
-        EXPECT_TRUE(linkage.sound && linkage.email && linkage.preview);
+        EXPECT_TRUE(linkage.sound && linkage.preview);
+        EXPECT_FALSE(linkage.email);
         EXPECT_GT(linkage.linkCameraID, 0);
         ++checked;
     }

@@ -22,6 +22,7 @@
 #include "logical/System/AlarmWindowConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "support/LogCapture.h"
+#include "support/ReshownWindow.h"
 #include "support/WindowSystemClick.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
@@ -393,6 +394,40 @@ TEST_F(AlarmEventPopupsTest, AModalDialogOpenElsewhereLeavesTheCallWindowItsClic
     ASSERT_NE(maxNormal, nullptr);
     EXPECT_TRUE(ClickTakes(*maxNormal));
     delete window;
+}
+
+// The help-call window, fixed at a size larger than the tests' screen, is
+// placed as AlarmInfo is.
+TEST_F(AlarmEventPopupsTest, TheWindowsItOpensByItselfLieOverTheClientWindowAsItIsNow)
+{
+    // The panel in a frameless main window, as the client holds it.
+    QWidget client(nullptr, Qt::FramelessWindowHint);
+    Panel().setParent(&client);
+    CMultiAuthSite site;
+    unsigned int alarm = 0;
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {"AlarmInfo",
+         [this, &alarm] {
+             Raise(kMotion, ++alarm, CAlarmInfoEvent::AlarmStart, 101, false);
+             emit Model().SignalAutoPreview(
+                 Model().index(0, Corvane::AlarmColumnPreview).data(Corvane::AlarmRoleIndex).toUInt());
+         },
+         [this] { return &PreviewDlg(); }},
+        {"the door window",
+         [this, &alarm] {
+             emit Model().SignalMultiAuthenOpenDoor(CMultiAuthSite::kDeviceGuid, CMultiAuthSite::DoorGuid(1),
+                                                    CMultiAuthSite::kNow - 4 - int(++alarm % 4));
+         },
+         [this] { return Panel().findChild<Corvane::CMultiAuthRemoteController*>(); }},
+    };
+    for (const auto& c : cases)
+        ExpectShownOverTheMainWindowAsItIsNow(client, c.open, c.window, c.name);
+    Panel().setParent(nullptr);
 }
 
 TEST_F(AlarmEventPopupsTest, TheEndOfAHelpCallWithoutItsWindowOpensNothing)

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -23,6 +24,7 @@
 #include "support/BuildPaths.h"
 #include "support/DamagedDatabase.h"
 #include "support/DeepXml.h"
+#include "support/EarlierDatabase.h"
 #include "support/FileMode.h"
 #include "support/SanitizerSlowdown.h"
 
@@ -411,14 +413,54 @@ TEST_F(CorvaApplicationRunTest, WhatTheClientMakesInAnExistingDataDirectoryIsIts
         EXPECT_FALSE(corvane::test::FileMode(path) & kOthers) << path.toStdString();
     }
 
-    // As an earlier client left them: the next start closes them to others.
+    // As an earlier client left them: the keys, the identification, the
+    // default backup folder with an archive, a picture, and a backup folder
+    // chosen outside the data directory. The next start closes every one of
+    // them to others, and says which; what a link outside names stays.
     const QFileDevice::Permissions open = kOthers & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther);
-    for (const char* made : {"File", "File/capture", "log", "WidgetLayout", "Setup.xml", "ClientRestore.xml"})
-        ASSERT_TRUE(QFile::setPermissions(data.filePath(made), corvane::test::FileMode(data.filePath(made)) | open));
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QDir outside(elsewhere.path());
+    ASSERT_TRUE(outside.mkdir(QStringLiteral("backups")));
+    for (const QString& made : {data.filePath("Identify.dat"), data.filePath("Backup/Corvane_20240101.zip"),
+                                data.filePath("File/capture/door.jpg"), outside.filePath("backups/Corvane_20240102.zip"),
+                                outside.filePath("notes.txt")}) {
+        QFile file(made);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << made.toStdString();
+    }
+    ASSERT_TRUE(QFile::link(outside.filePath("notes.txt"), data.filePath("notes.link")));
+    const QStringList earlier = {data.filePath("File"),
+                                 data.filePath("File/capture"),
+                                 data.filePath("File/capture/door.jpg"),
+                                 data.filePath("log"),
+                                 data.filePath("WidgetLayout"),
+                                 data.filePath("Setup.xml"),
+                                 data.filePath("ClientRestore.xml"),
+                                 data.filePath("DESetup.xml"),
+                                 data.filePath("Identify.dat"),
+                                 data.filePath("Backup"),
+                                 data.filePath("Backup/Corvane_20240101.zip"),
+                                 data.filePath("System"),
+                                 outside.filePath("backups"),
+                                 outside.filePath("backups/Corvane_20240102.zip")};
+    for (const QString& made : earlier)
+        ASSERT_TRUE(QFile::setPermissions(made, corvane::test::FileMode(made) | open)) << made.toStdString();
+    ASSERT_TRUE(QFile::setPermissions(outside.filePath("notes.txt"), corvane::test::kOwnerReadWrite | open));
+    const std::string backupRow = "1|64|00:00:00|" + outside.filePath("backups").toStdString() + "|" +
+                                  std::to_string(QDateTime::currentSecsSinceEpoch());
+    ASSERT_TRUE(corvane::test::ExecSql(data.filePath("System"), "UPDATE ParamsConfig SET ParamsContent = '" +
+                                                                    backupRow + "' WHERE ParamsType = 0"));
     ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
     ASSERT_EQ(next.Run(), 0) << next.Log().toStdString();
-    for (const char* made : {"File", "File/capture", "log", "WidgetLayout", "Setup.xml", "ClientRestore.xml"})
-        EXPECT_FALSE(corvane::test::FileMode(data.filePath(made)) & kOthers) << made;
+    for (const QString& made : earlier) {
+        EXPECT_EQ(corvane::test::FileMode(made), QFileInfo(made).isDir()
+                                                     ? corvane::test::kOwnerReadWrite | QFileDevice::ExeOwner
+                                                     : corvane::test::kOwnerReadWrite)
+            << made.toStdString();
+        EXPECT_TRUE(next.Log().contains(made + " was open to other users; it is now private to its owner."))
+            << made.toStdString();
+    }
+    EXPECT_EQ(corvane::test::FileMode(outside.filePath("notes.txt")), corvane::test::kOwnerReadWrite | open);
 }
 
 TEST_F(CorvaApplicationRunTest, AClientThatCrashesLeavesItsVersionAndABacktraceInTheLogFolder)

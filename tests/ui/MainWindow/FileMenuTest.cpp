@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "CorvaGUIToolkit/DialogScript.h"
+#include "support/ReshownWindow.h"
 #include "ui/LocalLog/LoadLogFile.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
@@ -112,6 +113,20 @@ TEST_F(FileMenuTest, TheClipBrowserAndTheLogViewerStayOpenBesideTheWindow)
         EXPECT_TRUE(first->isVisible()) << c.entry;
     }
     EXPECT_TRUE(CDialogScript::Journal().empty()) << "nothing ran modally";
+}
+
+TEST_F(FileMenuTest, TheClipBrowserAndTheLogViewerOpenOverTheWindowAsItIsNow)
+{
+    const struct
+    {
+        const char* entry;
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {"Open Video File", [this] { return m_window.findChild<CVedioExplorer*>(); }},
+        {"Open Log File", [this] { return m_window.findChild<Corvane::LoadLogFile*>(); }},
+    };
+    for (const auto& c : cases)
+        ExpectShownOverTheMainWindowAsItIsNow(m_window, [&] { Action(c.entry)->trigger(); }, c.window, c.entry);
 }
 
 TEST_F(FileMenuTest, AutoRunRunsItsDialogOnTheWindow)

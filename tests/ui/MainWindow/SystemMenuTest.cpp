@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "SimulatedSite/Site.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
@@ -340,6 +343,39 @@ TEST_F(SystemMenuTest, UnusableBackupPathOffersTheBackupSettings)
 
     Action("Auto Backup")->trigger();
     EXPECT_TRUE(m_pWindow->findChildren<Corvane::CAutoBackupDlg*>().value(0)->isVisible()) << "and from its entry";
+}
+
+// The backup the start catches up fails before the main window, and so this
+// menu, is there: the operator is told once the menu is.
+TEST_F(SystemMenuTest, ABackupThatFailedInTheStartsCatchUpIsToldOnceTheMenuIsThere)
+{
+    delete m_pMenu;  // the start-up has no menu yet
+    m_pMenu = nullptr;
+    auto* settings = Foundry::CSingleton<CAutoBackupManager>::Instance();
+    settings->InitManager();
+    AutoBackupParams params;
+    settings->GetAutoBackupParams(params);
+    params.folder = File("none/backups").toStdString();
+    params.lastBackup = QDateTime::currentSecsSinceEpoch() - 8 * 24 * 3600;
+    settings->SetAutoBackupParams(params);
+    CDataBaseBackup* backup = CDataBaseBackup::Instance();
+    backup->SetParamsStore(settings);
+    backup->Init();
+    backup->Uninit();
+    backup->SetParamsStore(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(CDialogScript::Journal().empty());
+
+    QString told;
+    CDialogScript::Push({"CorvaGUIToolkit::CWarningDlg", 0, [&told](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             if (auto* box = qobject_cast<CorvaGUIToolkit::CWarningDlg*>(&dialog))
+                                 told = box->GetText();
+                         }});
+    m_pMenu = new CSystemMenu(new QAction("Lock", m_pWindow.get()), new QWidget(m_pWindow.get()));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(DialogClasses(), QStringList{"CorvaGUIToolkit::CWarningDlg:Information"});
+    EXPECT_EQ(told, "Failed to backup database.Please check the auto backcup params.Invalid auto backup path.Please "
+                    "reset.");
 }
 
 }  // namespace system_menu_test

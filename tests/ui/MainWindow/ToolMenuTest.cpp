@@ -8,6 +8,7 @@
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "Dataloom/EmailMgrDialog.h"
 #include "TestAppPlugin.h"
+#include "support/ReshownWindow.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/MenuPageAction.h"
@@ -182,6 +183,37 @@ TEST_F(ToolMenuTest, DeviceToolsAreKeptForTheMenusLifeAndRaisedAgain)
     EXPECT_TRUE(Windows<CAlarmIOControlDialog>().isEmpty());
     EXPECT_TRUE(Windows<CWiperConfig>().isEmpty());
     EXPECT_TRUE(Windows<CEmailMgrDialog>().isEmpty());
+}
+
+// The video player is left out: it comes back where it was last.
+TEST_F(ToolMenuTest, ToolsShownAgainOpenOverTheMainWindowAsItIsNow)
+{
+    const auto tool = [this](const char* title) {
+        return [this, title]() -> QWidget* {
+            for (QDialog* dialog : Windows<QDialog>()) {
+                if (dialog->windowTitle() == title)
+                    return dialog;
+            }
+            return nullptr;
+        };
+    };
+    const auto entry = [this](const char* text) { return [this, text] { Action(text)->trigger(); }; };
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {"I/O Control", entry("I/O Control"), tool("I/O Control")},
+        {"Batch Wiper Control", entry("Batch Wiper Control"), tool("Batch Wiper Control")},
+        {"Message Queue", entry("Message Queue"), tool("Message Queue")},
+        {"Search Alarm Log", entry("Search Alarm Log"), tool("Search Alarm Log")},
+        {"Open Alarm Log", entry("Open Alarm Log"), tool("Open Alarm Log")},
+        {"Abstract Video Player", [this] { ASSERT_TRUE(QMetaObject::invokeMethod(m_pMenu, "OnAbstractPlayBack")); },
+         tool("Abstract Video Player")},
+    };
+    for (const auto& c : cases)
+        ExpectShownOverTheMainWindowAsItIsNow(*m_pWindow, c.open, c.window, c.name);
 }
 
 TEST_F(ToolMenuTest, DeviceSetalarmRunsModallyOnTheWindow)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -377,6 +378,27 @@ TEST_F(DiskConfigWidgetTest, NoTickedRowAsksForOne)
     Button()->click();
     EXPECT_EQ(m_asked, QStringList{"Please select one disk at least."});
     EXPECT_TRUE(Started().empty());
+}
+
+// The largest number a recorder can give its disk has no successor in int:
+// the row shows it counted on, and ticking it asks the recorder to format
+// that disk, which this one refuses as out of its range.
+TEST_F(DiskConfigWidgetTest, TheLargestDiskNumberIsShownCountedOnAndAskedFor)
+{
+    SetDisks({{std::numeric_limits<int>::max(), 1000, 400, 0, 0, 'C'}});
+    OpenPage();
+    ASSERT_EQ(Table()->TopLevelItemCount(), 1);
+    EXPECT_EQ(Cell(0, 0).toStdString(), "2147483648");
+    Tick({0});
+    Answer(1);
+    Answer(0);  // a reboot question would mean no disk was formatted
+    Format();
+    EXPECT_EQ(m_asked.size(), 1);
+    const std::vector<simsite::SdkCall> asked = Site()->GetCalls("NVX_FormatDisk");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].arguments, (std::vector<std::string>{std::to_string(kLogin), "2147483647"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Events().isEmpty(); }, kPatience));
+    EXPECT_EQ(Events(), QStringList{"Hard disk 2147483648  HDD formatting failed!"});
 }
 
 TEST_F(DiskConfigWidgetTest, FormatNeedsItsRightAndRebootItsOwn)

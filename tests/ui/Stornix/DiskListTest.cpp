@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "support/LogCapture.h"
@@ -91,10 +92,36 @@ TEST(DiskListTest, TickedRowsGiveTheirDisksInTableOrder)
     const Case cases[] = {
         {"rows 1 and 3", {"1", "3"}, {0, 2}},
         {"not a positive number is skipped", {"0", "x", "-2", "", "4"}, {3}},
+        {"the largest disk number", {"2147483648"}, {std::numeric_limits<int>::max()}},
+        {"one past any disk number is skipped", {"2147483649", "99999999999999999999"}, {}},
         {"none", {}, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChosenDisks(c.texts), c.disks) << c.what;
+}
+
+// Counted on in a wider type: the largest number has no successor in int.
+TEST(DiskListTest, TheShownNumberIsTheDiskNumberCountedOn)
+{
+    struct Case
+    {
+        const char* what;
+        int disk;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the first disk", 0, "1"},
+        {"the last of a full record", 32, "33"},
+        {"the largest number a recorder can give", std::numeric_limits<int>::max(), "2147483648"},
+    };
+    for (const Case& c : cases) {
+        auto record = std::make_unique<NVX_HDCFG>();
+        record->dwHDCount = 1;
+        record->struHDInfo[0].iHDNo = c.disk;
+        EXPECT_EQ(NumberText(DiskRows(*record).at(0).number).toStdString(), c.shown) << c.what;
+        EXPECT_EQ(FailedDiskText(c.disk).toStdString(), std::string("Hard disk ") + c.shown + " ") << c.what;
+        EXPECT_EQ(ChosenDisks({NumberText(c.disk)}), std::vector<int>{c.disk}) << c.what;
+    }
 }
 
 TEST(DiskListTest, TheSummaryNamesEveryFailedDisk)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,11 @@
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
 #include "libFoundry/Error.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/RunningLoops.h"
+#include "support/BuildPaths.h"
 #include "tests/platform/Rewindcore/RewindcoreSite.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/SearchPeopleCountingDataController.h"
@@ -286,6 +290,41 @@ TEST_F(PeopleCountingSearchTest, ARefusedStartSetsItsCodeAndStartsNothing)
     EXPECT_FALSE(searcher.SearchPeopleCountingData(Day(false)));
     EXPECT_EQ((_ErrorCode{0, 215}), Foundry::Error::GetLastError()) << "offline and no storage server";
     EXPECT_TRUE(Queries().empty());
+}
+
+// The demo site's counting cameras, one a camera of its own and one a channel
+// of a recorder, answer both counting reports (the smart and the professional
+// analysis kind) with a day of counts.
+TEST_F(PeopleCountingSearchTest, TheDemoSitesCountingCamerasAnswerBothReportsWithCounts)
+{
+    Site()->Reset();
+    ASSERT_TRUE(simsite::CSiteFile::Load(*Site(), corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
+    const struct
+    {
+        const char* device;
+        int channel;
+    } cameras[] = {{"Hall Sensor Camera", 1}, {"Campus Intelligent Recorder", 2}};
+    for (const auto& camera : cameras) {
+        const std::optional<DeviceInfo> device = Site()->FindDeviceByGUIDOrName(camera.device);
+        ASSERT_TRUE(device) << camera.device;
+        m_camera.Record().UserID = device->loginID;
+        m_camera.Record().ChannelNo = camera.channel;
+        for (const bool smart : {true, false}) {
+            SCOPED_TRACE(std::string(camera.device) + (smart ? ", smart" : ", professional"));
+            CSearchPeopleCountingDataCamera searcher;
+            CStateLog log;
+            searcher.RegisterObserver(&log);
+            ASSERT_TRUE(searcher.SearchPeopleCountingData(Day(smart)));
+            EXPECT_EQ(kSucceeded, log.WaitForFinal()[1].enumStateType);
+            const PeopleCountingDataStruct data = Stored(searcher);
+            EXPECT_EQ(24u, data.vecRecords.size());
+            std::uint64_t entered = 0;
+            for (const NVX_PDC_RESULT& record : data.vecRecords)
+                entered += record.dwEnterNum;
+            EXPECT_GT(entered, 0u);
+            searcher.SyncUnregisterObserver(&log);
+        }
+    }
 }
 
 class PeopleCountingControllerTest : public PeopleCountingSiteTest
