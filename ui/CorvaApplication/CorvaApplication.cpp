@@ -74,10 +74,10 @@
 #include "logical/System/SystemManager.h"
 #include "ui/CorvaApplication/ClientPropertyMgr.h"
 #include "ui/CorvaApplication/ConfigUpgradeManager.h"
-#include "ui/CorvaApplication/CorvaApplicationManager.h"
 #include "ui/CorvaApplication/CorvaneEventFilter.h"
 #include "ui/CorvaApplication/DataFolderNotice.h"
 #include "ui/CorvaApplication/FullScreenLockFilter.h"
+#include "ui/CorvaApplication/LockInputFilter.h"
 #include "ui/CorvaApplication/FullScreenLockWidget.h"
 #include "ui/CorvaApplication/ISkinPlugin.h"
 #include "ui/CorvaApplication/InitAppCursor.h"
@@ -113,16 +113,6 @@ namespace {
 using corvane::loggers::kApplication;
 constexpr char kCorvaApplicationTimeTag[] = "RZM";
 constexpr int kCorvaApplicationTimeThreshold = 5;
-
-constexpr char kCorvaApplicationMainViewName[] = "_kelmar_MainView_Lock";
-constexpr char kViewportName[] = "qt_scrollarea_viewport";
-constexpr char kCorvaApplicationLockBarName[] = "_kelmar_FullScreenLockWidget";
-constexpr char kCorvaApplicationLockWindowName[] = "_kelmar_lockwnd";
-
-// Refused while locked, inside the main view and inside a scroll viewport.
-const QList<int> kMainViewEvents = {QEvent::MouseButtonDblClick, QEvent::ContextMenu, QEvent::Enter};
-const QList<int> kViewportEvents = kMainViewEvents + QList<int>{QEvent::MouseMove, QEvent::UpdateRequest,
-                                                                QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
 
 // The pages' icons: control-panel tiles, tab icons and menu icons.
 const QStringList kPageIconFolders = {QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel"),
@@ -191,11 +181,6 @@ void CentreOnScreen(QWidget& widget, const QSize& size, const QRect& screen)
 {
     if (!screen.isEmpty())
         widget.move(CorvaGUIToolkit::CentreOnArea(size, screen).topLeft());
-}
-
-bool IsLocked()
-{
-    return CCorvaApplicationManager::Instance()->GetLockState() == SoftWare::Locked;
 }
 
 }  // namespace
@@ -665,6 +650,7 @@ void CCorvaApplication::InitFullScreenLockWidget()
     if (!m_pFullScreenLockWidget) {
         m_pFullScreenLockWidget = new CFullScreenLockWidget(CorvaGUIToolkit::GetParentWindow(this));
         m_pFullScreenLockFilter = new CFullScreenLockFilter(m_pFullScreenLockWidget, this);
+        m_pLockInputFilter = new CLockInputFilter(m_pFullScreenLockFilter, this);
     }
     m_pFullScreenLockWidget->setStyleSheet(
         CorvaGUIToolkit::CFile::ReadAll({QStringLiteral("Corvane.qss")}, QStringLiteral(":/Corvane/Qss/Qss/Corvane/")));
@@ -883,27 +869,11 @@ bool CCorvaApplication::ShowTextAsToolTip(QObject* receiver, QEvent* event)
     return false;
 }
 
-bool CCorvaApplication::IsRefusedWhileLocked(QObject* receiver, QEvent* event)
-{
-    bool mainView = false;
-    bool viewport = false;
-    bool lockWidget = false;
-    for (QObject* object = receiver; object; object = object->parent()) {
-        const QString name = object->objectName();
-        mainView = mainView || name == QLatin1String(kCorvaApplicationMainViewName);
-        viewport = viewport || name == QLatin1String(kViewportName);
-        lockWidget = lockWidget || name == QLatin1String(kCorvaApplicationLockBarName) ||
-                     name == QLatin1String(kCorvaApplicationLockWindowName);
-    }
-    if (!mainView && !viewport && !lockWidget)
-        return false;
-    return event->type() == QEvent::Wheel || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier) ||
-           (mainView && kMainViewEvents.contains(event->type())) ||
-           (viewport && kViewportEvents.contains(event->type()));
-}
-
 bool CCorvaApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Before anything else looks at it: a refused tool-tip request shows no text either.
+    if (m_pLockInputFilter && m_pLockInputFilter->eventFilter(receiver, event))
+        return true;
     switch (event->type()) {
         case QEvent::ApplicationFontChange:
         case QEvent::ApplicationPaletteChange:
@@ -927,8 +897,6 @@ bool CCorvaApplication::notify(QObject* receiver, QEvent* event)
         default:
             break;
     }
-    if (IsLocked() && IsRefusedWhileLocked(receiver, event))
-        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

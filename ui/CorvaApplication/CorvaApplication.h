@@ -33,6 +33,7 @@ namespace Corvane {
 class CCorvaneEventFilter;
 class CDataFolderNotice;
 class CFullScreenLockFilter;
+class CLockInputFilter;
 class CFullScreenLockWidget;
 class CInitGuiObject;
 class CInitLogicalObject;
@@ -84,10 +85,6 @@ public:
     // The percentage lies in low to high - 1 (low when low >= high).
     void ShowSplashProcess(int low, int high, const QString& text);
 
-    // While locked: whether input addressed to receiver is refused (wheel,
-    // Control, and the clicks and hovering of the main view and of scroll
-    // viewports, inside them or the lock widgets).
-    static bool IsRefusedWhileLocked(QObject* receiver, QEvent* event);
     // A tool-tip request of a widget without tool tip shows its text (or
     // current text) instead; true when it did. Line edits show nothing.
     static bool ShowTextAsToolTip(QObject* receiver, QEvent* event);
@@ -179,6 +176,8 @@ private:
     QPointer<CFullScreenLockWidget> m_pFullScreenLockWidget;
     // Brings the lock bar over the full-screen main view.
     QPointer<CFullScreenLockFilter> m_pFullScreenLockFilter;
+    // While locked, refuses the operator's input everywhere but on the unlock path.
+    QPointer<CLockInputFilter> m_pLockInputFilter;
     CCorvaneEventFilter* m_pNativeEventFilter = nullptr;
     CSingleInstance* m_pSingleInstance = nullptr;
     CExitSharedMemory m_exitSharedMemory;

@@ -6,7 +6,7 @@ namespace Corvane {
 
 namespace SoftWare {
 
-// Whether the operator locked the client; input to the main view is refused while Locked.
+// Whether the operator locked the client; while Locked only the unlock path takes the operator's input.
 enum LockState
 {
     Locked = 0,

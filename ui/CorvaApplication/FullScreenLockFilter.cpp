@@ -91,8 +91,23 @@ bool CFullScreenLockFilter::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+bool CFullScreenLockFilter::AnswersWhileLocked(QObject* watched, const QEvent& event) const
+{
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+            return m_pBar && HasScreens() && FullScreenMainView(watched);
+        default:
+            return false;
+    }
+}
+
 void CFullScreenLockFilter::ShowBarOnScreen(QRect screen) const
 {
+    if (!m_pBar)
+        return;
     screen.setHeight(kBarHeight);
     m_pBar->setGeometry(screen);
     m_pBar->show();

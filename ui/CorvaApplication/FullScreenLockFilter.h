@@ -22,10 +22,13 @@ public:
 
     // True when the event is consumed.
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    // Whether, while locked, the event is one this filter answers: a press,
+    // release, key press or pointer move over the full-screen main view.
+    bool AnswersWhileLocked(QObject* watched, const QEvent& event) const;
     // The bar across the top of the screen, 45 pixels high.
     void ShowBarOnScreen(QRect screen) const;
+
+private:
 
     QPointer<CFullScreenLockWidget> m_pBar;
 };

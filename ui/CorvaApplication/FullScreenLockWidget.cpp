@@ -92,6 +92,9 @@ CFullScreenLockWidget::CFullScreenLockWidget(QWidget* parent) : QWidget(parent, 
     connect(m_pTmrHide, &QTimer::timeout, this, &CFullScreenLockWidget::OnTimeOut);
     m_pTmrHide->start(kHideAfterMs);
 
+    // Its "UnLock" stays open to the operator: a modal dialog the client
+    // opens by itself while locked, which takes no input, does not block it.
+    setAttribute(Qt::WA_GroupLeader);
     SetLockState(SoftWare::Unlocked);
     setObjectName(QStringLiteral("_kelmar_FullScreenLockWidget"));
 }

@@ -32,6 +32,9 @@ CLockDlg::CLockDlg(QWidget* parent) : QDialog(parent), m_pUi(std::make_unique<Ui
     const int wider = CorvaGUIToolkit::WidenToSizeHint(*m_pUi->pBtnUnlock);
     setFixedSize(m_pUi->pInfoLbl->sizeHint().width() + 130 + wider, 70);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The unlock path stays open to the operator: a modal dialog the client
+    // opens by itself while locked, which takes no input, does not block it.
+    setAttribute(Qt::WA_GroupLeader);
     connect(m_pUi->pBtnUnlock, &QPushButton::clicked, this, &CLockDlg::OnUnLock);
     setObjectName(QStringLiteral("_kelmar_lockwnd"));
     Corvane::CCorvaApplicationManager::Instance()->SetLockState(Corvane::SoftWare::Locked);

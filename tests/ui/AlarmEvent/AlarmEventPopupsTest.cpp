@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <QWindow>
 
 #include <algorithm>
 #include <set>
@@ -24,6 +23,7 @@
 #include "logical/System/SystemConfig.h"
 #include "support/LogCapture.h"
 #include "support/ReshownWindow.h"
+#include "support/WindowSystemClick.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
 
@@ -343,18 +343,6 @@ TEST_F(AlarmEventPopupsTest, AHelpCallOpensTheHelpCallWindowOnceAndRelaysTheAnsw
     emit Model().SignalAlarmForHelpRestore("HELP-1");
     EXPECT_EQ(calls[0]->data(Corvane::CallRoleStatus).toInt(), Corvane::CallTimedOut);
     EXPECT_EQ(calls[1]->data(Corvane::CallRoleStatus).toInt(), Corvane::CallShown);
-}
-
-// A click as the window system delivers it, so that a modal window in the way
-// would swallow it. True when the button took it.
-bool ClickTakes(QAbstractButton& button)
-{
-    QWindow* window = button.window()->windowHandle();
-    if (!window)
-        return false;
-    QSignalSpy clicked(&button, &QAbstractButton::clicked);
-    QTest::mouseClick(window, Qt::LeftButton, {}, button.mapTo(button.window(), button.rect().center()));
-    return clicked.size() == 1;
 }
 
 TEST_F(AlarmEventPopupsTest, ARingingCallTakesNoClicksMeantForOtherWindows)

@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -24,6 +25,10 @@
 #include "Livecore/Livecore.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/CallListModel.h"
+#include "CorvaApplication/LockFilterForTest.h"
+#include "ui/CorvaApplication/LockDlg.h"
+#include "support/PaintCount.h"
+#include "support/WindowSystemClick.h"
 
 namespace alarm_for_help_preview_dlg_test {
 
@@ -372,6 +377,111 @@ TEST_F(AlarmForHelpPreviewDlgTest, TheEndOfACallFinishesItsWaitingRowsAndTimesOu
     EXPECT_EQ(Status(answered), Corvane::CallAnswered) << "an answered call is left alone";
     EXPECT_NE(Slot(1)->Pane()->CallState(), 5);
 }
+
+// The client locked from the title bar, its help-call window a window of the
+// alarm panel: docked in the main window, or shown in a tab, inside the main
+// window's scrolling page area. The application's lock sees every event.
+class CLockedClient
+{
+public:
+    CLockedClient(Corvane::AlarmForHelpPreviewDlg& window, bool alarmPageInTab)
+        : m_window(window), m_pageArea(new QScrollArea(&m_mainWindow)), m_panel(new QWidget)
+    {
+        m_mainWindow.setGeometry(0, 0, 1024, 768);
+        if (alarmPageInTab)
+            m_pageArea->setWidget(m_panel);
+        else
+            m_panel->setParent(&m_mainWindow);
+        m_mainWindow.show();
+        m_window.setParent(m_panel, m_window.windowFlags());
+        m_window.show();
+        m_lock = std::make_unique<CLockDlg>(&m_mainWindow);
+        m_lock->setWindowModality(Qt::ApplicationModal);
+        m_lock->show();
+    }
+    ~CLockedClient()
+    {
+        m_lock.reset();
+        // The fixture owns the window.
+        m_window.setParent(nullptr, m_window.windowFlags());
+    }
+    QAbstractButton& UnlockButton() const { return *m_lock->findChild<QAbstractButton*>("pBtnUnlock"); }
+
+private:
+    Corvane::AlarmForHelpPreviewDlg& m_window;
+    QWidget m_mainWindow;
+    QScrollArea* m_pageArea;
+    QWidget* m_panel;
+    corvane::test::CLockFilterForTest m_lockFilter;
+    std::unique_ptr<CLockDlg> m_lock;
+};
+
+// Whether the alarm page is shown in a tab.
+class AlarmForHelpLockedTest : public AlarmForHelpPreviewDlgTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// Locked, a call still comes up, rings, plays and follows its end, but none
+// of its buttons or keys does anything until the client is unlocked.
+TEST_P(AlarmForHelpLockedTest, ACallRingsAndPaintsButTakesNoInputUntilUnlocked)
+{
+    CLockedClient client(*m_window, GetParam());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    CorvaGUIToolkit::CStandardItem* row = Call(1, StationCamera());
+    ASSERT_NE(row, nullptr);
+    AlarmForHelpDlg* pane = Slot(0)->Pane();
+    ASSERT_NE(pane, nullptr);
+    auto* video = pane->findChild<QWidget*>(QStringLiteral("AvlinkVideoSurface"));
+    ASSERT_NE(video, nullptr);
+    corvane::test::CPaintCount videoPaints(*video);
+    Settle(500);
+    EXPECT_GT(videoPaints.Paints(), 0) << "the call's video plays";
+
+    auto button = [pane](const char* name) -> QAbstractButton& {
+        return *pane->findChild<QAbstractButton*>(QLatin1String(name));
+    };
+    auto lockOpen = [] {
+        bool open = false;
+        EXPECT_TRUE(AlarmForHelpMgr::Instance()->GetOtherStatus(kStationLogin, AlarmForHelpMgr::StatusElectricLock, open));
+        return open;
+    };
+    for (const char* name : {"m_pAnswerBtn", "m_pElecLockerBtn", "m_pBtnRefuse", "m_pWaitBtn"})
+        EXPECT_FALSE(corvane::test::ClickTakes(button(name))) << name;
+    // Answered, should Escape ask whether to close with the call pending.
+    CorvaGUIToolkit::CDialogScript::Push(0, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(pane->CallState(), 0) << "no talk";
+    EXPECT_EQ(Status(row), Corvane::CallShown) << "still ringing";
+    EXPECT_FALSE(lockOpen()) << "the door stays shut";
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(CorvaGUIToolkit::CDialogScript::Journal().empty()) << "Escape asked nothing";
+    CorvaGUIToolkit::CDialogScript::Clear();
+
+    corvane::test::CPaintCount statePaints(*pane->findChild<QWidget*>(QStringLiteral("m_pLabelState")));
+    m_window->SetTimeout(kStation);
+    Settle(0);
+    EXPECT_EQ(Status(row), Corvane::CallTimedOut);
+    EXPECT_GT(statePaints.Paints(), 0) << "the pane shows that the call ended";
+
+    // The station calls again; the operator unlocks and takes the call.
+    AddCallAlarm(2, StationCamera());
+    m_window->SetPreview(2, kStation, StationCamera(), QStringLiteral("1129"));
+    Settle(kConnectDelayMs + 100);
+    ASSERT_EQ(Status(row), Corvane::CallShown);
+    CorvaGUIToolkit::CDialogScript::Push(QDialog::Accepted, "CLockWnd");
+    ASSERT_TRUE(corvane::test::ClickTakes(client.UnlockButton()));
+    ASSERT_EQ(Corvane::CCorvaApplicationManager::Instance()->GetLockState(), Corvane::SoftWare::Unlocked);
+    EXPECT_TRUE(corvane::test::ClickTakes(button("m_pAnswerBtn")));
+    EXPECT_EQ(pane->CallState(), 1) << "talking";
+    EXPECT_EQ(Status(row), Corvane::CallAnswered);
+    EXPECT_TRUE(corvane::test::ClickTakes(button("m_pElecLockerBtn")));
+    EXPECT_TRUE(lockOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(AlarmPanel, AlarmForHelpLockedTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InATab" : "Docked";
+                         });
 
 TEST_F(AlarmForHelpPreviewDlgTest, ASplitKeepsThePanesAndShrinksOnlyOverFreeSlots)
 {

@@ -17,11 +17,13 @@
 #include <QToolButton>
 
 #include "AlarmPreviewDlgFixture.h"
+#include "CorvaApplication/LockFilterForTest.h"
 #include "CorvaGUIToolkit/ElideLabel.h"
 #include "CorvaGUIToolkit/SelectCutNum.h"
 #include "CorvaGUIToolkit/SplitTypeData.h"
 #include "Dataloom/ClientAlarmEventPool.h"
 #include "support/ClientLook.h"
+#include "support/WindowSystemClick.h"
 #include "ui/AlarmEvent/AlarmInfoEvent.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
 #include "ui/LocalLog/AlarmTypeText.h"
@@ -757,6 +759,30 @@ TEST_F(AlarmPreviewDlgTest, DealFireIsOfferedForAFireAlarmWaitingForItsScanOnly)
         Preview(index);
         EXPECT_EQ(!Button("m_pBtnDeal")->isHidden(), c.offered) << "type " << c.type << ", wait " << c.fireWait;
     }
+}
+
+// In the full-screen lock no modal dialog stands in the way: the preview
+// that an alarm brings up shows it, but its buttons and keys wait for the unlock.
+TEST_F(AlarmPreviewDlgTest, WhileLockedThePreviewShowsItsAlarmButTakesNoInput)
+{
+    corvane::test::CLockFilterForTest lock;
+    lock.SetLockState(Corvane::SoftWare::Locked);
+    AddAlarms(3, {Cam("Door"), Cam("Desk"), Cam("Yard")});
+    Preview(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    ASSERT_TRUE(Enabled("m_pNextBtn")) << "alarm 2 of 3";
+
+    EXPECT_FALSE(corvane::test::ClickTakes(*Button("m_pNextBtn")));
+    EXPECT_FALSE(corvane::test::ClickTakes(*Button("m_pExitBtn")));
+    QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_TRUE(Enabled("m_pNextBtn")) << "still alarm 2";
+
+    lock.SetLockState(Corvane::SoftWare::Unlocked);
+    EXPECT_TRUE(corvane::test::ClickTakes(*Button("m_pNextBtn")));
+    EXPECT_FALSE(Enabled("m_pNextBtn")) << "the last alarm";
+    EXPECT_TRUE(corvane::test::ClickTakes(*Button("m_pExitBtn")));
+    EXPECT_FALSE(m_dialog->isVisible());
 }
 
 TEST_F(AlarmPreviewDlgTest, ClosingRestartsAWaitingScanClearsTheWindowsAndReportsThePlacement)
