@@ -18,6 +18,7 @@
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Common/SystemDBConn.h"
+#include "logical/PublicInterface/EventLinkageDB.h"
 
 namespace corvane {
 
@@ -94,6 +95,9 @@ bool CDBCheckImpl::CheckDBExisted()
         if (!CheckSingleDBExisted(m_strErrorMsg, name) || !OpenDatabase(name, connection))
             return false;
     }
+    // The device plug-ins open it themselves, later; an imported one is taken in first.
+    if (!CheckSingleDBExisted(m_strErrorMsg, kEventLinkageDBName))
+        return false;
     if (!CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strErrorMsg,
                                                               directory + QStringLiteral("ResourceSys.db"), true))
         return false;

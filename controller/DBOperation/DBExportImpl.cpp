@@ -19,6 +19,7 @@
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/EventLinkageDB.h"
 
 namespace corvane {
 
@@ -67,6 +68,7 @@ std::vector<ExportSource> ExportSources(const QDir& data)
         sources.push_back({QString::fromStdString(name), true});
     sources.push_back({QStringLiteral("Entity"), true});
     sources.push_back({QStringLiteral("System"), true});
+    sources.push_back({QString::fromLatin1(kEventLinkageDBName), true});
     sources.push_back({QStringLiteral("Setup.xml"), false});
     sources.push_back({QStringLiteral("DESetup.xml"), false});
     ExportAppendSized(sources, data, "EventDB*", kEventDBNameLength);

@@ -30,6 +30,7 @@
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/EventLinkageDB.h"
 #include "logical/PublicInterface/IAbstractDBOperation.h"
 
 namespace corvane {
@@ -412,6 +413,8 @@ CDBImportImpl::DB2xTarget CDBImportImpl::FindDB2xTarget(const QString& file) con
         target.dbName = "Entity";
     else if (file.endsWith(QLatin1String("System")))
         target.dbName = "System";
+    else if (file.endsWith(QLatin1Char('/') + QLatin1String(kEventLinkageDBName)))
+        target.dbName = kEventLinkageDBName;
     else if (inArchive.contains(QLatin1String("FaceTable")))
         target.dbName = file.right(kImportFaceTableNameLength).toStdString();
     else if (inArchive.contains(QLatin1String("EventDB")))

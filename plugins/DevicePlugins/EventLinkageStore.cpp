@@ -35,7 +35,9 @@ const char kSchema[] =
     " AlarmSoundID INTEGER NOT NULL, PRIMARY KEY(PluginID, ElementGUID, EventType));"
     "CREATE TABLE IF NOT EXISTS MultiCameraLinkageCamera(PluginID TEXT NOT NULL, ElementGUID TEXT NOT NULL,"
     " EventType INTEGER NOT NULL, Ordinal INTEGER NOT NULL, CameraID INTEGER NOT NULL,"
-    " PRIMARY KEY(PluginID, ElementGUID, EventType, Ordinal));";
+    " PRIMARY KEY(PluginID, ElementGUID, EventType, Ordinal));"
+    "CREATE TABLE IF NOT EXISTS EventTypeSwitch(PluginID TEXT NOT NULL, ElementGUID TEXT NOT NULL,"
+    " EventType INTEGER NOT NULL, Enabled INTEGER NOT NULL, PRIMARY KEY(PluginID, ElementGUID, EventType));";
 
 const char kKeyMatch[] = " WHERE PluginID = ? AND ElementGUID = ? AND EventType = ?";
 
@@ -189,6 +191,16 @@ bool CEventLinkageStore::Load(Records<corvane::TriggerMultiCameraActionStruct>& 
     });
 }
 
+bool CEventLinkageStore::Load(Records<bool>& switches) const
+{
+    return Read(switches, [&] {
+        m_pConn->Execute("SELECT ElementGUID, EventType, Enabled FROM EventTypeSwitch WHERE PluginID = ?",
+                         {m_strPluginID}, [&switches](const Rowkeep::CSQLite3Row& row) {
+                             switches[{row.GetString(0), row.GetInt(1)}] = row.GetInt(2) != 0;
+                         });
+    });
+}
+
 // A read that fails part-way gives no records rather than some.
 template <class Map, class Query>
 bool CEventLinkageStore::Read(Map& records, Query query) const
@@ -239,6 +251,19 @@ bool CEventLinkageStore::Save(const std::string& elementGUID, std::int32_t event
                 "INSERT INTO MultiCameraLinkageCamera(PluginID, ElementGUID, EventType, Ordinal, CameraID)"
                 " VALUES(?, ?, ?, ?, ?)",
                 {m_strPluginID, elementGUID, eventType, static_cast<long long>(i), record.LinkCameraIDs[i]});
+        }
+    });
+}
+
+bool CEventLinkageStore::SaveSwitches(const std::string& elementGUID, const std::vector<std::int32_t>& eventTypes,
+                                      bool enabled)
+{
+    return InTransaction("event type switch", elementGUID, [&] {
+        for (const std::int32_t eventType : eventTypes) {
+            m_pConn->Execute(
+                "INSERT OR REPLACE INTO EventTypeSwitch(PluginID, ElementGUID, EventType, Enabled)"
+                " VALUES(?, ?, ?, ?)",
+                {m_strPluginID, elementGUID, eventType, enabled});
         }
     });
 }

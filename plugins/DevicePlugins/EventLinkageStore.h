@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Rowkeep {
 class CSQLite3Conn;
@@ -17,9 +18,10 @@ struct TriggerMultiCameraActionStruct;
 
 namespace DevicePlugins {
 
-// The client linkage of one manager's elements kept in a database file, by
-// plug-in ID, element GUID and event type, so that what the operator set
-// comes back at the next start. The file is its owner's alone (600) from the
+// The client linkage of one manager's elements, and which of their event
+// types the client switched on or off, kept in a database file by plug-in ID,
+// element GUID and event type, so that what the operator set comes back at
+// the next start. The file is its owner's alone (600) from the
 // moment it is made. Each record goes in whole in one transaction: a write
 // that fails leaves the record stored before as it was. A file that is not
 // a sound database when the store opens it is kept aside under a dated name,
@@ -46,10 +48,14 @@ public:
     // The plug-in's records; false, logged, and none when they cannot be read.
     bool Load(Records<corvane::TriggerActionStruct>& records) const;
     bool Load(Records<corvane::TriggerMultiCameraActionStruct>& records) const;
+    // Whether each switched event type is enabled.
+    bool Load(Records<bool>& switches) const;
     // False, logged, when the record did not go in whole.
     bool Save(const std::string& elementGUID, std::int32_t eventType, const corvane::TriggerActionStruct& record);
     bool Save(const std::string& elementGUID, std::int32_t eventType,
               const corvane::TriggerMultiCameraActionStruct& record);
+    // All the types of one switch go in together or none does.
+    bool SaveSwitches(const std::string& elementGUID, const std::vector<std::int32_t>& eventTypes, bool enabled);
 
 private:
     // Opens the file at the path and checks it whole; false when it is damaged.

@@ -2,7 +2,17 @@
 
 #include "DevicePlugins/SiteCall.h"
 
+#include <utility>
+
 namespace DevicePlugins {
+
+void CEventTypeSwitches::Restore(std::map<Key, bool> switches, Keeper keeper)
+{
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapEnabled = std::move(switches);
+    m_keeper = std::move(keeper);
+}
 
 bool CEventTypeSwitches::Store(simsite::CSite& site, const std::string& pluginID, const std::string& objectGUID,
                                const std::vector<std::int32_t>& types, bool enabled)
@@ -11,6 +21,9 @@ bool CEventTypeSwitches::Store(simsite::CSite& site, const std::string& pluginID
     for (const std::int32_t type : types)
         numbers += (numbers.empty() ? "" : ",") + std::to_string(type);
     if (!CallSite(site, pluginID, "SetEventTypesEnabled", {objectGUID, enabled ? "1" : "0", numbers}))
+        return false;
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    if (m_keeper && !m_keeper(objectGUID, types, enabled))
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const std::int32_t type : types)

@@ -53,6 +53,17 @@ bool Restore(CEventLinkageStore& store, CEventLinkage<Record>& linkage)
     return read;
 }
 
+bool Restore(CEventLinkageStore& store, CEventTypeSwitches& switches)
+{
+    CEventLinkageStore::Records<bool> kept;
+    const bool read = store.Load(kept);
+    switches.Restore(std::move(kept), [&store](const std::string& objectGUID,
+                                               const std::vector<std::int32_t>& types, bool enabled) {
+        return store.SaveSwitches(objectGUID, types, enabled);
+    });
+    return read;
+}
+
 }  // namespace
 
 CManagerCore::CManagerCore(simsite::CSite& site, std::string pluginID)
@@ -82,8 +93,9 @@ bool CManagerCore::KeepLinkageIn(const std::string& path)
         return false;
     const bool actions = Restore(*store, m_actions);
     const bool multiCameraActions = Restore(*store, m_multiCameraActions);
+    const bool eventTypes = Restore(*store, m_eventTypes);
     m_pLinkageStore = std::move(store);
-    return actions && multiCameraActions;
+    return actions && multiCameraActions && eventTypes;
 }
 
 CElementSource CManagerCore::Source(simsite::ElementView view) const

@@ -25,8 +25,8 @@ class CEventLinkageStore;
 
 // What every manager of the simulated site has: its site and plug-in ID, the
 // copies it handed out, the event linkage of its elements (what the site
-// file declares until the client stores its own, kept in a file once asked
-// to), and the notifier thread on which its element copies report the
+// file declares until the client stores its own) and the event types the
+// client switched on them, both kept in a file once asked to, and the notifier thread on which its element copies report the
 // site's changes.
 class CManagerCore
 {
@@ -45,9 +45,10 @@ public:
     CEventLinkage<corvane::TriggerMultiCameraActionStruct>& MultiCameraActions() { return m_multiCameraActions; }
     CEventTypeSwitches& EventTypes() { return m_eventTypes; }
 
-    // Reads back the linkage stored in the database file at path and keeps
-    // what is stored from now on there too. False, logged, when the file
-    // cannot be used: the linkage then lasts as long as the manager.
+    // Reads back the linkage and event type switches stored in the database
+    // file at path and keeps what is stored from now on there too. False,
+    // logged, when the file cannot be used: they then last as long as the
+    // manager.
     bool KeepLinkageIn(const std::string& path);
 
     CElementSource Source(simsite::ElementView view) const;
@@ -107,7 +108,8 @@ private:
     simsite::CSite& m_site;
     const std::string m_strPluginID;
     // The linkage outlives the copies that refer to it, and the copies the
-    // notifier that reports to them; the store outlives the linkage.
+    // notifier that reports to them; the store outlives the linkage and the
+    // switches.
     std::unique_ptr<CEventLinkageStore> m_pLinkageStore;
     CEventLinkage<corvane::TriggerActionStruct> m_actions;
     CEventLinkage<corvane::TriggerMultiCameraActionStruct> m_multiCameraActions;

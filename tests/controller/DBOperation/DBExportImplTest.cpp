@@ -62,6 +62,7 @@ TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
     MakeItemDatabase(Data("System"), "settings");
     MakeItemDatabase(Data("Local"), "logs");
     MakeItemDatabase(Data("AlarmHost"), "device database");
+    MakeItemDatabase(Data("EventLinkage"), "linkage");
     for (int length : {24, 25, 26})
         MakeItemDatabase(Data(Sized("EventDB", length)), "events");
     for (int length : {22, 23})
@@ -80,6 +81,7 @@ TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
                          "DESetup.xml",
                          "Entity",
                          Sized("EventDB", 25),
+                         "EventLinkage",
                          Sized("FaceTable", 23),
                          "Setup.xml",
                          "System",
@@ -93,13 +95,14 @@ TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
     EXPECT_EQ(members, expected) << "never \"Local\", the device databases or odd-sized event and face tables";
     EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the working folder is gone";
     EXPECT_EQ(FileMode(archive), kOwnerReadWrite) << "it holds password digests and keys";
-    for (const char* database : {"Entity", "System"})
+    for (const char* database : {"Entity", "System", "EventLinkage"})
         EXPECT_EQ(ArchiveMemberMode(archive, QStringLiteral("ClientConfig/") + database), "-rw-------")
             << database << " is unpacked for its owner alone";
 
     const QString top = Extract(archive);
     EXPECT_EQ(ItemOf(top + "Entity"), "resources");
     EXPECT_EQ(ItemOf(top + "System"), "settings");
+    EXPECT_EQ(ItemOf(top + "EventLinkage"), "linkage");
     EXPECT_EQ(ReadBytes(top + "CustomWidgetLayout.xml"), "<Layout/>");
     EXPECT_EQ(ReadBytes(top + "map/level/2.jpg"), "second");
 }

@@ -91,6 +91,7 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
     ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
     CEntityDBConn* entity = Foundry::CSingleton<CEntityDBConn>::Instance();
     ASSERT_TRUE(entity->Execute("INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
+    MakeItemDatabase(Data("EventLinkage"), "exported linkage");
     WriteBytes(Data("Setup.xml"), "<Setup language=\"en\"/>");
     WriteBytes(Data("WidgetLayout/CustomWidgetLayout.xml"), "<Layout/>");
     const QByteArray floor = PictureBytes(32, 24);
@@ -100,12 +101,13 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
     ASSERT_EQ(exporting.Exec(), 0);
     ASSERT_TRUE(entity->Execute("DELETE FROM Grouping"));
     ASSERT_TRUE(QFile::remove(Data("map/floor.jpg")));
+    ASSERT_TRUE(QFile::remove(Data("EventLinkage")));
 
     const auto [result, error] = RunImport(Out("conf.zip"));
 
     ASSERT_EQ(result, 0);
     EXPECT_EQ(GroupNames(), "") << "nothing running is replaced";
-    EXPECT_EQ(HandedOver(), (QStringList{"Entity", "Setup.xml", "System", "WidgetLayout", "map"}));
+    EXPECT_EQ(HandedOver(), (QStringList{"Entity", "EventLinkage", "Setup.xml", "System", "WidgetLayout", "map"}));
     EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup language=\"en\"/>");
     EXPECT_EQ(ReadBytes(Data("maintain/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
     EXPECT_EQ(ReadBytes(Data("maintain/map/floor.jpg")), floor);
@@ -115,6 +117,7 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
     ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
     EXPECT_EQ(GroupNames(), "Lobby");
     EXPECT_EQ(ReadBytes(Data("map/floor.jpg")), floor);
+    EXPECT_EQ(ItemOf(Data("EventLinkage")), "exported linkage") << "taken in before the plug-ins open it";
 }
 
 // The export names its top folder "ClientConfig"; earlier ones named it after

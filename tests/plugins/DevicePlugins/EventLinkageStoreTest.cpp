@@ -1,7 +1,8 @@
-// The client linkage of the managers' elements kept in the data directory:
-// what each kind of element stored comes back to a manager made again on the
-// same file, a record goes in whole or not at all, the file is its owner's
-// alone, and a damaged or unusable file is told and never written over.
+// The client linkage of the managers' elements, and the event types switched
+// on them, kept in the data directory: what each kind of element stored comes
+// back to a manager made again on the same file, a record or a switch goes in
+// whole or not at all, the file is its owner's alone, and a damaged or
+// unusable file is told and never written over.
 #include "DevicePlugins/EventLinkageStore.h"
 
 #include <gtest/gtest.h>
@@ -389,6 +390,106 @@ TEST_F(EventLinkageStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheLinkageSti
     EXPECT_TRUE(Foundry::CSetAsideDatabases::Take().empty());
     ASSERT_TRUE(SetZone(MultiAction({6})));
     ExpectSame(ReadZone(), MultiAction({6}));
+}
+
+// Switches or asks an event type of the first object of one access-control
+// kind, through copies of its own given back after.
+struct Switchable
+{
+    const char* name;
+    std::function<bool(CMarbDeviceManager&, const std::vector<std::int32_t>& types, bool enabled)> set;
+    std::function<bool(CMarbDeviceManager&, std::int32_t type)> isEnabled;
+};
+
+template <class Copy, class Create, class Destroy>
+Switchable SwitchesOf(const char* name, Create create, Destroy destroy)
+{
+    const auto withCopy = [create, destroy](CMarbDeviceManager& manager, const std::function<bool(Copy&)>& use) {
+        std::vector<Copy*> copies;
+        if (!create(manager, copies) || copies.empty() || copies.front() == nullptr)
+            return false;
+        const bool done = use(*copies.front());
+        for (Copy* copy : copies)
+            destroy(manager, copy);
+        return done;
+    };
+    return {name,
+            [withCopy](CMarbDeviceManager& m, const std::vector<std::int32_t>& types, bool enabled) {
+                return withCopy(m, [&](Copy& copy) { return copy.SetEventTypesEnabled(types, enabled); });
+            },
+            [withCopy](CMarbDeviceManager& m, std::int32_t type) {
+                return withCopy(m, [type](Copy& copy) { return copy.IsEventTypeEnabled(type); });
+            }};
+}
+
+std::vector<Switchable> Switchables()
+{
+    const std::string guid = kRecorderGUID;
+    return {
+        SwitchesOf<corvane::IAbstractMarbDevice>(
+            "device",
+            [guid](auto& m, auto& v) {
+                v.push_back(m.CreateAbstractMarbDeviceCopy(guid));
+                return true;
+            },
+            [](auto& m, auto* c) { m.DestroyAbstractMarbDeviceCopy(c); }),
+        SwitchesOf<corvane::IAbstractACSDoor>(
+            "door", [guid](auto& m, auto& v) { return m.CreateAbstractACSDoorCopys(v, guid, 0); },
+            [](auto& m, auto* c) { m.DestroyAbstractACSDoorCopy(c); }),
+        SwitchesOf<corvane::IAbstractAlarmInput>(
+            "alarm input", [guid](auto& m, auto& v) { return m.CreateAbstractAlarmInputCopys(v, guid); },
+            [](auto& m, auto* c) { m.DestroyAbstractAlarmInputCopy(c); }),
+        SwitchesOf<corvane::IAbstractRegion>(
+            "zone", [guid](auto& m, auto& v) { return m.CreateAbstractRegionCopys(v, guid); },
+            [](auto& m, auto* c) { m.DestroyAbstractRegionCopy(c); }),
+    };
+}
+
+TEST_F(EventLinkageStoreTest, EventTypesSwitchedOnEveryKindOfObjectComeBackAtTheNextStart)
+{
+    ASSERT_TRUE(Start());
+    for (const Switchable& object : Switchables()) {
+        EXPECT_TRUE(object.set(*m_manager, {1502, 2611}, false)) << object.name;
+        EXPECT_TRUE(object.set(*m_manager, {1503}, false)) << object.name;
+        EXPECT_TRUE(object.set(*m_manager, {1503}, true)) << object.name;
+    }
+
+    ASSERT_TRUE(Start());
+    for (const Switchable& object : Switchables()) {
+        SCOPED_TRACE(object.name);
+        EXPECT_FALSE(object.isEnabled(*m_manager, 1502));
+        EXPECT_FALSE(object.isEnabled(*m_manager, 2611));
+        EXPECT_TRUE(object.isEnabled(*m_manager, 1503)) << "switched on again";
+        EXPECT_TRUE(object.isEnabled(*m_manager, 1504)) << "never switched";
+    }
+}
+
+// A switch the device refuses, or one the file refuses half-way (a trigger
+// refuses its second type after the first went in), stores nothing.
+TEST_F(EventLinkageStoreTest, ASwitchThatFailsStoresNothingAndTheEarlierOneStays)
+{
+    ASSERT_TRUE(Start());
+    const Switchable door = Switchables()[1];
+    ASSERT_TRUE(door.set(*m_manager, {1502}, false));
+
+    m_site.ScriptOutcome("MarbDevicePlugin.SetEventTypesEnabled", simsite::Outcome::Failure(17));
+    EXPECT_FALSE(door.set(*m_manager, {1502}, true)) << "refused by the device";
+    m_site.ScriptOutcome("MarbDevicePlugin.SetEventTypesEnabled", simsite::Outcome());
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(Path(), false, std::string());
+        conn.Execute(
+            "CREATE TRIGGER Refuse BEFORE INSERT ON EventTypeSwitch WHEN NEW.EventType = 2611"
+            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    const corvane::test::LogCapture log;
+    EXPECT_FALSE(door.set(*m_manager, {1502, 2611}, true)) << "refused by the file";
+    EXPECT_TRUE(log.Contains("what was stored before stays")) << log.Text();
+    EXPECT_FALSE(door.isEnabled(*m_manager, 1502)) << "nothing changed in memory";
+
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(door.isEnabled(*m_manager, 1502)) << "the earlier switch kept whole";
+    EXPECT_TRUE(door.isEnabled(*m_manager, 2611));
 }
 
 }  // namespace event_linkage_store_test
