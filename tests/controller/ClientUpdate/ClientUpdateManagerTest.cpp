@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -135,7 +137,12 @@ TEST(ClientUpdateCodeTest, TheCompileDateIsReadAsTheCompilerWritesIt)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ClientUpdateManager::CompileDateOf(c.buildDate), c.date) << c.buildDate;
-    EXPECT_EQ(ClientUpdateManager::GetCompileDate(), ClientUpdateManager::CompileDateOf(__DATE__));
+    // The client's date is its own unit's: a cached build of that unit, or one
+    // on the day before this test's, is older than this test, never newer.
+    const std::string compiled = ClientUpdateManager::GetCompileDate();
+    ASSERT_EQ(compiled.size(), 8u);
+    EXPECT_TRUE(QDate::fromString(QString::fromStdString(compiled), "yyyyMMdd").isValid()) << compiled;
+    EXPECT_LE(compiled, ClientUpdateManager::CompileDateOf(__DATE__));
 }
 
 // The client's one version, as the project names it, is the code's version.
