@@ -157,7 +157,6 @@ const char* NoticeOf(int failure)
 }
 
 // What makes two mails' failures the same to the operator: where they went.
-// Plain text of its own, as it passes from the sending thread to the GUI.
 std::string SettingsKey(const corvane::EmailParamStruct& settings)
 {
     return settings.SMTPAddress + '|' + std::to_string(settings.SMTPPort) + '|' + settings.SMTPUserName + '|' +
@@ -318,11 +317,10 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
     m_bNotSetUpTold = false;
     const quint64 id = m_nNextID++;
     const QPointer<QWidget> noticeParent(parent);
-    const std::string settingsKey = SettingsKey(mail.settings);
-    const auto finish = [this, noticeParent, id, settingsKey](int failure) {
+    m_mapSettingsKeys.emplace(id, SettingsKey(mail.settings));
+    const auto finish = [this, noticeParent, id](int failure) {
         QMetaObject::invokeMethod(
-            this,
-            [this, noticeParent, id, settingsKey, failure] { Finish(noticeParent.data(), id, failure, settingsKey); },
+            this, [this, noticeParent, id, failure] { Finish(noticeParent.data(), id, failure); },
             Qt::QueuedConnection);
     };
     if (QueueFull()) {
@@ -402,8 +400,12 @@ void CEmailManager::RefuseNotSetUp(const Mail& mail, QWidget* parent)
         Qt::QueuedConnection);
 }
 
-void CEmailManager::Finish(QWidget* parent, quint64 id, int failure, const std::string& settingsKey)
+void CEmailManager::Finish(QWidget* parent, quint64 id, int failure)
 {
+    const auto key = m_mapSettingsKeys.find(id);
+    const std::string settingsKey = key == m_mapSettingsKeys.end() ? std::string() : key->second;
+    if (key != m_mapSettingsKeys.end())
+        m_mapSettingsKeys.erase(key);
     // A mail refused before it was queued leaves the queue as it is.
     if (QueuedMail* mail = FindQueued(id)) {
         if (failure == kSent) {

@@ -4,6 +4,7 @@
 // account of the stored e-mail settings. Sending never holds up the GUI: mails
 // go out one after the other on the manager's own worker thread.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,7 +109,7 @@ private:
     class CWorker;
 
     void RefuseNotSetUp(const Mail& mail, QWidget* parent);
-    void Finish(QWidget* parent, quint64 id, int failure, const std::string& settingsKey);
+    void Finish(QWidget* parent, quint64 id, int failure);
     void MarkSending(quint64 id);
     QueuedMail* FindQueued(quint64 id);
     void DropOldNotSent();
@@ -123,5 +124,9 @@ private:
     bool m_bNotSetUpTold = false;
     // Kept on the GUI thread; the worker's steps reach it as queued calls.
     std::vector<QueuedMail> m_vecQueue;
+    // Where each mail not finished yet goes, by ID. The worker's queued calls
+    // carry only the ID: a closure that owns heap memory would be freed on
+    // the worker's thread after the GUI thread read it.
+    std::map<quint64, std::string> m_mapSettingsKeys;
     quint64 m_nNextID = 1;
 };
