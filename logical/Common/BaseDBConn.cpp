@@ -68,6 +68,21 @@ bool IsDamage(int result)
     return (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB;
 }
 
+// A write that fails so may have had SQLite roll its whole transaction back
+// by itself; what runs after it would then go in on its own.
+bool MayEndTransaction(int result)
+{
+    switch (result & 0xFF) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // A database's schema is every .sql file of its folder, in name order.
 std::string ReadSchema(const std::string& name)
 {
@@ -86,7 +101,8 @@ std::set<std::string> g_made;
 
 }  // namespace
 
-CBaseDBConn::CBaseDBConn(std::string name, std::optional<Writer> told) : m_name(std::move(name)), m_told(told)
+CBaseDBConn::CBaseDBConn(std::string name, std::optional<Writer> told)
+    : m_name(std::move(name)), m_told(told), m_conn(std::make_unique<Rowkeep::CSQLite3Conn>())
 {
     InitSchemaResources();
     Open();
@@ -109,7 +125,7 @@ std::string CBaseDBConn::GetFilePath() const
 
 bool CBaseDBConn::IsOpen() const
 {
-    return m_conn.IsOpen();
+    return m_conn->IsOpen();
 }
 
 void CBaseDBConn::Reopen()
@@ -127,21 +143,26 @@ void CBaseDBConn::SetAsideDamaged()
 void CBaseDBConn::Open()
 {
     m_path = GetFilePath();
-    if (!OpenFile(m_path))
-        return;
-    if (IsReadable())
-        ApplySchema();
-    else
-        ReplaceDamaged();
+    if (OpenFile(*m_conn, m_path))
+        TakeChecked(Check(*m_conn));
 }
 
-bool CBaseDBConn::OpenFile(const std::string& path)
+// A sound file, or one whose check could not tell, keeps its rows.
+void CBaseDBConn::TakeChecked(FileState state)
+{
+    if (state == FileState::Damaged)
+        ReplaceDamaged();
+    else
+        ApplySchema();
+}
+
+bool CBaseDBConn::OpenFile(Rowkeep::CSQLite3Conn& conn, const std::string& path)
 {
     ++m_nOpenings;
     // The System database holds the users' password digests.
     PrivateFiles::PrepareDatabase(QString::fromStdString(path));
     try {
-        m_conn.Open(path, false, std::string());
+        conn.Open(path, false, std::string());
         return true;
     } catch (const Rowkeep::CSQlite3Error& error) {
         LogError(error);
@@ -150,15 +171,17 @@ bool CBaseDBConn::OpenFile(const std::string& path)
 }
 
 // A file that is not a database, or whose header is damaged, fails here.
-// Damage further inside is found by the statements that reach it.
-bool CBaseDBConn::IsReadable()
+// Damage further inside is found by the statements that reach it. Any other
+// error (the file busy, an I/O error) says nothing about the file.
+CBaseDBConn::FileState CBaseDBConn::Check(Rowkeep::CSQLite3Conn& conn) const
 {
     Rowkeep::CSQLite3Recordset rs;
     try {
-        return m_conn.Execute("SELECT COUNT(*) FROM sqlite_master", rs);
+        conn.Execute("SELECT COUNT(*) FROM sqlite_master", rs);
+        return FileState::Sound;
     } catch (const Rowkeep::CSQlite3Error& error) {
         LogError(error);
-        return false;
+        return IsDamage(error.Code()) ? FileState::Damaged : FileState::Unknown;
     }
 }
 
@@ -169,9 +192,9 @@ void CBaseDBConn::ReplaceDamaged()
 {
     if (m_transactionDepth > 0)
         m_bTransactionLost = true;
-    m_conn.Close();
+    m_conn->Close();
     MoveAside();
-    if (OpenFile(m_path))
+    if (OpenFile(*m_conn, m_path))
         ApplySchema();
 }
 
@@ -199,7 +222,7 @@ void CBaseDBConn::ApplySchema()
         return;
     }
     try {
-        m_conn.ExecuteScript(schema);
+        m_conn->ExecuteScript(schema);
     } catch (const Rowkeep::CSQlite3Error& error) {
         LogError(error);
     }
@@ -226,9 +249,7 @@ bool CBaseDBConn::Run(Statement&& statement)
 
 bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    RegainWrites();
-    return TellWrite(Run([&] { m_conn.Execute(sql, params); }));
+    return Write([&] { m_conn->Execute(sql, params); });
 }
 
 bool CBaseDBConn::Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs)
@@ -239,20 +260,35 @@ bool CBaseDBConn::Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs
 bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params, Rowkeep::CSQLite3Recordset& rs)
 {
     // The connection empties rs before it runs the query.
-    return Run([&] { m_conn.Execute(sql, params, rs); });
+    return Run([&] { m_conn->Execute(sql, params, rs); });
 }
 
 bool CBaseDBConn::Execute(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params)
 {
+    return Write([&] { m_conn->Execute(statement, params); });
+}
+
+// Once a write of the transaction failed so that SQLite may have rolled it
+// back, its later writes are refused: they would go in one by one, outside
+// the transaction whose Commit then gives false.
+template <class Statement>
+bool CBaseDBConn::Write(Statement&& statement)
+{
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_transactionDepth > 0 && MayEndTransaction(m_lostWriteResult)) {
+        t_lastStatementResult = m_lostWriteResult;
+        FOUNDRY_LOG_ERROR(kLogical, "A write to database %s was refused: its transaction was lost (%s).",
+                          m_name.c_str(), sqlite3_errstr(m_lostWriteResult));
+        return false;
+    }
     RegainWrites();
-    return TellWrite(Run([&] { m_conn.Execute(statement, params); }));
+    return TellWrite(Run(std::forward<Statement>(statement)));
 }
 
 bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params,
                           const Rowkeep::CSQLite3Conn::RowReader& read)
 {
-    return Run([&] { m_conn.Execute(sql, params, read); });
+    return Run([&] { m_conn->Execute(sql, params, read); });
 }
 
 bool CBaseDBConn::LastFailureMayPass()
@@ -270,7 +306,7 @@ CBaseDBConn::WriteMark CBaseDBConn::GetWriteMark()
     std::array<std::int64_t, 3> database{};
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     // Unreadable, the mark counts as a new opening each time.
-    if (!Run([&] { database = m_conn.WriteMark(); }))
+    if (!Run([&] { database = m_conn->WriteMark(); }))
         ++m_nOpenings;
     return {m_nOpenings, database[0], database[1], database[2]};
 }
@@ -290,7 +326,7 @@ bool CBaseDBConn::Begin()
     if (m_transactionDepth++ > 0)
         return !m_bTransactionLost;
     m_transactionOwner = std::this_thread::get_id();
-    m_bTransactionLost = !m_conn.Begin();
+    m_bTransactionLost = !m_conn->Begin();
     if (m_bTransactionLost)
         FOUNDRY_LOG_ERROR(kLogical, "No transaction could be opened on database %s.", m_name.c_str());
     return !m_bTransactionLost;
@@ -315,34 +351,45 @@ bool CBaseDBConn::EndTransaction()
 {
     m_transactionOwner = std::thread::id();
     if (std::exchange(m_bTransactionLost, false)) {
-        if (m_conn.InTransaction())
-            m_conn.Rollback();
+        if (m_conn->InTransaction())
+            m_conn->Rollback();
         // The reason of the write that the disk did not take is the commit's.
         if (const int fault = std::exchange(m_lostWriteResult, SQLITE_OK); fault != SQLITE_OK)
             t_lastStatementResult = fault;
         FOUNDRY_LOG_ERROR(kLogical, "A transaction on database %s did not reach it whole.", m_name.c_str());
         return false;
     }
-    if (m_conn.Commit()) {
+    if (m_conn->Commit()) {
         t_lastStatementResult = SQLITE_OK;
         return TellWrite(true);
     }
-    t_lastStatementResult = m_conn.LastErrorCode();
-    if (m_conn.InTransaction())
-        m_conn.Rollback();
+    t_lastStatementResult = m_conn->LastErrorCode();
+    if (m_conn->InTransaction())
+        m_conn->Rollback();
     FOUNDRY_LOG_ERROR(kLogical, "Commit on database %s failed; the transaction was rolled back.", m_name.c_str());
     return TellWrite(false);
 }
 
 // A file the system gave for reading only when it was opened is opened
 // again once it can be written, so that what was kept meanwhile goes in
-// without a restart. Never inside a transaction.
+// without a restart. Never inside a transaction. The file open now stays
+// until the new connection to it is sound; one that fails to open, or whose
+// check cannot tell, is dropped, and the next write tries again.
 void CBaseDBConn::RegainWrites()
 {
-    if (m_transactionDepth > 0 || !m_conn.CanReopenForWriting())
+    if (m_transactionDepth > 0 || !m_conn->CanReopenForWriting())
         return;
     FOUNDRY_LOG_INFO(kLogical, "Database %s can be written again; it is opened anew for writing.", m_name.c_str());
-    Open();
+    auto fresh = std::make_unique<Rowkeep::CSQLite3Conn>();
+    if (!OpenFile(*fresh, m_path))
+        return;
+    const FileState state = Check(*fresh);
+    if (state == FileState::Unknown) {
+        FOUNDRY_LOG_WARN(kLogical, "Database %s stays open for reading only until it can be checked.", m_name.c_str());
+        return;
+    }
+    m_conn = std::move(fresh);
+    TakeChecked(state);
 }
 
 // After a write, or a commit, that went in or not: the disk takes the

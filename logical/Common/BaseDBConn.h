@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -45,7 +46,9 @@ public:
 
     // Closes the database and opens it again from the current data directory.
     // A file the system gave for reading only is opened again by the next
-    // write, or Begin, outside a transaction once it can be written.
+    // write, or Begin, outside a transaction once it can be written; until
+    // that reopening succeeds, the file stays open for reading as it was.
+    // Only damage has a file set aside, never a busy file or an I/O error.
     void Reopen();
     // Keeps the open file aside as damaged and goes on with a new, empty
     // database in its place; a transaction still open is lost (its Commit
@@ -90,16 +93,31 @@ public:
     // read-only file, a full disk); one that could not be opened, or whose
     // file was set aside as damaged, did not keep its changes together
     // either. All of them give false, with a log. A statement refused for
-    // what it says (a constraint) leaves the transaction as it was.
+    // what it says (a constraint) leaves the transaction as it was. After a
+    // write that failed for a full disk, an I/O error, a lack of memory or a
+    // busy file, SQLite may have rolled the transaction back: its later
+    // writes are refused, with a log, up to this Commit.
     // An inner Commit gives false only when the transaction is already lost.
     bool Commit();
 
 private:
+    // What the open check found: damage is set aside; an error that says
+    // nothing about the file (busy, an I/O error) leaves it as it is.
+    enum class FileState
+    {
+        Sound,
+        Damaged,
+        Unknown,
+    };
+
     template <class Statement>
     bool Run(Statement&& statement);
+    template <class Statement>
+    bool Write(Statement&& statement);
     void Open();
-    bool OpenFile(const std::string& path);
-    bool IsReadable();
+    bool OpenFile(Rowkeep::CSQLite3Conn& conn, const std::string& path);
+    FileState Check(Rowkeep::CSQLite3Conn& conn) const;
+    void TakeChecked(FileState state);
     void ReplaceDamaged();
     void MoveAside();
     void ApplySchema();
@@ -111,7 +129,7 @@ private:
     const std::string m_name;
     const std::optional<Writer> m_told;
     std::string m_path;  // of the file open now
-    Rowkeep::CSQLite3Conn m_conn;
+    std::unique_ptr<Rowkeep::CSQLite3Conn> m_conn;  // replaced whole when a reopen for writing succeeds
     std::recursive_mutex m_mutex;
     std::thread::id m_transactionOwner;
     int m_transactionDepth = 0;

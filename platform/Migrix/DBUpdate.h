@@ -13,7 +13,9 @@ namespace Migrix {
 // a layout at least as new: the rows of every table both hold, in the
 // columns both tables have; a column only the target has keeps its default.
 // A source row replaces a target row with the same key, and a NULL where
-// the target wants a value takes the column's default. The whole import is
+// the target wants a value takes the column's default. A list kept as rows
+// by ordinal (a region linkage's cameras) is taken whole: the source's list
+// replaces the target's list of the same key. The whole import is
 // one transaction of the target: after a failure the target is unchanged.
 // All values travel inside SQLite; table and column names come from the
 // target's own schema.

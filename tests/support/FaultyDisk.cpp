@@ -38,6 +38,8 @@ int WriteFault(sqlite3_file* file)
             return isDatabase ? SQLITE_FULL : SQLITE_OK;
         case FaultyDisk::Fault::WriteError:
             return isDatabase ? SQLITE_IOERR_WRITE : SQLITE_OK;
+        case FaultyDisk::Fault::JournalWriteError:
+            return isDatabase ? SQLITE_OK : SQLITE_IOERR_WRITE;
         default:
             return SQLITE_OK;
     }
@@ -63,6 +65,8 @@ const sqlite3_io_methods kFaultyMethods = {
     [](sqlite3_file* file, int level) {
         if (g_fault.load() == FaultyDisk::Fault::LockError)
             return SQLITE_IOERR_LOCK;
+        if (g_fault.load() == FaultyDisk::Fault::Busy)
+            return SQLITE_BUSY;
         return Real(file)->pMethods->xLock(Real(file), level);
     },
     [](sqlite3_file* file, int level) { return Real(file)->pMethods->xUnlock(Real(file), level); },
@@ -80,6 +84,10 @@ const sqlite3_io_methods kFaultyMethods = {
 
 int OpenFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
+    if (g_fault.load() == FaultyDisk::Fault::CannotOpen && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
     // What SQLite's own file system does when a database file cannot be opened for writing.
     if (g_fault.load() == FaultyDisk::Fault::ReadOnly && (flags & SQLITE_OPEN_MAIN_DB) != 0)
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
@@ -121,7 +129,11 @@ sqlite3_vfs* FaultyVfs()
         faulty.xRandomness = [](sqlite3_vfs*, int size, char* out) {
             return RealVfs()->xRandomness(RealVfs(), size, out);
         };
-        faulty.xSleep = [](sqlite3_vfs*, int microseconds) { return RealVfs()->xSleep(RealVfs(), microseconds); };
+        faulty.xSleep = [](sqlite3_vfs*, int microseconds) {
+            if (g_fault.load() == FaultyDisk::Fault::Busy)
+                return microseconds;
+            return RealVfs()->xSleep(RealVfs(), microseconds);
+        };
         faulty.xCurrentTime = [](sqlite3_vfs*, double* now) { return RealVfs()->xCurrentTime(RealVfs(), now); };
         faulty.xGetLastError = [](sqlite3_vfs*, int size, char* out) {
             return RealVfs()->xGetLastError(RealVfs(), size, out);

@@ -22,8 +22,16 @@ public:
         FullAtCommit,
         // Writes into the database file fail with an I/O error.
         WriteError,
+        // Writes into a journal fail with an I/O error: a change of a
+        // transaction fails once it reaches a page not journalled yet.
+        JournalWriteError,
         // Locks cannot be taken: a transaction cannot even begin.
         LockError,
+        // Another holds every lock: each lock waits out the busy timeout,
+        // at once (the disk's sleeps take no time), and fails busy.
+        Busy,
+        // A database file cannot be opened.
+        CannotOpen,
         // The system refuses to let a database file be written, as it does a
         // file of another user or of a read-only mount, also to the superuser
         // who may run the tests: a database opened meanwhile gets its file

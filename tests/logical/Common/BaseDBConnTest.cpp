@@ -402,6 +402,100 @@ TEST_F(BaseDBConnTest, AConnectionGivenItsFileForReadingOnlyWritesOnceTheFileCan
     }
 }
 
+// A write that fails for the disk's reason may have had SQLite roll the
+// whole transaction back; the writes after it are refused instead of going
+// in on their own, so a failed Commit leaves none of the batch on disk and
+// a retried batch writes it once. The next transaction is whole again.
+TEST_F(BaseDBConnTest, AfterAWriteTheDiskDidNotTakeTheTransactionRefusesItsLaterWrites)
+{
+    const struct
+    {
+        const char* name;
+        FaultyDisk::Fault fault;
+        const char* reason;  // SQLite's
+    } cases[] = {
+        {"the disk is full", FaultyDisk::Fault::Full, "database or disk is full"},
+        {"the disk fails to write", FaultyDisk::Fault::JournalWriteError, "disk I/O error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(DataDir() + "Entity");
+        FaultyDisk disk;
+        CBaseDBConn conn("Entity");
+        ASSERT_TRUE(conn.Execute("CREATE TABLE First (ID INTEGER)"));
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Second (ID INTEGER)"));
+        corvane::test::LogCapture log;
+
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Execute("INSERT INTO First VALUES (1)"));
+        disk.Set(c.fault);
+        EXPECT_FALSE(conn.Execute("INSERT INTO Second VALUES (1)")) << "its page is not journalled yet";
+        disk.Set(FaultyDisk::Fault::None);
+        EXPECT_FALSE(conn.Execute("INSERT INTO First VALUES (2)"));
+        EXPECT_EQ(CBaseDBConn::LastDiskFailure(), c.reason) << "a refused write gives the lost one's reason";
+        EXPECT_FALSE(conn.Execute(Rowkeep::CSQLite3Statement("INSERT INTO Second VALUES (2)"), {}));
+        EXPECT_EQ(CountRows(conn, "First"), 0) << "a read still runs";
+        EXPECT_FALSE(conn.Commit());
+        EXPECT_TRUE(log.Contains("ERROR Vexl A write to database Entity was refused: its transaction was lost (" +
+                                 std::string(c.reason) + ")."))
+            << log.Text();
+
+        EXPECT_EQ(CountRows(conn, "First"), 0);
+        EXPECT_EQ(CountRows(conn, "Second"), 0);
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Execute("INSERT INTO First VALUES (3)"));
+        EXPECT_TRUE(conn.Commit());
+        EXPECT_TRUE(conn.Execute("INSERT INTO First VALUES (4)")) << "outside a transaction";
+        EXPECT_EQ(CountRows(conn, "First"), 2);
+    }
+}
+
+// Reopening for writing checks the file anew; a busy file or an I/O error
+// says nothing about it, so it is never set aside for them, and a reopening
+// that fails leaves the connection open for reading as it was. A later
+// write tries again and goes in once the file opens and checks sound.
+TEST_F(BaseDBConnTest, AReopeningForWritingThatFailsLeavesTheConnectionAsItWasAndIsTriedAgain)
+{
+    using Foundry::CDataFolderWrites;
+    const struct
+    {
+        const char* name;
+        FaultyDisk::Fault fault;
+    } cases[] = {
+        {"the file is busy", FaultyDisk::Fault::Busy},
+        {"the disk fails to lock", FaultyDisk::Fault::LockError},
+        {"the file cannot be opened", FaultyDisk::Fault::CannotOpen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(DataDir() + "System");
+        FaultyDisk disk;
+        CBaseDBConn conn("System", CDataFolderWrites::Writer::SystemDatabase);
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+        ASSERT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+        disk.Set(FaultyDisk::Fault::ReadOnly);
+        conn.Reopen();
+        const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+        const std::vector<std::string>& heard = watch.Lines();
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+
+        disk.Set(c.fault);
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (3)")) << "tried again, and fails again";
+        disk.Set(FaultyDisk::Fault::None);
+        EXPECT_TRUE(KeptAside("System").isEmpty());
+        EXPECT_TRUE(CSetAsideDatabases::Take().empty());
+        EXPECT_TRUE(conn.IsOpen());
+        EXPECT_EQ(CountRows(conn, "Sample"), 1) << "read as before";
+
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (4)"));
+        EXPECT_EQ(CountRows(conn, "Sample"), 2);
+        EXPECT_EQ(heard, (std::vector<std::string>{"stopped: attempt to write a readonly database", "goes on"}));
+        conn.Reopen();
+        EXPECT_EQ(CountRows(conn, "Sample"), 2) << "kept in the file";
+    }
+}
+
 TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)
 {
     FaultyDisk disk;
