@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMargins>
+#include <QRect>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextLayout>
@@ -46,6 +48,25 @@ void AppendWrapped(const QFont& font, const QString& paragraph, int width, QStri
     layout.endLayout();
 }
 
+// The label's font at pointSize, or at the largest smaller size down to
+// minimumPointSize at which fits(metrics, room) holds; room is the label's
+// contents rectangle inside its margin.
+template <class Fits>
+void FitFont(QLabel& label, int pointSize, int minimumPointSize, Fits fits)
+{
+    QFont font = label.font();
+    const QRect room = label.contentsRect().marginsRemoved(QMargins(label.margin(), label.margin(), label.margin(),
+                                                                    label.margin()));
+    int size = pointSize;
+    for (; size > minimumPointSize; --size) {
+        font.setPointSize(size);
+        if (fits(QFontMetrics(font), room))
+            break;
+    }
+    font.setPointSize(size);
+    label.setFont(font);
+}
+
 }  // namespace
 
 int WidenToSizeHint(QWidget& widget)
@@ -76,16 +97,17 @@ QString WrapText(const QFont& font, const QString& text, int width)
 
 void FitFontToWidth(QLabel& label, int pointSize, int minimumPointSize)
 {
-    QFont font = label.font();
-    const int width = label.contentsRect().width() - 2 * label.margin();
-    int size = pointSize;
-    for (; size > minimumPointSize; --size) {
-        font.setPointSize(size);
-        if (QFontMetrics(font).horizontalAdvance(label.text()) <= width)
-            break;
-    }
-    font.setPointSize(size);
-    label.setFont(font);
+    FitFont(label, pointSize, minimumPointSize, [&label](const QFontMetrics& metrics, const QRect& room) {
+        return metrics.horizontalAdvance(label.text()) <= room.width();
+    });
+}
+
+void FitFontToBox(QLabel& label, int pointSize, int minimumPointSize)
+{
+    FitFont(label, pointSize, minimumPointSize, [&label](const QFontMetrics& metrics, const QRect& room) {
+        const QRect needed = metrics.boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
 }
 
 }  // namespace CorvaGUIToolkit

@@ -33,5 +33,8 @@ QString WrapText(const QFont& font, const QString& text, int width);
 // minimumPointSize at which its text fits its present width: for labels whose
 // width the layout fixes, such as the attribute names of a card.
 void FitFontToWidth(QLabel& label, int pointSize, int minimumPointSize);
+// The same for a word-wrapped label whose width and height are fixed: the
+// largest size down to minimumPointSize at which its wrapped text fits both.
+void FitFontToBox(QLabel& label, int pointSize, int minimumPointSize);
 
 }  // namespace CorvaGUIToolkit

@@ -146,6 +146,10 @@ CPlaybackView::CPlaybackView(CHostCameras& cameras, corvane::IGroupManager* grou
     m_pSpanList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pSpanList->setFixedWidth(SpanListWidth(*m_pSpanList));
     connect(m_pSpanList, &QListWidget::itemActivated, this, &CPlaybackView::OnSpanActivated);
+    // A recording chosen again after the slider moved is chosen all the same.
+    connect(m_pSpanList, &QListWidget::currentRowChanged, this, &CPlaybackView::OnSpanChosen);
+    connect(m_pSpanList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { OnSpanChosen(m_pSpanList->row(item)); });
 
     auto* picture = new QHBoxLayout;
     picture->setSpacing(4);
@@ -347,6 +351,16 @@ void CPlaybackView::OnSpanActivated(QListWidgetItem* item)
     const int row = m_pSpanList->row(item);
     if (row >= 0 && row < static_cast<int>(m_vecSpans.size()))
         Seek(m_vecSpans[row].begin);
+}
+
+// Choosing a recording while nothing plays sets where Play starts: the
+// slider goes to its beginning.
+void CPlaybackView::OnSpanChosen(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_vecSpans.size()) || m_pController->IsPlayback())
+        return;
+    m_pSlider->setValue(static_cast<int>(m_vecSpans[row].begin - DayBegin()));
+    ShowTime(m_vecSpans[row].begin);
 }
 
 std::time_t CPlaybackView::StartTime() const

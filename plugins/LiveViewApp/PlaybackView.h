@@ -37,7 +37,7 @@ class CHostCameras;
 // The playback page's view: a camera and a day are chosen, the day's
 // recordings searched and listed, and one camera's playback driven in the
 // display: play (from the slider's time when a recording holds it, else
-// from the chosen recording), pause, slower, faster, single frames, stop,
+// from the chosen recording; choosing a recording moves the slider to it), pause, slower, faster, single frames, stop,
 // and seeking with the slider, which follows the picture's time. GUI thread.
 class CPlaybackView : public QWidget
 {
@@ -64,7 +64,7 @@ public:
     const std::vector<Span>& Spans() const { return m_vecSpans; }
     // Plays from the slider's time when a recording holds it, else from the
     // chosen recording (the first when none is chosen); resumes a paused or
-    // stepping playback.
+    // stepping playback. Choosing a recording moves the slider to its start.
     bool Play();
     bool Pause();
     bool Slow();
@@ -90,6 +90,7 @@ private slots:
     void OnSearchSucceeded();
     void OnSearchFailed();
     void OnSpanActivated(QListWidgetItem* item);
+    void OnSpanChosen(int row);
     void OnSliderReleased();
     void OnOSDTime(time_t time);
     void UpdateControls();

@@ -181,6 +181,8 @@ private:
     CCorvaneEventFilter* m_pNativeEventFilter = nullptr;
     CSingleInstance* m_pSingleInstance = nullptr;
     CExitSharedMemory m_exitSharedMemory;
+    // Runs the lock's start step without the rest of the start.
+    friend class CorvaApplicationLockTestAccess;
 };
 
 }  // namespace Corvane

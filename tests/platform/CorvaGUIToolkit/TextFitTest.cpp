@@ -182,4 +182,34 @@ TEST(TextFitTest, ALabelsFontShrinksToItsWidthAndGrowsBack)
     EXPECT_EQ(label.font().pointSize(), 12);
 }
 
+// A word-wrapped label of fixed width and height: its font shrinks until the
+// wrapped lines fit both, no further than the smallest size.
+TEST(TextFitTest, AWrappedLabelsFontShrinksToItsBox)
+{
+    QLabel label("Drag the picture to the frame below,\n click Add Local Picture to add pictures to compare.");
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignCenter);
+    const auto fits = [&label] {
+        const QRect room = label.contentsRect();
+        return room.contains(
+            label.fontMetrics().boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text()));
+    };
+    label.setFixedSize(280, 66);
+    CorvaGUIToolkit::FitFontToBox(label, 12, 6);
+    EXPECT_LT(label.font().pointSize(), 12) << "at twelve points the wrapped text is taller than the box";
+    EXPECT_TRUE(fits());
+    QFont larger = label.font();
+    larger.setPointSize(larger.pointSize() + 1);
+    label.setFont(larger);
+    EXPECT_FALSE(fits()) << "the largest size that fits";
+
+    label.setFixedSize(40, 10);
+    CorvaGUIToolkit::FitFontToBox(label, 12, 6);
+    EXPECT_EQ(label.font().pointSize(), 6);
+
+    label.setFixedSize(900, 200);
+    CorvaGUIToolkit::FitFontToBox(label, 12, 6);
+    EXPECT_EQ(label.font().pointSize(), 12);
+}
+
 }  // namespace text_fit_test

@@ -196,6 +196,36 @@ TEST_F(PlaybackViewTest, ARecordingChosenOrASeekMovesThePlayback)
     EXPECT_EQ(Child<QSlider>("m_pSliderTime")->value(), 8 * 3600 + 40 * 60);
 }
 
+// Choosing a recording in the list sets where Play starts, though the slider
+// stood inside another recording, and choosing the same one again after the
+// slider moved does so too.
+TEST_F(PlaybackViewTest, ARecordingChosenInTheListIsWherePlayStarts)
+{
+    SearchAs("Gate_Yard Recorder", RecordedDay());
+    QSlider* slider = Child<QSlider>("m_pSliderTime");
+    QListWidget* spans = Child<QListWidget>("m_pSpanList");
+    EXPECT_EQ(slider->value(), 8 * 3600) << "the first recording is chosen after the search";
+    const auto chooseSecond = [spans] {
+        QTest::mouseClick(spans->viewport(), Qt::LeftButton, {}, spans->visualItemRect(spans->item(1)).center());
+    };
+
+    for (const char* step : {"chosen", "chosen again"}) {
+        SCOPED_TRACE(step);
+        slider->setValue(8 * 3600 + 30 * 60);
+        chooseSecond();
+        EXPECT_EQ(spans->currentRow(), 1);
+        EXPECT_EQ(slider->value(), 13 * 3600);
+        EXPECT_EQ(Text("m_pLabelTime"), QStringLiteral("13:00:00"));
+        Click("m_pBtnPlay");
+        Advance(kConnectDelayMs);
+        ASSERT_TRUE(Controller().IsPlayback());
+        EXPECT_GE(Controller().GetOSDTime(), At(13));
+        EXPECT_LT(Controller().GetOSDTime(), At(13, 1));
+        Click("m_pBtnStop");
+        Advance(0);
+    }
+}
+
 TEST_F(PlaybackViewTest, TheSliderAndTimeFollowThePictureUnlessHeld)
 {
     SearchAs("Gate_Yard Recorder", RecordedDay());

@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/PushButton.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/ToolButton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/Wait.h"
@@ -32,6 +33,12 @@ namespace {
 constexpr char kPictureLogger[] = "FaceImageCompare";
 constexpr int kShortestWaitMs = 500;
 constexpr int kLongestNameCharacters = 64;
+// The picture frame is square; the empty-picture background fills its top,
+// the drag-and-drop hint the rest.
+constexpr int kPictureSide = 280;
+constexpr int kBackgroundHeight = 214;
+constexpr int kHintPointSize = 12;
+constexpr int kHintLeastPointSize = 7;
 constexpr char kPreviousOff[] =
     "QToolButton#m_pBtnPreLocal{border-image:url(:/Corvane/Icon/Images/Public/Icon/left.png);} \n";
 constexpr char kPreviousOn[] =
@@ -94,13 +101,13 @@ void Ui_CImagesCompareWnd::setupUi(QFrame* window)
     verticalLayout_2->setSpacing(0);
     verticalLayout_2->setContentsMargins(0, 0, 0, 0);
 
-    m_pFramePicture = PictureFrame(window, "m_pFramePicture", 280);
+    m_pFramePicture = PictureFrame(window, "m_pFramePicture", kPictureSide);
     m_pFramePicture->setAcceptDrops(true);
     m_pFramePicture->setLineWidth(0);
     // The empty-picture background lies over the top of the picture frame.
     frame_2 = new QLabel(m_pFramePicture);
     frame_2->setObjectName(QStringLiteral("frame_2"));
-    frame_2->setGeometry(0, 0, 280, 214);
+    frame_2->setGeometry(0, 0, kPictureSide, kBackgroundHeight);
     frame_2->setAlignment(Qt::AlignCenter);
     frame_2->setStyleSheet(
         QStringLiteral("QLabel#frame_2{background-image:url(:/Corvane/Icon/Images/Public/Icon/FaceCmpBgByLocal.png);}"));
@@ -160,14 +167,19 @@ CImagesCompareWnd::CImagesCompareWnd(QWidget* parent)
     : QFrame(parent), m_pController(std::make_shared<Corvane::CFaceImageCompareController>())
 {
     ui.setupUi(this);
-    m_pHintLabel = new QLabel(this);
-    m_pHintLabel->setFixedSize(280, 66);
-    m_pHintLabel->move(ui.m_pFramePicture->pos() + QPoint(0, 214));
+    // Under the empty-picture background, inside the picture frame, so that it
+    // stays there wherever the layout puts the frame; it names the button the
+    // operator sees, and its font shrinks where the installed one needs more room.
+    m_pHintLabel = new QLabel(ui.m_pFramePicture);
+    m_pHintLabel->setObjectName(QStringLiteral("m_pHintLabel"));
+    m_pHintLabel->setGeometry(0, kBackgroundHeight, kPictureSide, kPictureSide - kBackgroundHeight);
     m_pHintLabel->setAlignment(Qt::AlignCenter);
-    m_pHintLabel->setFont(QFont(QStringLiteral("SimSun"), 12, QFont::Normal));
+    m_pHintLabel->setFont(QFont(QStringLiteral("SimSun"), kHintPointSize, QFont::Normal));
     m_pHintLabel->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
     m_pHintLabel->setWordWrap(true);
-    m_pHintLabel->setText(tr("Drag the picture to the frame below,\n click Select to add pictures to compare."));
+    m_pHintLabel->setText(
+        tr("Drag the picture to the frame below,\n click %1 to add pictures to compare.").arg(ui.m_pPBtAdd->text()));
+    CorvaGUIToolkit::FitFontToBox(*m_pHintLabel, kHintPointSize, kHintLeastPointSize);
     m_listFrames = {ui.m_pFrame1Local, ui.m_pFrame2Local, ui.m_pFrame3Local};
     for (CCmpPictureFrame* thumbnail : m_listFrames) {
         connect(thumbnail, &CCmpPictureFrame::SignalClicked, this, &CImagesCompareWnd::OnSelectCmpPicture);

@@ -15,6 +15,7 @@
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/BottomPictureWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CmpPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/ImagesCompareWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/RoundCompareWgt.h"
 
 namespace comparison_picture_widgets_test {
@@ -63,6 +64,39 @@ TEST(CmpPictureFrameTest, SelectionBorderCloseButtonAndStretchedPicture)
     frame.m_bSelected = true;
     frame.repaint();
     EXPECT_EQ(frame.grab().toImage().pixelColor(0, 140), QColor(Qt::red));
+}
+
+// A comparison side taller than its form, as the page gives it: the layout
+// moves the picture frame down, and the hint stays under the empty-picture
+// background inside it, its text whole in the installed font, naming the
+// button the operator sees.
+TEST(ImagesCompareWndLooksTest, TheHintSitsWholeUnderTheBackgroundAndNamesTheAddButton)
+{
+    CImagesCompareWnd window(nullptr);
+    window.resize(280, 600);
+    window.show();
+    auto* frame = window.findChild<QWidget*>(QStringLiteral("m_pFramePicture"));
+    auto* background = window.findChild<QLabel*>(QStringLiteral("frame_2"));
+    auto* hint = window.findChild<QLabel*>(QStringLiteral("m_pHintLabel"));
+    auto* add = window.findChild<QPushButton*>(QStringLiteral("m_pPBtAdd"));
+    ASSERT_TRUE(frame && background && hint && add);
+    ASSERT_GT(frame->y(), 0) << "the layout moved the frame";
+
+    const auto inWindow = [&window](const QWidget* widget) {
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    };
+    const QRect frameArea = inWindow(frame);
+    const QRect hintArea = inWindow(hint);
+    EXPECT_TRUE(frameArea.contains(hintArea)) << "inside the picture frame";
+    EXPECT_FALSE(hintArea.intersects(inWindow(background))) << "clear of the placeholder face";
+    EXPECT_EQ(hintArea.top(), inWindow(background).bottom() + 1);
+    EXPECT_EQ(hintArea.bottom(), frameArea.bottom());
+
+    const QRect room = hint->contentsRect();
+    const QRect needed =
+        hint->fontMetrics().boundingRect(room, int(hint->alignment()) | Qt::TextWordWrap, hint->text());
+    EXPECT_TRUE(room.contains(needed)) << "the whole text shows";
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("click ") + add->text())) << hint->text().toStdString();
 }
 
 TEST(RoundCompareWgtTest, TheDialShowsSimilarityAboveTheValueItIsGiven)
