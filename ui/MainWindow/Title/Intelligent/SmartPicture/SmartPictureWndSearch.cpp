@@ -86,10 +86,8 @@ QString CSmartPictureWnd::CheckSearchCameras()
     m_vecSearchCameras.clear();
     if (!choice.cameras.empty())
         m_pCurrentCamera = choice.cameras.front();
-    // One search asks one device: the operator who ticked cameras of several
-    // is told so, not only to pick a device.
     if (choice.verdict == SearchCameraVerdict::SeveralDevices)
-        return tr("Select cameras of one device: a search covers one device only.");
+        return tr("Select a device.");
     if (choice.verdict != SearchCameraVerdict::Searched)
         return tr("Please select cameras.");
     m_vecSearchCameras = std::move(choice.cameras);

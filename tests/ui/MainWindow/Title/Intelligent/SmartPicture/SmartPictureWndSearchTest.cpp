@@ -102,13 +102,13 @@ TEST_F(SmartPictureWndSearchTest, RefusedSearchesSayWhyAndSearchNothing)
 
 // The cameras as the operator ticks them in the tree, and what Search makes
 // of them: the ticked cameras of one device are searched; cameras of two
-// devices are told on every page that a search covers one device and nothing reaches a device,
+// devices get "Select a device." on every page and nothing reaches a device,
 // though each device would search several cameras. A ticked group counts as
 // its cameras.
 TEST_F(SmartPictureWndSearchTest, ASearchAsksTheCamerasOfOneDeviceAndRefusesTwoDevices)
 {
     AddGroupOfTwoDevices();
-    const char* const kTwoDevices = "Select cameras of one device: a search covers one device only.";
+    const char* const kTwoDevices = "Select a device.";
     const struct
     {
         const char* shows;
