@@ -37,6 +37,7 @@ inline void ExpectShownOverTheMainWindowAsItIsNow(QWidget& main, const std::func
         EXPECT_TRUE(over.contains(shown)) << name << " at " << shown.x() << ", " << shown.y() << " over a main window of "
                                           << over.width() << " x " << over.height() << " at " << over.x() << ", "
                                           << over.y();
+        EXPECT_EQ(shown.center(), over.center()) << name << ": centred on it, as every dialog is";
         window->hide();
     }
 }

@@ -414,11 +414,14 @@ void CAlarmEvent::OnSupportDeviceTypeUpdated()
 
 void CAlarmEvent::PlaceOverPanelWindow(QWidget* window)
 {
-    window->move(CentredOrigin(screen()->geometry(), window->size()));
-    // A client window smaller than its screen would leave the window hanging
-    // off it; with no client window shown, the screen alone holds it.
+    // The client window is where the operator looks, at whatever size and
+    // place View gave it; with no client window shown, the screen holds it.
     const QWidget* shown = CorvaGUIToolkit::GetIndependentWindow(this);
-    CorvaGUIToolkit::KeepOverWindow(window, shown ? shown : this->window());
+    const QWidget* over = shown ? shown : this->window();
+    if (over->isVisible())
+        CorvaGUIToolkit::CentreOnWindow(window, over);
+    else
+        window->move(CentredOrigin(screen()->geometry(), window->size()));
     CorvaGUIToolkit::KeepOnScreen(window);
 }
 

@@ -155,8 +155,8 @@ private:
     void StopLamp();
     void SetLampStyle(const char* styleSheet);
     void SetAlarmWindowLocation();
-    // Centred on the screen that shows the panel, then moved over the window
-    // that shows it, as that window is now, where it sticks out of it.
+    // Centred on the window that shows the panel, as that window is now, and
+    // kept whole on its screen.
     void PlaceOverPanelWindow(QWidget* window);
     bool IsInTab() const { return m_iTabState != 0; }
 

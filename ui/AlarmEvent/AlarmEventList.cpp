@@ -6,11 +6,15 @@
 
 #include <QBrush>
 #include <QCursor>
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "CorvaGUIToolkit/Menu.h"
 #include "ui/AlarmEvent/FaceContrastDlg.h"
@@ -91,6 +95,47 @@ void SetColumnWidth(QTreeView& view, int column, int width, bool timeColumn)
     view.setColumnWidth(column, width);
 }
 
+// The alarm content ends in the mark that tells an alarm's start row from its
+// stop row, which share an index: a text too long for its cell loses its
+// middle rather than its end, and shows whole as the cell's tool tip.
+class CAlarmContentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        if (!IsCut(cell, *view)) {
+            QToolTip::hideText();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+        return true;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+
+private:
+    // As the style lays the text out: in its text area, less a margin each side.
+    static bool IsCut(const QStyleOptionViewItem& cell, const QAbstractItemView& view)
+    {
+        const QStyle* style = view.style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, &view).width() - 2 * margin;
+        return cell.fontMetrics.horizontalAdvance(cell.text) > room;
+    }
+};
+
 // The same row's cell of another column.
 QVariant CellData(const QModelIndex& index, int column, int role = Qt::DisplayRole)
 {
@@ -113,6 +158,7 @@ void CAlarmEvent::InitAlarmTable()
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     // The remark and the event text take the width the other columns leave.
     view->header()->setStretchLastSection(true);
+    view->setItemDelegateForColumn(AlarmColumnContent, new CAlarmContentDelegate(view));
 
     m_pAlarmModel = new CAlarmModel(this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);

@@ -40,8 +40,14 @@ void SendInsertTab(QWidget* frame, const QString& frameID, const QString& plugin
     QCoreApplication::sendEvent(frame, &event);
 }
 
-void PlaceNewWindow(QWidget* frame, bool centre)
+// A window opened from a menu stands over the main window as it is now; the
+// screen centres it only while no main window is shown.
+void PlaceNewWindow(QWidget* frame, const QWidget* mainWindow, bool centre)
 {
+    if (centre && mainWindow && mainWindow->isVisible()) {
+        CorvaGUIToolkit::CentreOnWindow(frame, mainWindow);
+        return;
+    }
     if (centre && CorvaGUIToolkit::IsAvailableDesktop()) {
         CorvaGUIToolkit::MoveToScreenCenter(frame);
         return;
@@ -94,7 +100,7 @@ void CMainWindowManager::OpenInNewWindow(const QString& frameID, const QString& 
         return;
     auto* frame = new CAuxiliaryDragFrame(GetMainWidow(), Qt::Tool | Qt::FramelessWindowHint);
     SendInsertTab(frame, frameID, pluginPID, auxiliaryPage);
-    PlaceNewWindow(frame, centre);
+    PlaceNewWindow(frame, GetMainWidow(), centre);
     frame->ShowSize(kAuxiliaryWidth, kAuxiliaryHeight);
     // Placed by its corner, the new window may reach beyond the screen's edge.
     CorvaGUIToolkit::KeepOnScreen(frame);

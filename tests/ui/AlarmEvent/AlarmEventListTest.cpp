@@ -8,14 +8,18 @@
 #include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "ui/AlarmEvent/FaceContrastDlg.h"
 
+#include <map>
 #include <set>
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +36,7 @@
 #include "logical/PublicInterface/IAlarmListener.h"
 #include "logical/RunningLoops.h"
 #include "support/LogCapture.h"
+#include "support/ShownTip.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 #include "ui/AlarmEvent/EventModel.h"
@@ -63,6 +68,26 @@ public:
     }
 
     int ends = 0;
+};
+
+// The alarm content texts the style draws, by row, as it lays them out: in
+// the cell's text area, less a margin each side, cut as the view asks.
+class CDrawnContent : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element == CE_ItemViewItem && cell && cell->index.column() == Corvane::AlarmColumnContent) {
+            const int margin = pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+            const int room = subElementRect(SE_ItemViewItemText, cell, widget).width() - 2 * margin;
+            drawn[cell->index.row()] = cell->fontMetrics.elidedText(cell->text, cell->textElideMode, room);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable std::map<int, QString> drawn;
 };
 
 class AlarmEventListTest : public AlarmPanelTest
@@ -111,6 +136,13 @@ protected:
         const QPoint at = View().visualRect(cell).center();
         QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(View().viewport(), Qt::LeftButton, {}, at);
+    }
+    // The tool-tip request the mouse resting over the cell makes.
+    void AskTip(const QModelIndex& cell) const
+    {
+        const QPoint at = View().visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, View().viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(View().viewport(), &help);
     }
     void ClickClear() const { QTest::mouseClick(Find<QWidget>("m_pClearAlarmBtn"), Qt::LeftButton); }
     // The alarm model's rows of that alarm of the kind (0 start, 1 end), top first.
@@ -440,6 +472,45 @@ TEST_F(AlarmEventListTest, ThePreviewCellOpensThePreviewOrTheHelpCallWindow)
     auto* help = Panel().findChild<Corvane::AlarmForHelpPreviewDlg*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
+}
+
+// A stop row takes its start row's index: the mark at the end of the content
+// is what tells the two apart, however narrow the column.
+TEST_F(AlarmEventListTest, ACutAlarmContentKeepsItsStartOrStopMarkAndShowsWholeAsItsTip)
+{
+    ShowExpanded();
+    Raise(kMotion, 7);
+    Raise(kMotion, 7, CAlarmInfoEvent::AlarmStop);
+    const struct
+    {
+        int row;
+        const char* mark;
+    } rows[] = {{0, " Stop"}, {1, " Start"}};
+    const QString startText = Cell(1, Corvane::AlarmColumnContent).data().toString();
+    ASSERT_TRUE(startText.endsWith(" Start")) << startText.toStdString();
+
+    View().resizeColumnToContents(Corvane::AlarmColumnContent);
+    for (const auto& r : rows) {
+        AskTip(Cell(r.row, Corvane::AlarmColumnContent));
+        EXPECT_EQ(ShownTip(), nullptr) << r.mark << ": a whole text needs no tip";
+    }
+
+    View().setColumnWidth(Corvane::AlarmColumnContent, View().fontMetrics().horizontalAdvance(startText) * 2 / 3);
+    CDrawnContent style;
+    View().setStyle(&style);
+    View().viewport()->grab();
+    for (const auto& r : rows) {
+        const QModelIndex cell = Cell(r.row, Corvane::AlarmColumnContent);
+        const QString drawn = style.drawn[r.row];
+        EXPECT_TRUE(drawn.contains(QChar(0x2026))) << drawn.toStdString() << ": cut";
+        EXPECT_TRUE(drawn.endsWith(r.mark)) << drawn.toStdString();
+        AskTip(cell);
+        const QLabel* tip = ShownTip();
+        EXPECT_EQ(tip ? tip->text() : QString("no tip"), cell.data().toString());
+    }
+    View().setStyle(nullptr);
+    if (QLabel* tip = ShownTip())
+        tip->hide();
 }
 
 TEST_F(AlarmEventListTest, ADoubleClickPreviewsOnlyAPreviewableRow)

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "AlarmPanelTest.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "logical/System/AlarmWindowConfig.h"
 #include "logical/System/SystemConfig.h"
 
@@ -440,12 +441,13 @@ class AlarmPlacementTest : public AlarmEventTest
 protected:
     static corvane::CAlarmWindowConfig& Placement() { return *Manager()->GetAlarmWindowConfig(); }
     static QRect Screen() { return QGuiApplication::screens().constLast()->geometry(); }
+    // Centred on the window that shows the panel as it is now, kept whole on the screen.
     QRect Centred() const
     {
         const QSize size = PreviewDlg().size();
-        return QRect(QPoint(Screen().left() + (Screen().width() - size.width()) / 2,
-                            Screen().top() + (Screen().height() - size.height()) / 2),
-                     size);
+        const QRect over = PreviewDlg().parentWidget()->window()->frameGeometry();
+        const QRect centred(over.center() - QPoint((size.width() - 1) / 2, (size.height() - 1) / 2), size);
+        return CorvaGUIToolkit::FitOnArea(centred, QGuiApplication::screens().constLast()->availableGeometry());
     }
     // A Preview click on a previewable row opens the hidden dialog.
     void OpenPreview()
@@ -468,7 +470,7 @@ TEST_F(AlarmPlacementTest, ThePreviewOpensWhereItWasOrCentredWhenThatPlaceIsGone
         const char* name;
         corvane::AlarmWindowStruct stored;
         bool maximised;
-        QPoint at;  // (-1, -1): centred on the panel's screen
+        QPoint at;  // (-1, -1): centred on the panel's window
     } cases[] = {
         {"never placed", {}, false, {-1, -1}},
         {"placed on the screen",

@@ -210,6 +210,44 @@ TEST_F(MainWindowManagerTest, APluginOffersAPageForAWindowOfItsOwn)
     EXPECT_EQ(window->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
 }
 
+// Holds every new window at a size smaller than the tests' screen, as the
+// client's windows are on a desktop larger than them.
+class CSmallNewWindows : public QObject
+{
+public:
+    CSmallNewWindows() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (int(event->type()) == CCustomEvent::InsertTab)
+            if (auto* frame = qobject_cast<Corvane::CAuxiliaryDragFrame*>(watched))
+                frame->setFixedSize(300, 200);
+        return false;
+    }
+};
+
+// View's sizes move the main window's corner but not the screen's centre.
+TEST_F(MainWindowManagerTest, APluginWindowOpensOverTheMainWindowAsItIsNow)
+{
+    RecordFrames();
+    ASSERT_TRUE(Login("super"));
+    const CSmallNewWindows small;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_mainWindow.setGeometry(QRect(screen.topLeft() + QPoint(30, 20), QSize(700, 520)));
+    m_mainWindow.show();
+    for (const QSize& size : {QSize(700, 520), QSize(360, 260)}) {
+        m_mainWindow.resize(size);
+        Opening().ShowAuxiliaryAdditionalFrame(QStringLiteral("MapPlugin"), true);
+        const Corvane::CAuxiliaryDragFrame* window = NewWindows().last();
+        ASSERT_NE(window, nullptr);
+        const QRect over = m_mainWindow.frameGeometry();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->frameGeometry().center(), over.center())
+            << "over a main window of " << over.width() << " x " << over.height();
+    }
+}
+
 TEST_F(MainWindowManagerTest, ATabDroppedOnFreeSpaceOpensAWindowAtTheCursor)
 {
     RecordFrames();
