@@ -2,6 +2,7 @@
 
 #include "Avlink/AvlinkRecords.h"
 #include "Avlink/SharpShapes.h"
+#include "Livecore/CameraChannel.h"
 #include "Livecore/Livecore.h"
 #include "Livecore/PreviewHub.h"
 #include "Livecore/PreviewSession.h"
@@ -350,7 +351,7 @@ void CPreviewICamera::SetParam(corvane::ICamera* camera)
     PreviewSource source;
     source.uCameraID = camera->GetCameraID();
     source.strCameraName = camera->GetCameraName();
-    source.strChannelGUID = camera->GetChannelGUID();
+    source.strChannelGUID = SiteChannelGUID(*camera);
     source.iChannelNo = camera->GetChannelNo();
     source.strStreamKey = camera->GetStreamKey();
     source.bCloud = camera->GetDeviceCategoty() == corvane::Device::CloudDevice;

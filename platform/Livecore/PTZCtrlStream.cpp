@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 
+#include "Livecore/CameraChannel.h"
 #include "Livecore/Livecore.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Error.h"
@@ -248,7 +249,7 @@ simsite::FishEyeRoutePoint& FishEyeRoutePointOf(simsite::PTZChannelInfo& info, u
 
 void CPTZStreamBase::SetStream(corvane::ICamera* camera)
 {
-    m_strChannelGUID = camera ? camera->GetChannelGUID() : std::string();
+    m_strChannelGUID = camera ? SiteChannelGUID(*camera) : std::string();
 }
 
 bool CPTZCtrl::Control(unsigned int command, bool stop, int speed)

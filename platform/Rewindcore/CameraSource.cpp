@@ -1,5 +1,6 @@
 #include "Rewindcore/CameraSource.h"
 
+#include "Livecore/CameraChannel.h"
 #include "Rewindcore/Rewindcore.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -10,7 +11,7 @@ CameraSource SourceOf(const corvane::ICamera& camera, bool subStream)
 {
     CameraSource source;
     source.record = camera.ToStruct();
-    source.strChannelGUID = camera.GetChannelGUID();
+    source.strChannelGUID = Livecore::SiteChannelGUID(camera);
     source.iChannelNo = camera.GetChannelNo();
     source.bSubStream = subStream;
     source.bCloud = camera.GetDeviceCategoty() == corvane::Device::CloudDevice;
@@ -22,8 +23,7 @@ std::int32_t CheckChannel(const CameraSource& source)
     const std::optional<simsite::ElementView> view = simsite::CSite::Instance()->FindElement(source.strChannelGUID);
     if (!view || view->kind != simsite::ElementKind::Channel)
         return kErrorUnknownChannel;
-    const bool loggedIn = view->device.family == simsite::DeviceFamily::Cloud || view->device.loginID >= 0;
-    return view->element.online && loggedIn ? 0 : kErrorChannelOffline;
+    return view->element.online && view->device.IsReached() ? 0 : kErrorChannelOffline;
 }
 
 bool IsStreamKeyWrong(const CameraSource& source)

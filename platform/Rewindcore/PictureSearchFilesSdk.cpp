@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Livecore/CameraChannel.h"
 #include "Rewindcore/CameraSource.h"
 #include "Rewindcore/LibraryCall.h"
 #include "Rewindcore/PictureSearchJobs.h"
@@ -60,7 +61,7 @@ bool StartByIndex(CSearchCore& core, CStore& store, const char* command, const c
     const std::optional<Question> question = store.CountQuestion();
     if (!question)
         return FailCommand(kErrorNotEnabled);
-    if (camera->GetChannelGUID() != question->channels.front().source.strChannelGUID)
+    if (Livecore::SiteChannelGUID(*camera) != question->channels.front().source.strChannelGUID)
         return FailCommand(kErrorBadArgument);
     if (!BeginCommand(command, {camera->GetChannelGUID(), std::to_string(first), std::to_string(last)}))
         return false;

@@ -189,6 +189,10 @@ public:
     std::uint64_t Generation() const { return m_nGeneration.load(); }
     // The first element of that kind in that family with this numeric ID.
     std::optional<ElementView> FindElementByID(DeviceFamily family, ElementKind kind, int id) const;
+    // The GUID of the channel a client's camera plays, empty when the site
+    // has none: its channel GUID, or, for a cloud camera that keeps none (as
+    // one the client loaded from its database), its cloud channel ID's.
+    std::string CameraChannelGUID(const std::string& channelGUID, bool cloud, std::uint32_t channelID) const;
 
     // The reports the site raises again and again for its logged-in devices;
     // the device-access stand-in runs them while it is initialised.

@@ -5,6 +5,7 @@
 #include "SimulatedSite/SiteShared.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace simsite {
@@ -35,6 +36,17 @@ std::optional<ElementView> CSite::FindElementByID(DeviceFamily family, ElementKi
         }
     }
     return std::nullopt;
+}
+
+std::string CSite::CameraChannelGUID(const std::string& channelGUID, bool cloud, std::uint32_t channelID) const
+{
+    if (!cloud || !channelGUID.empty())
+        return channelGUID;
+    if (channelID > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        return std::string();
+    const std::optional<ElementView> channel =
+        FindElementByID(DeviceFamily::Cloud, ElementKind::Channel, static_cast<int>(channelID));
+    return channel ? channel->element.guid : std::string();
 }
 
 bool CSite::SetElementOnline(const std::string& elementGUID, bool online)

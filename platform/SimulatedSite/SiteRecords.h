@@ -299,6 +299,9 @@ struct DeviceInfo
     {
         return const_cast<DeviceInfo*>(this)->Elements(kind);
     }
+    // Whether the client reaches the device: logged in, or a cloud device,
+    // which is reached through its account and has no login of its own.
+    bool IsReached() const { return family == DeviceFamily::Cloud || loginID >= 0; }
 };
 
 inline constexpr ElementKind kElementKinds[] = {

@@ -27,7 +27,7 @@ std::string CapturePathOf(const std::string& channelGUID)
 
 bool WriteCapture(simsite::CSite& site, const simsite::ElementView& channel)
 {
-    if (!channel.element.online || channel.device.loginID < 0) {
+    if (!channel.element.online || !channel.device.IsReached()) {
         FOUNDRY_LOG_WARN("DevicePlugins", "No capture of channel %s: it is offline.", channel.element.guid.c_str());
         return false;
     }

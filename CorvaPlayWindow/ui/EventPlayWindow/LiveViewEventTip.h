@@ -3,9 +3,10 @@
 #include <QLabel>
 
 // The message laid over a play window's video (a failed or stopped
-// connection, for instance): one centred line cut with an ellipsis when it is
-// too wide, the whole text in the tool tip. It covers its parent less a
-// margin; the host decides when it shows and re-fits it on every resize.
+// connection, for instance), centred: one line when it fits, else broken over
+// the lines the label holds, the last cut with an ellipsis when the message
+// is longer still; the whole text in the tool tip. It covers its parent less
+// a margin; the host decides when it shows and re-fits it on every resize.
 // Colours and font come from the application's style.
 class CLiveViewEventTip : public QLabel
 {
@@ -21,7 +22,7 @@ public:
     void SetInfo(const QString& text);
     // Forgets the message, its tool tip and what is shown, and hides the label.
     void ClearInfo();
-    // Covers the parent less the margin and cuts the message to the new width.
+    // Covers the parent less the margin and fits the message to the new size.
     void AdjustGeometry();
 
 private:

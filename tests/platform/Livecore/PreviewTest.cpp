@@ -5,8 +5,11 @@
 #include "Livecore/PreviewObserver.h"
 #include "Livecore/RenderClock.h"
 #include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
 #include "SiteFrames/FrameFile.h"
 #include "libFoundry/Error.h"
+#include "tests/platform/Rewindcore/SiteCamera.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +293,46 @@ TEST_F(PreviewTest, AnEncryptedStreamNeedsTheDevicesKey)
         EXPECT_EQ(m_states.States(), test.states) << test.key;
         m_preview.StopPreview();
     }
+}
+
+// The client keeps a cloud camera by its cloud channel ID alone: after a
+// restart the camera has no channel GUID, and its stream is found by the ID.
+TEST_F(PreviewTest, TheDemoSitesCloudCameraStreamsAsTheClientLoadsIt)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    ASSERT_TRUE(simsite::CSiteFile::Load(site, corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
+    const std::optional<simsite::DeviceInfo> device = site.FindDeviceByGUIDOrName("Reception Cloud Camera");
+    ASSERT_TRUE(device);
+    ASSERT_EQ(device->channels.size(), 1u);
+    corvane::CameraStruct record;
+    record.CameraID = 1;
+    record.CameraName = "Reception Cloud Camera";
+    record.ChannelID = static_cast<std::uint32_t>(device->channels.front().id);
+    record.DeviceCategory = corvane::Device::CloudDevice;
+    record.StreamKey = device->streamKey;
+    rewindcore_site::CSiteCamera camera(record);
+
+    Livecore::CPreviewICamera preview;
+    ASSERT_TRUE(preview.RegisterObserver(&m_states));
+    preview.SetParam(&camera);
+    ASSERT_TRUE(preview.StartPreview(Window(), CBasePreview::kCloudMainStream));
+    ASSERT_TRUE(Livecore::RenderClock::Advance(3000));
+    EXPECT_EQ(m_states.States(), std::vector<int>({State::kStarted, State::kPictureSize}));
+    preview.StopPreview();
+    preview.SyncUnregisterObserver(&m_states);
+
+    m_states.Clear();
+    record.ChannelID = 4099;
+    rewindcore_site::CSiteCamera unknown(record);
+    ASSERT_TRUE(preview.RegisterObserver(&m_states));
+    preview.SetParam(&unknown);
+    ASSERT_TRUE(preview.StartPreview(Window(), CBasePreview::kCloudMainStream));
+    ASSERT_TRUE(Livecore::RenderClock::Advance(3000));
+    ASSERT_EQ(m_states.Params().size(), 1u) << "a cloud channel the site lacks";
+    EXPECT_EQ(m_states.Params()[0].iErrorCode, Livecore::kErrorUnknownChannel);
+    preview.StopPreview();
+    preview.SyncUnregisterObserver(&m_states);
 }
 
 TEST_F(PreviewTest, SnapshotsAreNewPictureFilesOfTheStream)

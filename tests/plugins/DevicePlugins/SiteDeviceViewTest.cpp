@@ -2,6 +2,7 @@
 // devices, the rights asked when the operator acts, the device-type node and
 // the channel captures.
 #include "TestSite.h"
+#include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
@@ -23,6 +24,7 @@
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractSkyletChannel.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IDeviceLogTools.h"
 #include "logical/PublicInterface/IDeviceSettingsTools.h"
@@ -747,6 +749,25 @@ TEST_F(SiteCaptureTest, ACaptureIsTheChannelsPictureWrittenAtItsPathAndTold)
     channel->UnregisterObserver(&recorder);
     for (corvane::IAbstractChannel* copy : channels)
         manager.DestroyAbstractChannelCopy(copy);
+}
+
+// A cloud device is reached through its account, with no login of its own:
+// the demo site's cloud camera gives its picture as any online channel does.
+TEST_F(SiteCaptureTest, TheDemoSitesCloudCameraGivesAPicture)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    ASSERT_TRUE(simsite::CSiteFile::Load(site, corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
+    const std::optional<simsite::DeviceInfo> device = site.FindDeviceByGUIDOrName("Reception Cloud Camera");
+    ASSERT_TRUE(device);
+    DevicePlugins::CSkyletManager manager;
+    std::vector<corvane::IAbstractSkyletChannel*> channels;
+    ASSERT_TRUE(manager.CreateAbstractSkyletChannelCopys(channels, static_cast<unsigned int>(device->id)));
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_TRUE(channels.front()->AsynCapture());
+    EXPECT_EQ(DevicePlugins::CaptureOf(channels.front()->GetChannelGUID()).size(), QSize(640, 360));
+    for (corvane::IAbstractSkyletChannel* copy : channels)
+        manager.DestroyAbstractSkyletChannelCopy(copy);
 }
 
 TEST_F(SiteDeviceViewTest, DeviceSettingsOpenForTheOneOnlineDeviceSelected)

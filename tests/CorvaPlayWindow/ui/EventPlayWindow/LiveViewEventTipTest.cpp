@@ -24,6 +24,21 @@ QString Shown(const CLiveViewEventTip& tip)
     return document.toPlainText();
 }
 
+// What the label shows, line by line.
+QStringList ShownLines(const CLiveViewEventTip& tip)
+{
+    return Shown(tip).split(QLatin1Char('\n'));
+}
+
+// The width of the widest line shown.
+int WidestLine(const CLiveViewEventTip& tip)
+{
+    int widest = 0;
+    for (const QString& line : ShownLines(tip))
+        widest = qMax(widest, tip.fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
 // The bounding box of what is painted in a colour other than the background.
 QRect InkOf(QWidget& widget, const QColor& background)
 {
@@ -97,6 +112,7 @@ TEST_F(LiveViewEventTipTest, CoversTheWindowLessTheMargin)
 
 TEST_F(LiveViewEventTipTest, ALongMessageShowsItsBeginningAndAnEllipsisWithTheWholeTextAsToolTip)
 {
+    m_window.resize(400, 30);  // room for one line
     CLiveViewEventTip tip(1, &m_window);
     tip.SetInfo(kLongMessage);
 
@@ -116,12 +132,14 @@ TEST_F(LiveViewEventTipTest, TheCutMessageIsPaintedWholeInsideTheLabel)
     tip.SetInfo(kLongMessage);
     tip.show();
 
-    // Whatever the width, the cut text fits inside the label's text margin.
-    for (int width = 300; width < 340; ++width) {
-        m_window.resize(width, 300);
-        tip.AdjustGeometry();
-        const int room = tip.contentsRect().width() - 2 * tip.margin();
-        EXPECT_LE(tip.fontMetrics().horizontalAdvance(Shown(tip)), room) << "the ellipsis is clipped at " << width;
+    // Whatever the size, every line fits inside the label's text margin.
+    for (const int height : {30, 60}) {
+        for (int width = 300; width < 340; ++width) {
+            m_window.resize(width, height);
+            tip.AdjustGeometry();
+            const int room = tip.contentsRect().width() - 2 * tip.margin();
+            EXPECT_LE(WidestLine(tip), room) << "the ellipsis is clipped at " << width << "x" << height;
+        }
     }
     const QRect ink = InkOf(tip, Qt::black);
     ASSERT_FALSE(ink.isNull());
@@ -146,18 +164,60 @@ TEST_F(LiveViewEventTipTest, AShortMessageIsShownWholeAndCentred)
 
 TEST_F(LiveViewEventTipTest, GrowingTheWindowShowsMoreOfACutMessage)
 {
-    m_window.resize(200, 100);
+    m_window.resize(200, 30);
     CLiveViewEventTip tip(1, &m_window);
     tip.SetInfo(kLongMessage);
     const QString narrow = Shown(tip);
 
-    m_window.resize(600, 100);
+    m_window.resize(600, 30);
     tip.AdjustGeometry();
     const QString wide = Shown(tip);
 
     EXPECT_GT(wide.size(), narrow.size());
     EXPECT_TRUE(kLongMessage.startsWith(wide.chopped(1))) << wide.toStdString();
     EXPECT_EQ(tip.width(), 598);
+}
+
+// A message too wide for one line is broken over the lines the window holds,
+// as in a quarter of the Main View at 1024x768; where even those are too few,
+// the last one ends in an ellipsis.
+TEST_F(LiveViewEventTipTest, AMessageTooWideForOneLineTakesTheLinesTheWindowHolds)
+{
+    const QString why = QStringLiteral("connecting to device. The site has no channel of this camera.");
+    const struct
+    {
+        const char* what;
+        QString message;
+        QSize window;
+        bool whole;
+    } cases[] = {
+        {"a quarter of the Main View", why, QSize(282, 266), true},
+        {"a ninth of it", why, QSize(188, 177), true},
+        {"two lines for a long message", kLongMessage, QSize(300, 60), false},
+    };
+    m_window.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_window.resize(c.window);
+        CLiveViewEventTip tip(1, &m_window);
+        PaintWhiteOnBlack(tip);
+        tip.SetInfo(c.message);
+        tip.show();
+        const QStringList lines = ShownLines(tip);
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_LE(WidestLine(tip), tip.contentsRect().width() - 2 * tip.margin());
+        EXPECT_LE(lines.size() * tip.fontMetrics().lineSpacing(), tip.contentsRect().height() - 2 * tip.margin());
+        if (c.whole) {
+            EXPECT_EQ(lines.join(QLatin1Char(' ')), c.message);
+        } else {
+            EXPECT_TRUE(lines.last().endsWith(kEllipsis)) << lines.last().toStdString();
+            EXPECT_TRUE(c.message.startsWith(lines.join(QLatin1Char(' ')).chopped(1)));
+        }
+        const QRect ink = InkOf(tip, Qt::black);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_TRUE(QRect(QPoint(0, 0), tip.size()).adjusted(tip.margin(), tip.margin(), -tip.margin(), -tip.margin()).contains(ink));
+        EXPECT_EQ(tip.toolTip(), c.message);
+    }
 }
 
 TEST_F(LiveViewEventTipTest, AnEmptyMessageLeavesTheOldOneOnScreenUntilTheNextResizeHidesIt)

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -167,6 +168,13 @@ protected:
     }
     QLabel* LiveSurface() const { return Part<QLabel>("m_pLiveViewWindow"); }
     CLiveViewEventTip* Tip() const { return Part<CLiveViewEventTip>("m_pLiveViewEventTip"); }
+    // What the tip shows, line by line, as plain text: it reads rich text.
+    QStringList TipLines() const
+    {
+        QTextDocument document;
+        document.setHtml(Tip()->text());
+        return document.toPlainText().split(QLatin1Char('\n'));
+    }
     CStreamPlayStateBar* StateBar() const { return Part<CStreamPlayStateBar>("Windows_m_pStateBar"); }
     CorvaPlayWindow::CStreamPlayStateBarSupportTimeSlider* ToolBar() const
     {

@@ -442,15 +442,34 @@ TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
         Live(kDeskID);
         EXPECT_TRUE(Tip()->isVisible());
         EXPECT_EQ(Tip()->toolTip(), c.tip);
-        // The state is cut to the window, never clipped by it.
+        // The state is fitted to the window, never clipped by it.
         EXPECT_TRUE(m_window->rect().contains(Tip()->geometry()));
-        EXPECT_LE(Tip()->fontMetrics().horizontalAdvance(QTextDocumentFragment::fromHtml(Tip()->text()).toPlainText()),
-                  Tip()->contentsRect().width());
+        for (const QString& line : TipLines())
+            EXPECT_LE(Tip()->fontMetrics().horizontalAdvance(line), Tip()->contentsRect().width());
         m_window.reset();
         Settle(0);
         ASSERT_TRUE(site.SetElementOnline("CAM-2", true));
         ASSERT_TRUE(site.SetElementEnabled("CAM-2", true));
     }
+}
+
+// A camera whose stream cannot be had, since the site has no channel of it:
+// its window says why in full, in a quarter of the Main View at 1024x768 too.
+TEST_F(StreamPlayWindowTest, AWindowWhoseStreamCannotBeHadSaysWhyInFull)
+{
+    constexpr unsigned int kLostID = 77;
+    m_host.cameras[kLostID] =
+        std::make_unique<live_view_test::CCamera>(live_view_test::CameraRecord(kLostID, "Lobby", "CAM-9", 9));
+    MakeWindow(EveryBuiltAction(), {}, false, QSize(282, 266));
+    Live(kLostID);
+    Settle(3000);
+
+    const QString why = QStringLiteral("connecting to device. The site has no channel of this camera.");
+    EXPECT_TRUE(Tip()->isVisible());
+    EXPECT_EQ(Tip()->toolTip(), why);
+    EXPECT_EQ(TipLines().join(QLatin1Char(' ')), why) << "every word on the window";
+    for (const QString& line : TipLines())
+        EXPECT_LE(Tip()->fontMetrics().horizontalAdvance(line), Tip()->contentsRect().width());
 }
 
 // The live view's notices lie over their own window, clear of its bars and
