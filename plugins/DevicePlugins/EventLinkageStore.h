@@ -24,7 +24,8 @@ namespace DevicePlugins {
 // types the client switched on or off, kept in a database file by plug-in ID,
 // element GUID and event type, so that what the operator set comes back at
 // the next start. The file is its owner's alone (600) from the
-// moment it is made; a link, a folder or a device at its path is never opened.
+// moment it is made; a link, a folder, a FIFO or a device at its path is never
+// opened.
 // Each record goes in whole in one transaction: a write
 // that fails leaves the record stored before as it was. A file found damaged
 // (one that fails the whole check at the open, whose tables are not the

@@ -424,7 +424,7 @@ TEST_F(EventLinkageStoreTest, DamageALaterWriteFindsIsKeptAsideAndWhatIsHeldIsKe
 }
 
 // A store that cannot be kept (a folder at its path, a file the system gives
-// for reading only) answers false for every save, is told at the start, is
+// for reading only, a new file a full disk cannot take) answers false for every save, is told at the start, is
 // left as it is, and is used once it can be, from the next save on, without
 // a restart.
 TEST_F(EventLinkageStoreTest, ASaveThatCannotBeKeptAnswersFalseIsToldAndTheFileIsUsedOnceItCan)
@@ -437,15 +437,25 @@ TEST_F(EventLinkageStoreTest, ASaveThatCannotBeKeptAnswersFalseIsToldAndTheFileI
         const char* what;
         std::function<void()> block;
         std::function<void()> unblock;
-        bool read;  // what was kept before is still read
+        bool read;      // what was kept before is still read
+        bool setAside;  // the file was damaged, and kept aside
     };
     const Blocked cases[] = {
-        {"a folder at the path", [&] { QFile::remove(path), QDir().mkpath(path); }, [&] { QDir().rmdir(path); }, false},
+        {"a folder at the path", [&] { QFile::remove(path), QDir().mkpath(path); }, [&] { QDir().rmdir(path); }, false,
+         false},
         {"a file given for reading only", [&] { disk.Set(FaultyDisk::Fault::ReadOnly); },
-         [&] { disk.Set(FaultyDisk::Fault::None); }, true},
+         [&] { disk.Set(FaultyDisk::Fault::None); }, true, false},
+        {"a damaged file kept aside on a full disk, whose new file cannot take the tables",
+         [&] {
+             Overwrite(Path(), 0, QByteArray(4096, 'x'));
+             disk.Set(FaultyDisk::Fault::Full);
+         },
+         [&] { disk.Set(FaultyDisk::Fault::None); }, false, true},
     };
     for (const Blocked& blocked : cases) {
         SCOPED_TRACE(blocked.what);
+        for (const QString& kept : KeptAside())
+            QFile::remove(DataDir() + kept);
         QFile::remove(path);
         ASSERT_TRUE(Start());
         ASSERT_TRUE(SetZone(MultiAction({1, 2})));
@@ -459,8 +469,8 @@ TEST_F(EventLinkageStoreTest, ASaveThatCannotBeKeptAnswersFalseIsToldAndTheFileI
         EXPECT_FALSE(SetZone(MultiAction({3}))) << "not kept";
         if (blocked.read)
             ExpectSame(ReadZone(), MultiAction({1, 2}));
-        EXPECT_TRUE(KeptAside().isEmpty());
-        EXPECT_TRUE(Foundry::CSetAsideDatabases::Take().empty());
+        EXPECT_EQ(KeptAside().size(), blocked.setAside ? 1 : 0);
+        EXPECT_EQ(Foundry::CSetAsideDatabases::Take().size(), blocked.setAside ? 1u : 0u);
 
         blocked.unblock();
         EXPECT_TRUE(SetZone(MultiAction({4}))) << "used again at the next save";
