@@ -307,6 +307,14 @@ bool CSQLite3Conn::IsKeyed() const
     return IsOpen() && m_bKeyed;
 }
 
+bool CSQLite3Conn::IsReadOnly() const
+{
+    if (!IsOpen())
+        return false;
+    DbMutexLock lock(m_pDb);
+    return sqlite3_db_readonly(m_pDb, "main") == 1;
+}
+
 bool CSQLite3Conn::CanReopenForWriting() const
 {
     if (!IsOpen() || m_bReadOnly)

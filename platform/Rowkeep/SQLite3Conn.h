@@ -70,6 +70,8 @@ public:
     // (SQLite opens it so when the system refuses to let it be written) and
     // the file can be written now: opened again, it would take writes.
     bool CanReopenForWriting() const;
+    // Whether its file is open for reading only, as asked or as the system gave it.
+    bool IsReadOnly() const;
     // Closes the database, rolling back a transaction still open; nothing
     // when it is not open. Must not race with other calls, like Open.
     void Close();

@@ -7,8 +7,7 @@
 
 namespace Rowkeep {
 
-CSQLite3Row::CSQLite3Row(sqlite3_stmt* statement)
-    : m_pStatement(statement), m_nColumns(sqlite3_column_count(statement))
+CSQLite3Row::CSQLite3Row(sqlite3_stmt* statement) : m_pStatement(statement), m_nColumns(sqlite3_column_count(statement))
 {
 }
 
@@ -21,6 +20,13 @@ std::int32_t CSQLite3Row::GetInt(int column) const
 std::int64_t CSQLite3Row::GetInt64(int column) const
 {
     return HasColumn(column) ? sqlite3_column_int64(m_pStatement, column) : 0;
+}
+
+std::optional<std::int64_t> CSQLite3Row::GetInteger(int column) const
+{
+    if (!HasColumn(column) || sqlite3_column_type(m_pStatement, column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_column_int64(m_pStatement, column);
 }
 
 std::string CSQLite3Row::GetString(int column) const

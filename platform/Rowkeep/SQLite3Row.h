@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ class CSQLite3Row
 public:
     std::int32_t GetInt(int column) const;
     std::int64_t GetInt64(int column) const;
+    // The column's 64-bit integer as stored; nothing when it holds another
+    // type (NULL, a text, a real or a blob), which GetInt64 would convert.
+    std::optional<std::int64_t> GetInteger(int column) const;
     std::string GetString(int column) const;
     // The text in place, without a copy: valid until the row moves on or
     // the column is read as another type.

@@ -1,18 +1,34 @@
 #include "Rowkeep/SQlite3Error.h"
 
+#include <sqlite3.h>
+
 #include <utility>
 
 namespace Rowkeep {
 
-CSQlite3Error::CSQlite3Error(int code, std::string message)
-    : m_nCode(code)
-    , m_strMessage(std::move(message))
-{
-}
+CSQlite3Error::CSQlite3Error(int code, std::string message) : m_nCode(code), m_strMessage(std::move(message)) {}
 
 const char* CSQlite3Error::what() const noexcept
 {
     return m_strMessage.c_str();
+}
+
+bool CSQlite3Error::IsDamage() const
+{
+    return (m_nCode & 0xFF) == SQLITE_CORRUPT || (m_nCode & 0xFF) == SQLITE_NOTADB;
+}
+
+bool CSQlite3Error::IsDiskFault() const
+{
+    switch (m_nCode & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace Rowkeep

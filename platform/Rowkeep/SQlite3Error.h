@@ -15,6 +15,12 @@ public:
     const std::string& Message() const { return m_strMessage; }
     const char* what() const noexcept override;
 
+    // The file is damaged, or is no database.
+    bool IsDamage() const;
+    // The disk took no write: it is full, read-only or failed, or a file
+    // could not be made.
+    bool IsDiskFault() const;
+
 private:
     int m_nCode;
     std::string m_strMessage;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Whether the data directory takes the writes that keep the session's
-// record. Its writers, the log file, the local log database and the System
-// database (settings, accounts, logins), each tell
+// record. Its writers, the log file, the local log database, the System
+// database (settings, accounts, logins) and the event linkage, each tell
 // when theirs stop going in and when they go in again; the listener hears
 // when the first of them stops, with that writer's reason, and when the last
 // of them goes on again, so a fault that hits both is told once.
@@ -20,6 +20,7 @@ public:
         LogFile,
         LocalDatabase,
         SystemDatabase,
+        EventLinkage,  // the device plug-ins' linkage store
     };
 
     // writable false with the system's reason, true with none. Runs on the

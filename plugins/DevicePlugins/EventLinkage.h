@@ -46,13 +46,26 @@ public:
         m_declared = std::move(declared);
     }
 
-    // Starts from the records kept before; each later Set goes to keeper first.
-    void Restore(std::map<Key, Record> records, Keeper keeper)
+    // Each later Set goes to keeper first.
+    void SetKeeper(Keeper keeper)
     {
         std::lock_guard<std::mutex> writing(m_writeMutex);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_mapRecords = std::move(records);
         m_keeper = std::move(keeper);
+    }
+
+    // Takes the records kept before for the events nothing was set for in
+    // this run. Also from within the keeper.
+    void Adopt(std::map<Key, Record> records)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_mapRecords.merge(records);
+    }
+
+    // What is set now, for a keeper that lost its file.
+    std::map<Key, Record> Records() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_mapRecords;
     }
 
     // False, nothing changed, when the keeper could not keep the record.

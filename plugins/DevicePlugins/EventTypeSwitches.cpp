@@ -6,12 +6,22 @@
 
 namespace DevicePlugins {
 
-void CEventTypeSwitches::Restore(std::map<Key, bool> switches, Keeper keeper)
+void CEventTypeSwitches::SetKeeper(Keeper keeper)
 {
     std::lock_guard<std::mutex> writing(m_writeMutex);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_mapEnabled = std::move(switches);
     m_keeper = std::move(keeper);
+}
+
+void CEventTypeSwitches::Adopt(std::map<Key, bool> switches)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapEnabled.merge(switches);
+}
+
+std::map<CEventTypeSwitches::Key, bool> CEventTypeSwitches::Switches() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mapEnabled;
 }
 
 bool CEventTypeSwitches::Store(simsite::CSite& site, const std::string& pluginID, const std::string& objectGUID,

@@ -27,8 +27,13 @@ public:
     using Keeper =
         std::function<bool(const std::string& objectGUID, const std::vector<std::int32_t>& types, bool enabled)>;
 
-    // Starts from the switches kept before; each later Store goes to keeper too.
-    void Restore(std::map<Key, bool> switches, Keeper keeper);
+    // Each later Store goes to keeper too.
+    void SetKeeper(Keeper keeper);
+    // Takes the switches kept before for the types nothing switched in this
+    // run. Also from within the keeper.
+    void Adopt(std::map<Key, bool> switches);
+    // What is switched now, for a keeper that lost its file.
+    std::map<Key, bool> Switches() const;
 
     // Journals "<plug-in ID>.SetEventTypesEnabled" (GUID, "1" or "0", the
     // numbers joined by ","); a scripted failure, or a switch the keeper

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <future>
+#include <mutex>
 #include <utility>
 
 namespace DevicePlugins {
@@ -41,27 +42,15 @@ bool DeclaredAction(const simsite::CSite& site, const std::string& elementGUID, 
     return false;
 }
 
-template <class Record>
-bool Restore(CEventLinkageStore& store, CEventLinkage<Record>& linkage)
+// Takes what the store holds for the events nothing was set for yet.
+template <class Records, class Target>
+bool Adopt(CEventLinkageStore& store, Target& target)
 {
-    typename CEventLinkageStore::Records<Record> records;
-    const bool read = store.Load(records);
-    linkage.Restore(std::move(records),
-                    [&store](const std::string& elementGUID, std::int32_t eventType, const Record& record) {
-                        return store.Save(elementGUID, eventType, record);
-                    });
-    return read;
-}
-
-bool Restore(CEventLinkageStore& store, CEventTypeSwitches& switches)
-{
-    CEventLinkageStore::Records<bool> kept;
-    const bool read = store.Load(kept);
-    switches.Restore(std::move(kept), [&store](const std::string& objectGUID,
-                                               const std::vector<std::int32_t>& types, bool enabled) {
-        return store.SaveSwitches(objectGUID, types, enabled);
-    });
-    return read;
+    Records records;
+    if (!store.Load(records))
+        return false;
+    target.Adopt(std::move(records));
+    return true;
 }
 
 }  // namespace
@@ -88,14 +77,58 @@ CManagerCore::~CManagerCore()
 
 bool CManagerCore::KeepLinkageIn(const std::string& path)
 {
-    auto store = std::make_unique<CEventLinkageStore>(path, m_strPluginID);
-    if (!store->Open())
-        return false;
-    const bool actions = Restore(*store, m_actions);
-    const bool multiCameraActions = Restore(*store, m_multiCameraActions);
-    const bool eventTypes = Restore(*store, m_eventTypes);
-    m_pLinkageStore = std::move(store);
-    return actions && multiCameraActions && eventTypes;
+    m_pLinkageStore = std::make_unique<CEventLinkageStore>(path, m_strPluginID);
+    m_actions.SetKeeper(
+        [this](const std::string& elementGUID, std::int32_t eventType, const corvane::TriggerActionStruct& record) {
+            return Keep([&](CEventLinkageStore& store) { return store.Save(elementGUID, eventType, record); });
+        });
+    m_multiCameraActions.SetKeeper([this](const std::string& elementGUID, std::int32_t eventType,
+                                          const corvane::TriggerMultiCameraActionStruct& record) {
+        return Keep([&](CEventLinkageStore& store) { return store.Save(elementGUID, eventType, record); });
+    });
+    m_eventTypes.SetKeeper([this](const std::string& objectGUID, const std::vector<std::int32_t>& types, bool enabled) {
+        return Keep([&](CEventLinkageStore& store) { return store.SaveSwitches(objectGUID, types, enabled); });
+    });
+    std::lock_guard<std::mutex> lock(m_keepMutex);
+    return Attach();
+}
+
+// Each of the three is read even when another fails.
+bool CManagerCore::Attach()
+{
+    const bool kept = m_pLinkageStore->Open();
+    const bool actions = Adopt<CEventLinkageStore::Records<corvane::TriggerActionStruct>>(*m_pLinkageStore, m_actions);
+    const bool multiCameraActions = Adopt<CEventLinkageStore::Records<corvane::TriggerMultiCameraActionStruct>>(
+        *m_pLinkageStore, m_multiCameraActions);
+    const bool eventTypes = Adopt<CEventLinkageStore::Records<bool>>(*m_pLinkageStore, m_eventTypes);
+    KeepAgainIfReplaced();
+    return kept && actions && multiCameraActions && eventTypes;
+}
+
+// A file that could not be used is tried again at each write, so that the
+// linkage is kept once it can be, without a restart.
+bool CManagerCore::Keep(const std::function<bool(CEventLinkageStore&)>& write)
+{
+    std::lock_guard<std::mutex> lock(m_keepMutex);
+    if (m_pLinkageStore->CanOpenAgain())
+        Attach();
+    const bool kept = write(*m_pLinkageStore);
+    KeepAgainIfReplaced();
+    return kept;
+}
+
+// The file found damaged after it was read was replaced by an empty one:
+// what this run holds, sound, goes into it.
+void CManagerCore::KeepAgainIfReplaced()
+{
+    if (!m_pLinkageStore->TakeReplaced())
+        return;
+    for (const auto& [key, record] : m_actions.Records())
+        m_pLinkageStore->Save(key.first, key.second, record);
+    for (const auto& [key, record] : m_multiCameraActions.Records())
+        m_pLinkageStore->Save(key.first, key.second, record);
+    for (const auto& [key, enabled] : m_eventTypes.Switches())
+        m_pLinkageStore->SaveSwitches(key.first, {key.second}, enabled);
 }
 
 CElementSource CManagerCore::Source(simsite::ElementView view) const

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ class CEventLinkageStore;
 // What every manager of the simulated site has: its site and plug-in ID, the
 // copies it handed out, the event linkage of its elements (what the site
 // file declares until the client stores its own) and the event types the
-// client switched on them, both kept in a file once asked to, and the notifier thread on which its element copies report the
-// site's changes.
+// client switched on them, both kept in a file once asked to, and the notifier thread on which its element copies
+// report the site's changes.
 class CManagerCore
 {
 public:
@@ -47,8 +48,9 @@ public:
 
     // Reads back the linkage and event type switches stored in the database
     // file at path and keeps what is stored from now on there too. False,
-    // logged, when the file cannot be used: they then last as long as the
-    // manager.
+    // logged and told, when the file cannot be used or read whole: a store
+    // that cannot be kept then answers false, and the file is tried again
+    // at each store, read and used once it can be.
     bool KeepLinkageIn(const std::string& path);
 
     CElementSource Source(simsite::ElementView view) const;
@@ -102,6 +104,9 @@ public:
     void PostReport(std::function<void()> report);
 
 private:
+    bool Attach();
+    bool Keep(const std::function<bool(CEventLinkageStore&)>& write);
+    void KeepAgainIfReplaced();
     std::vector<simsite::DeviceInfo> DevicesOf(simsite::DeviceFamily family) const;
     void Report(const simsite::ElementChange& change);
 
@@ -111,6 +116,8 @@ private:
     // notifier that reports to them; the store outlives the linkage and the
     // switches.
     std::unique_ptr<CEventLinkageStore> m_pLinkageStore;
+    // One keeper at a time opens the store again and writes to it.
+    std::mutex m_keepMutex;
     CEventLinkage<corvane::TriggerActionStruct> m_actions;
     CEventLinkage<corvane::TriggerMultiCameraActionStruct> m_multiCameraActions;
     CEventTypeSwitches m_eventTypes;

@@ -41,6 +41,8 @@ const char* PluginIDOf(int managerType)
 }
 
 // The client linkage of the manager's elements lives in the data directory.
+// A file that cannot be used is logged and told to the operator there, and
+// tried again at each save.
 template <class Manager>
 std::unique_ptr<corvane::IBaseAbstractDeviceManager> MakeKeepingLinkage()
 {

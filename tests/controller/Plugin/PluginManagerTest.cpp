@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include "CorvaGUIToolkit/TargetPath.h"
 #include "PluginHostTest.h"
 #include "controller/DBOperation/PluginDBOperationImpl.h"
 #include "logical/PublicInterface/IAbstractDBOperation.h"
+#include "logical/PublicInterface/IAbstractFerrantDevice.h"
 #include "logical/PublicInterface/IAbstractFerrantDeviceManager.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkyletManager.h"
 #include "logical/PublicInterface/IAbstractTransportThirdPartyDeviceManager.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
 #include "logical/PublicInterface/IClientManagerPluginAPI.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -66,6 +71,38 @@ TEST_F(PluginManagerTest, InitTwiceLoadsOnce)
     Host().Init();
     EXPECT_EQ(Site().GetCalls("MarbDevicePlugin.Initialize").size(), 1u);
     EXPECT_THAT(ManagerIDs(Host()), ElementsAre("MarbDevicePlugin"));
+}
+
+// The device plug-in as the host loads it keeps the linkage the operator set
+// in the data directory: a host started again, as at the next start of the
+// client, loads the plug-in anew and finds it there.
+TEST_F(PluginManagerTest, TheLinkageSetThroughALoadedDevicePluginComesBackAfterTheHostStartsAgain)
+{
+    simsite::DeviceInfo panel;
+    panel.family = simsite::DeviceFamily::AlarmPanel;
+    panel.id = 17;
+    panel.name = "Warehouse Panel";
+    ASSERT_TRUE(Site().AddDevice(panel));
+    WriteList({DevicePlugin("FerrantDevicePlugin")});
+    TriggerActionStruct set;
+    set.EmailLinkage = true;
+    set.LinkCameraID = 23;
+    const auto event = static_cast<Event::EventType>(11);
+
+    Host().Init();
+    IAbstractFerrantDevice* device = Registry().GetIAbstFerrantDeviceManager()->FindDeviceByDeviceID(17);
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->SetEvent(event, set));
+    Host().Uninit();
+    EXPECT_TRUE(QFileInfo::exists(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("EventLinkage"))));
+
+    Host().Init();
+    device = Registry().GetIAbstFerrantDeviceManager()->FindDeviceByDeviceID(17);
+    ASSERT_NE(device, nullptr);
+    TriggerActionStruct read;
+    ASSERT_TRUE(device->GetEvent(read, event));
+    EXPECT_TRUE(read.EmailLinkage);
+    EXPECT_EQ(read.LinkCameraID, 23);
 }
 
 // Each broken entry is logged and skipped; the plug-ins around it load.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -31,8 +32,11 @@
 #include "logical/PublicInterface/IAbstractFerrantDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
+#include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
+#include "support/FaultyDisk.h"
 #include "support/FileMode.h"
+#include "support/HeardWrites.h"
 #include "support/LogCapture.h"
 
 namespace event_linkage_store_test {
@@ -342,6 +346,21 @@ TEST_F(EventLinkageStoreTest, ADamagedFileIsKeptAsideToldAndReplaced)
         {"not a database", [](const std::string& path) { Overwrite(path, 0, QByteArray(4096, 'x')); }},
         // The tables' pages scrambled behind a sound header.
         {"damaged inside", [](const std::string& path) { Overwrite(path, 4096, QByteArray(8192, '\xA5')); }},
+        // Only the whole check sees it: the quick one passes.
+        {"an index that lost two rows",
+         [](const std::string& path) {
+             QFile::remove(QString::fromStdString(path));
+             ASSERT_TRUE(QFile::copy(corvane::test::SourcePath(QStringLiteral(
+                                         "fuzz/reproducers/EventLinkageStoreFuzz/eventlinkage-index-damage.db")),
+                                     QString::fromStdString(path)));
+         }},
+        // An older or a foreign file: sound, but its tables are not the store's.
+        {"a table of another layout",
+         [](const std::string& path) {
+             Rowkeep::CSQLite3Conn conn;
+             conn.Open(path, false, std::string());
+             conn.ExecuteScript("DROP TABLE ActionLinkage; CREATE TABLE ActionLinkage(PluginID TEXT, Name TEXT);");
+         }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -377,19 +396,206 @@ TEST_F(EventLinkageStoreTest, ADamagedFileIsKeptAsideToldAndReplaced)
     }
 }
 
-// A path the store cannot open (a folder) is left alone: the linkage then
-// lasts as long as the manager.
-TEST_F(EventLinkageStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheLinkageStillWorks)
+// Damage a write finds after the open (the pages behind the header
+// scrambled while the store is open) has the file kept aside, told and
+// replaced; what the manager holds goes into the new file.
+TEST_F(EventLinkageStoreTest, DamageALaterWriteFindsIsKeptAsideAndWhatIsHeldIsKeptAgain)
 {
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path())));
+    ASSERT_TRUE(Start());
+    const Kind channel = Kinds().front();
+    ASSERT_TRUE(Set(channel, Action(5)));
+    ASSERT_TRUE(SetZone(MultiAction({1, 2})));
+    const qint64 size = QFileInfo(QString::fromStdString(Path())).size();
+    ASSERT_GT(size, 4096);
+    Overwrite(Path(), 4096, QByteArray(int(size - 4096), '\xA5'));
+    // Another change counter: the store reads the pages anew.
+    Overwrite(Path(), 24, QByteArray("\x7f\x7f\x7f\x7f", 4));
+
     const corvane::test::LogCapture log;
-    EXPECT_FALSE(Start());
-    EXPECT_TRUE(log.Contains("cannot be read")) << log.Text();
-    EXPECT_TRUE(QFileInfo(QString::fromStdString(Path())).isDir());
-    EXPECT_TRUE(KeptAside().isEmpty());
-    EXPECT_TRUE(Foundry::CSetAsideDatabases::Take().empty());
-    ASSERT_TRUE(SetZone(MultiAction({6})));
-    ExpectSame(ReadZone(), MultiAction({6}));
+    EXPECT_FALSE(SetZone(MultiAction({3})));
+    EXPECT_TRUE(log.Contains("is damaged; it was moved to")) << log.Text();
+    ASSERT_EQ(KeptAside().size(), 1);
+    ASSERT_EQ(Foundry::CSetAsideDatabases::Take().size(), 1u);
+
+    ASSERT_TRUE(Start());
+    ExpectSame(Read(channel), Action(5));
+    ExpectSame(ReadZone(), MultiAction({1, 2}));
+    EXPECT_TRUE(SetZone(MultiAction({3})));
+}
+
+// A store that cannot be kept (a folder at its path, a file the system gives
+// for reading only, a new file a full disk cannot take) answers false for every save, is told at the start, is
+// left as it is, and is used once it can be, from the next save on, without
+// a restart.
+TEST_F(EventLinkageStoreTest, ASaveThatCannotBeKeptAnswersFalseIsToldAndTheFileIsUsedOnceItCan)
+{
+    using corvane::test::FaultyDisk;
+    FaultyDisk disk;
+    const QString path = QString::fromStdString(Path());
+    struct Blocked
+    {
+        const char* what;
+        std::function<void()> block;
+        std::function<void()> unblock;
+        bool read;      // what was kept before is still read
+        bool setAside;  // the file was damaged, and kept aside
+    };
+    const Blocked cases[] = {
+        {"a folder at the path", [&] { QFile::remove(path), QDir().mkpath(path); }, [&] { QDir().rmdir(path); }, false,
+         false},
+        {"a file given for reading only", [&] { disk.Set(FaultyDisk::Fault::ReadOnly); },
+         [&] { disk.Set(FaultyDisk::Fault::None); }, true, false},
+        {"a damaged file kept aside on a full disk, whose new file cannot take the tables",
+         [&] {
+             Overwrite(Path(), 0, QByteArray(4096, 'x'));
+             disk.Set(FaultyDisk::Fault::Full);
+         },
+         [&] { disk.Set(FaultyDisk::Fault::None); }, false, true},
+    };
+    for (const Blocked& blocked : cases) {
+        SCOPED_TRACE(blocked.what);
+        for (const QString& kept : KeptAside())
+            QFile::remove(DataDir() + kept);
+        QFile::remove(path);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(SetZone(MultiAction({1, 2})));
+        m_manager.reset();
+        blocked.block();
+
+        const corvane::test::HeardWrites heard({Foundry::CDataFolderWrites::Writer::EventLinkage});
+        EXPECT_FALSE(Start());
+        ASSERT_EQ(heard.Lines().size(), 1u);
+        EXPECT_EQ(heard.Lines()[0].rfind("stopped: " + Path(), 0), 0u) << heard.Lines()[0];
+        EXPECT_FALSE(SetZone(MultiAction({3}))) << "not kept";
+        if (blocked.read)
+            ExpectSame(ReadZone(), MultiAction({1, 2}));
+        EXPECT_EQ(KeptAside().size(), blocked.setAside ? 1 : 0);
+        EXPECT_EQ(Foundry::CSetAsideDatabases::Take().size(), blocked.setAside ? 1u : 0u);
+
+        blocked.unblock();
+        EXPECT_TRUE(SetZone(MultiAction({4}))) << "used again at the next save";
+        EXPECT_EQ(heard.Lines().back(), "goes on");
+        ExpectSame(ReadZone(), MultiAction({4}));
+        ASSERT_TRUE(Start());
+        ExpectSame(ReadZone(), MultiAction({4}));
+    }
+}
+
+// A link, a FIFO or a folder at the path is never opened as the store, and
+// what a link points to is left as it is.
+TEST_F(EventLinkageStoreTest, APathThatIsNoRegularFileIsNotOpenedNorTouched)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("EventLinkage"));
+    {
+        CMarbDeviceManager elsewhere(m_site);
+        ASSERT_TRUE(elsewhere.KeepLinkageIn(target.toStdString()));
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, corvane::test::kOwnerReadWrite | QFileDevice::ReadGroup));
+    const QString path = QString::fromStdString(Path());
+    struct Placed
+    {
+        const char* what;
+        std::function<bool()> place;
+    };
+    const Placed placed[] = {
+        {"a link to a store outside", [&] { return QFile::link(target, path); }},
+        {"a dangling link", [&] { return QFile::link(outside.filePath(QStringLiteral("none")), path); }},
+        {"a FIFO", [&] { return ::mkfifo(Path().c_str(), 0600) == 0; }},
+    };
+    for (const Placed& place : placed) {
+        SCOPED_TRACE(place.what);
+        QFile::remove(path);
+        ASSERT_TRUE(place.place());
+        const corvane::test::LogCapture log;
+        EXPECT_FALSE(Start());
+        EXPECT_FALSE(SetZone(MultiAction({6})));
+        EXPECT_TRUE(log.Contains("is a link; it is not followed") || log.Contains("is not a regular file"))
+            << log.Text();
+        EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile()) << "left where it was";
+        EXPECT_EQ(corvane::test::FileMode(target), corvane::test::kOwnerReadWrite | QFileDevice::ReadGroup)
+            << "the target's mode left";
+        EXPECT_FALSE(QFileInfo::exists(outside.filePath(QStringLiteral("none"))));
+        m_manager.reset();
+    }
+    CMarbDeviceManager elsewhere(m_site);
+    ASSERT_TRUE(elsewhere.KeepLinkageIn(target.toStdString()));
+    TriggerMultiCameraActionStruct read;
+    EXPECT_FALSE(kZone(elsewhere, kEvent, read, false)) << "nothing was stored through the link";
+}
+
+// Stored values as a file from elsewhere may hold them (an archive brings
+// it unchanged): each record with a value out of its field's range, of
+// another type, or with a list or a text past its bound is refused, logged,
+// and never read as another camera or event; the sound ones still load.
+TEST_F(EventLinkageStoreTest, AStoredValueOutOfItsRangeOrPastItsBoundIsRefusedWithItsRecord)
+{
+    using Store = DevicePlugins::CEventLinkageStore;
+    Store store(Path(), "MarbDevicePlugin");
+    ASSERT_TRUE(store.Open());
+    ASSERT_TRUE(store.Save("sound", 1, Action(7)));
+    ASSERT_TRUE(store.Save("zone", 1, MultiAction({5, 6})));
+    ASSERT_TRUE(store.SaveSwitches("door", {1502}, false));
+    const std::string longGUID(Store::kMostGUIDBytes + 1, 'g');
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(Path(), false, std::string());
+        const char* const rows[] = {
+            "'camera past 32 bits', 2, 1, 12, 1, 1, 1, 1, 4294967303, 1",
+            "'camera past 33 bits', 2, 1, 12, 1, 1, 1, 1, 8589934595, 1",
+            "'camera below 32 bits', 2, 1, 12, 1, 1, 1, 1, -2147483649, 1",
+            "'event type past 32 bits', 4294967297, 1, 12, 1, 1, 1, 1, 7, 1",
+            "'camera as a text', 2, 1, 12, 1, 1, 1, 1, 'seven', 1",
+            "'camera as a real', 2, 1, 12, 1, 1, 1, 1, 7.5, 1",
+            "'enabled past 8 bits', 2, 1, 12, 1, 1, 1, 1, 7, 257",
+            "'flag of 2', 2, 2, 12, 1, 1, 1, 1, 7, 1",
+            "'sound past 32 bits', 2, 1, 4294967308, 1, 1, 1, 1, 7, 1",
+        };
+        for (const char* values : rows)
+            conn.Execute(std::string("INSERT INTO ActionLinkage VALUES('MarbDevicePlugin', ") + values + ")");
+        conn.Execute("INSERT INTO ActionLinkage VALUES('MarbDevicePlugin', ?, 2, 1, 12, 1, 1, 1, 1, 7, 1)", {longGUID});
+        // A zone with one camera past 32 bits, and one with too many cameras.
+        conn.Execute(
+            "INSERT INTO MultiCameraLinkage SELECT PluginID, 'wide camera', 1, 1, 1, 1, 1, 1, 7 FROM "
+            "MultiCameraLinkage WHERE ElementGUID = 'zone'");
+        conn.Execute("INSERT INTO MultiCameraLinkageCamera VALUES('MarbDevicePlugin', 'wide camera', 1, 0, 5)");
+        conn.Execute(
+            "INSERT INTO MultiCameraLinkageCamera VALUES('MarbDevicePlugin', 'wide camera', 1, 1, 4294967296)");
+        conn.Execute(
+            "INSERT INTO MultiCameraLinkage SELECT PluginID, 'many cameras', 1, 1, 1, 1, 1, 1, 7 FROM "
+            "MultiCameraLinkage WHERE ElementGUID = 'zone'");
+        conn.Execute(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO "
+            "MultiCameraLinkageCamera SELECT 'MarbDevicePlugin', 'many cameras', 1, i, i FROM n",
+            {static_cast<long long>(Store::kMostCameras)});
+        conn.Execute("INSERT INTO EventTypeSwitch VALUES('MarbDevicePlugin', 'door', 1503, 257)");
+    }
+
+    Store again(Path(), "MarbDevicePlugin");
+    ASSERT_TRUE(again.Open());
+    const corvane::test::LogCapture log;
+    Store::Records<TriggerActionStruct> actions;
+    ASSERT_TRUE(again.Load(actions));
+    ASSERT_EQ(actions.size(), 1u) << "only the sound record";
+    ExpectSame(actions.at({"sound", 1}), Action(7));
+    Store::Records<TriggerMultiCameraActionStruct> zones;
+    ASSERT_TRUE(again.Load(zones));
+    ASSERT_EQ(zones.size(), 1u);
+    ExpectSame(zones.at({"zone", 1}), MultiAction({5, 6}));
+    Store::Records<bool> switches;
+    ASSERT_TRUE(again.Load(switches));
+    EXPECT_EQ(switches, (Store::Records<bool>{{{"door", 1502}, false}}));
+    EXPECT_TRUE(log.Contains("camera past 33 bits, event type 2) holds a value out of its range")) << log.Text();
+    EXPECT_TRUE(log.Contains("many cameras")) << log.Text();
+
+    // What a load would refuse is not stored either.
+    std::vector<std::uint32_t> tooMany(Store::kMostCameras + 1, 3);
+    EXPECT_FALSE(again.Save("zone", 1, MultiAction(tooMany)));
+    EXPECT_FALSE(again.Save(longGUID, 1, Action(7)));
+    EXPECT_FALSE(again.SaveSwitches(longGUID, {1502}, true));
+    ASSERT_TRUE(again.Load(zones));
+    ExpectSame(zones.at({"zone", 1}), MultiAction({5, 6}));
 }
 
 // Switches or asks an event type of the first object of one access-control
