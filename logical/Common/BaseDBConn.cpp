@@ -49,25 +49,6 @@ bool MayPass(int result)
     }
 }
 
-// The disk took no write: it is full, read-only or failed, or a file could not be made.
-bool IsDiskFault(int result)
-{
-    switch (result & 0xFF) {
-        case SQLITE_READONLY:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_CANTOPEN:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsDamage(int result)
-{
-    return (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB;
-}
-
 // A write that fails so may have had SQLite roll its whole transaction back
 // by itself; what runs after it would then go in on its own.
 bool MayEndTransaction(int result)
@@ -181,7 +162,7 @@ CBaseDBConn::FileState CBaseDBConn::Check(Rowkeep::CSQLite3Conn& conn) const
         return FileState::Sound;
     } catch (const Rowkeep::CSQlite3Error& error) {
         LogError(error);
-        return IsDamage(error.Code()) ? FileState::Damaged : FileState::Unknown;
+        return error.IsDamage() ? FileState::Damaged : FileState::Unknown;
     }
 }
 
@@ -241,7 +222,7 @@ bool CBaseDBConn::Run(Statement&& statement)
     } catch (const Rowkeep::CSQlite3Error& error) {
         t_lastStatementResult = error.Code();
         LogError(error);
-        if (IsDamage(error.Code()))
+        if (error.IsDamage())
             ReplaceDamaged();
         return false;
     }
@@ -298,7 +279,7 @@ bool CBaseDBConn::LastFailureMayPass()
 
 std::string CBaseDBConn::LastDiskFailure()
 {
-    return IsDiskFault(t_lastStatementResult) ? sqlite3_errstr(t_lastStatementResult) : std::string();
+    return Rowkeep::IsDiskFault(t_lastStatementResult) ? sqlite3_errstr(t_lastStatementResult) : std::string();
 }
 
 CBaseDBConn::WriteMark CBaseDBConn::GetWriteMark()

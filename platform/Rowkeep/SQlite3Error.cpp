@@ -15,12 +15,22 @@ const char* CSQlite3Error::what() const noexcept
 
 bool CSQlite3Error::IsDamage() const
 {
-    return (m_nCode & 0xFF) == SQLITE_CORRUPT || (m_nCode & 0xFF) == SQLITE_NOTADB;
+    return Rowkeep::IsDamage(m_nCode);
 }
 
 bool CSQlite3Error::IsDiskFault() const
 {
-    switch (m_nCode & 0xFF) {
+    return Rowkeep::IsDiskFault(m_nCode);
+}
+
+bool IsDamage(int code)
+{
+    return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+}
+
+bool IsDiskFault(int code)
+{
+    switch (code & 0xFF) {
         case SQLITE_READONLY:
         case SQLITE_IOERR:
         case SQLITE_FULL:

@@ -26,4 +26,8 @@ private:
     std::string m_strMessage;
 };
 
+// The same two questions of one of SQLite's result codes.
+bool IsDamage(int code);
+bool IsDiskFault(int code);
+
 }  // namespace Rowkeep
