@@ -59,7 +59,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
-#include "logical/Common/PrivateFiles.h"
+#include "logical/Common/DataDirectoryCloser.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/CommunicationManager.h"
@@ -245,7 +245,10 @@ bool CCorvaApplication::Init()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     LoadFilesAndLook();
-    if (!CheckDataDirectory() || !CheckSingleInstance() || !CheckDesktop())
+    if (!CheckDataDirectory() || !CheckSingleInstance())
+        return false;
+    CloseDataDirectory();
+    if (!CheckDesktop())
         return false;
     if (!LogStep(InitDatabase(), "InitDatabase") || !LogStep(InitLogical(), "InitLogical") ||
         !LogStep(ShowLogin(), "ShowLogin"))
@@ -437,10 +440,16 @@ bool CCorvaApplication::CheckDataDirectory()
     if (!m_pDataFolderNotice->CheckWritable())
         return false;
     m_pDataFolderNotice->Listen();
-    // What earlier clients made open to others before they kept their files
-    // private: the keys, the profiles, the databases, the backups among them.
-    corvane::PrivateFiles::CloseTreeToOthers(CorvaGUIToolkit::GetTargetPath());
     return true;
+}
+
+// What earlier clients made open to others before they kept their files
+// private: the keys, the profiles, the databases, the backups among them.
+void CCorvaApplication::CloseDataDirectory()
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    if (!m_pDataDirectoryCloser)
+        m_pDataDirectoryCloser = std::make_unique<corvane::CDataDirectoryCloser>(CorvaGUIToolkit::GetTargetPath());
 }
 
 bool CCorvaApplication::CheckSingleInstance()
@@ -708,6 +717,7 @@ void CCorvaApplication::UnInit()
     // What fails while the client goes is not the operator's to answer.
     if (m_pDataFolderNotice)
         m_pDataFolderNotice->StopListening();
+    m_pDataDirectoryCloser.reset();
     // A start that ended before its database step leaves the checks' worker to end here.
     corvane::CDBCheckImpl::DropCheckAhead();
     corvane::CPluginManager::Instance()->DropAhead();
