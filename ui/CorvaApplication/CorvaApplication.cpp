@@ -717,7 +717,6 @@ void CCorvaApplication::UnInit()
     // What fails while the client goes is not the operator's to answer.
     if (m_pDataFolderNotice)
         m_pDataFolderNotice->StopListening();
-    m_pDataDirectoryCloser.reset();
     // A start that ended before its database step leaves the checks' worker to end here.
     corvane::CDBCheckImpl::DropCheckAhead();
     corvane::CPluginManager::Instance()->DropAhead();
@@ -745,6 +744,9 @@ void CCorvaApplication::UnInit()
     FOUNDRY_LOG_INFO(kApplication, "UninitBase Success.");
     UnintStreamServer();
     FOUNDRY_LOG_INFO(kApplication, "UnintStreamServer Success.");
+    // Last, so that a walk over the data directory still under way has the
+    // whole shutdown to end in.
+    m_pDataDirectoryCloser.reset();
 }
 
 void CCorvaApplication::UninitRemoteConfig()
