@@ -285,7 +285,8 @@ void CDataBaseBackup::CloseBackupsToOthers(const QString& folder)
 {
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         return;
-    PrivateFiles::CloseToOthers(folder);
+    // The folder keeps the mode the operator gave it (shared with a group,
+    // say); the archives in it hold the keys.
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         QString archive = name;
         if (archive.endsWith(QLatin1String(kPartSuffix)))

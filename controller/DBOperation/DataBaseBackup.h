@@ -109,8 +109,8 @@ private:
     // Through the signal, or kept for TellKeptProblems while no one listens.
     void Report(const QString& problem);
     AutoBackupParams ReadParams() const;
-    // The folder and the archives in it, whole or being written; nothing
-    // else of the folder is touched.
+    // The archives in the folder, whole or being written; nothing else of
+    // the folder is touched, the folder itself neither.
     static void CloseBackupsToOthers(const QString& folder);
     // Exports into the day's archive in folder, named as complete or not.
     Written ExportDatabases(const QString& folder, const QString& day);

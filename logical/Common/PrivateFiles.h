@@ -25,9 +25,19 @@ void PrepareDatabase(const QString& path);
 // left as it is, logged.
 void CloseToOthers(const QString& path);
 
-// The same for every file and folder below root, root itself left as it is:
-// the walk stays inside, never entering a symbolic link or a folder of
-// another user.
-void CloseTreeToOthers(const QString& root);
+// The same for each entry right in root, root itself left as it is: a
+// folder closed keeps everything below it from others. Told in a few lines
+// however many entries were open: how many, and the first few by name.
+void CloseEntriesToOthers(const QString& root);
+
+// The same for every file and folder below root: the walk stays inside,
+// never entering a symbolic link or a folder of another user. Once every
+// entry that was open has been closed (what another user owns aside), the
+// walk is marked done in root by a private file, and answers true.
+bool CloseTreeToOthers(const QString& root);
+
+// Whether a walk over root has ended whole: the client makes its own files
+// private, so what earlier clients left needs closing once.
+bool IsTreeClosed(const QString& root);
 
 }  // namespace corvane::PrivateFiles

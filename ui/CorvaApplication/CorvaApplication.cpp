@@ -59,7 +59,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
-#include "logical/Common/PrivateFiles.h"
+#include "logical/Common/DataDirectoryCloser.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/CommunicationManager.h"
@@ -245,7 +245,10 @@ bool CCorvaApplication::Init()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     LoadFilesAndLook();
-    if (!CheckDataDirectory() || !CheckSingleInstance() || !CheckDesktop())
+    if (!CheckDataDirectory() || !CheckSingleInstance())
+        return false;
+    CloseDataDirectory();
+    if (!CheckDesktop())
         return false;
     if (!LogStep(InitDatabase(), "InitDatabase") || !LogStep(InitLogical(), "InitLogical") ||
         !LogStep(ShowLogin(), "ShowLogin"))
@@ -437,10 +440,16 @@ bool CCorvaApplication::CheckDataDirectory()
     if (!m_pDataFolderNotice->CheckWritable())
         return false;
     m_pDataFolderNotice->Listen();
-    // What earlier clients made open to others before they kept their files
-    // private: the keys, the profiles, the databases, the backups among them.
-    corvane::PrivateFiles::CloseTreeToOthers(CorvaGUIToolkit::GetTargetPath());
     return true;
+}
+
+// What earlier clients made open to others before they kept their files
+// private: the keys, the profiles, the databases, the backups among them.
+void CCorvaApplication::CloseDataDirectory()
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    if (!m_pDataDirectoryCloser)
+        m_pDataDirectoryCloser = std::make_unique<corvane::CDataDirectoryCloser>(CorvaGUIToolkit::GetTargetPath());
 }
 
 bool CCorvaApplication::CheckSingleInstance()
@@ -735,6 +744,9 @@ void CCorvaApplication::UnInit()
     FOUNDRY_LOG_INFO(kApplication, "UninitBase Success.");
     UnintStreamServer();
     FOUNDRY_LOG_INFO(kApplication, "UnintStreamServer Success.");
+    // Last, so that a walk over the data directory still under way has the
+    // whole shutdown to end in.
+    m_pDataDirectoryCloser.reset();
 }
 
 void CCorvaApplication::UninitRemoteConfig()

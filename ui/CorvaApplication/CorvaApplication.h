@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QApplication>
 #include <QList>
 #include <QPointer>
@@ -22,6 +24,7 @@ class CSiteCardRecords;
 
 namespace corvane {
 class CAlarmCenterDelegate;
+class CDataDirectoryCloser;
 class CGroupManagerDeletage;
 class CLocalDataManagerDelegate;
 class CSMSManagerDeletage;
@@ -122,6 +125,7 @@ private:
     void LoadTranslator();
     bool CheckDataDirectory();
     bool CheckSingleInstance();
+    void CloseDataDirectory();
     bool CheckDesktop();
     bool InitDatabase();
     bool InitLogical();
@@ -158,6 +162,8 @@ private:
     QPointer<CSetAsideDatabaseNotice> m_pSetAsideNotice;
     // Tells the operator when the data directory takes no writes.
     QPointer<CDataFolderNotice> m_pDataFolderNotice;
+    // Closes what earlier clients left open in the data directory.
+    std::unique_ptr<corvane::CDataDirectoryCloser> m_pDataDirectoryCloser;
     bool m_bPluginInitialised = false;
     bool m_bUnInitDone = false;
     int m_nSplashPauseMs = kDefaultSplashPauseMs;

@@ -1,5 +1,7 @@
 #include "controller/DBOperation/DataBaseBackup.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,17 +257,17 @@ TEST_F(DataBaseBackupTest, ABackupIsItsOwnersAlone)
         EXPECT_EQ(ArchiveMemberMode(ArchiveOfToday(), database), "-rw-------") << database;
 }
 
-// Earlier clients left the backup folder and their archives, each holding the
-// accounts, open to other users: the start closes them, whatever else the
-// operator keeps in the folder aside.
-TEST_F(DataBaseBackupTest, TheStartClosesTheBackupFolderAndItsArchivesToOthers)
+// Earlier clients left their archives, each holding the accounts, open to
+// other users: the start closes them, whatever else the operator keeps in
+// the folder aside. The folder keeps the mode the operator gave it: shared
+// with a group on purpose, new files taking the folder's group.
+TEST_F(DataBaseBackupTest, TheStartClosesTheArchivesToOthersAndTheFolderKeepsItsMode)
 {
     constexpr QFileDevice::Permissions kOpenFile = kOwnerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    constexpr QFileDevice::Permissions kOpenFolder =
-        kOpenFile | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     const QString folder = Folder("backups");
     ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_TRUE(QFile::setPermissions(folder, kOpenFolder));
+    constexpr mode_t kSharedWithGroup = 02775;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), kSharedWithGroup), 0);
     const QStringList archives = {"Corvane_20240226.zip", "Corvane_20240227_incomplete.zip",
                                   "Corvane_20240228.zip.part"};
     const QStringList others = {"notes.txt", "Corvane_old.zip"};
@@ -278,8 +280,10 @@ TEST_F(DataBaseBackupTest, TheStartClosesTheBackupFolderAndItsArchivesToOthers)
     const LogCapture log;
     m_backup.Init();
 
-    EXPECT_EQ(FileMode(folder), kOwnerOnlyFolder);
-    EXPECT_TRUE(log.Contains(folder.toStdString() + " was open to other users")) << log.Text();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, kSharedWithGroup);
+    EXPECT_FALSE(log.Contains(folder.toStdString() + " was open to other users")) << log.Text();
     for (const QString& name : archives) {
         const QString path = QDir(folder).filePath(name);
         EXPECT_EQ(FileMode(path), kOwnerReadWrite) << name.toStdString();

@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "logical/Common/DataDirectoryCloser.h"
 #include "support/LogCapture.h"
 
 namespace private_files_test {
@@ -20,8 +23,19 @@ constexpr uid_t kNobody = 65534;
 // The permission bits of the entry itself, a link not followed; -1 when missing.
 int ModeOf(const QString& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// The lines of a capture's text that hold part.
+int LinesWith(const std::string& text, const std::string& part)
+{
+    int lines = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++lines;
+    return lines;
 }
 
 // A tree as earlier clients left it, made with modes of the test's choice.
@@ -73,12 +87,18 @@ TEST_F(PrivateFilesTest, EveryFileAndFolderBelowTheDataDirectoryIsClosedToOthers
         mode_t mode;
     };
     const Entry open[] = {
-        {"DESetup.xml", false, 0644},        {"Identify.dat", false, 0644},
-        {"Backup", true, 0755},              {"Backup/Corvane_20240101.zip", false, 0644},
-        {"File", true, 0755},                {"File/capture", true, 0777},
-        {"File/capture/2024", true, 0750},   {"File/capture/2024/door.jpg", false, 0640},
-        {".hidden", false, 0666},            {"maintain", true, 0711},
-        {"maintain/DESetup.xml", false, 0604}, {"tool", false, 0755},
+        {"DESetup.xml", false, 0644},
+        {"Identify.dat", false, 0644},
+        {"Backup", true, 0755},
+        {"Backup/Corvane_20240101.zip", false, 0644},
+        {"File", true, 0755},
+        {"File/capture", true, 0777},
+        {"File/capture/2024", true, 0750},
+        {"File/capture/2024/door.jpg", false, 0640},
+        {".hidden", false, 0666},
+        {"maintain", true, 0711},
+        {"maintain/DESetup.xml", false, 0604},
+        {"tool", false, 0755},
     };
     for (const Entry& entry : open) {
         if (entry.folder)
@@ -90,15 +110,22 @@ TEST_F(PrivateFilesTest, EveryFileAndFolderBelowTheDataDirectoryIsClosedToOthers
     MakeFile(Path("log/client.log"), 0600);
 
     const LogCapture log;
-    corvane::PrivateFiles::CloseTreeToOthers(m_strRoot + '/');
+    EXPECT_TRUE(corvane::PrivateFiles::CloseTreeToOthers(m_strRoot + '/'));
 
+    int named = 0;
     for (const Entry& entry : open) {
         // A program its owner could run ("tool") keeps that bit.
         const int closed = entry.folder || (entry.mode & S_IXUSR) ? 0700 : 0600;
         EXPECT_EQ(ModeOf(Path(entry.name)), closed) << entry.name;
-        EXPECT_TRUE(log.Contains(Path(entry.name).toStdString() + " was open to other users; it is now private"))
-            << entry.name;
+        named +=
+            log.Contains(Path(entry.name).toStdString() + ",") || log.Contains(Path(entry.name).toStdString() + " and");
     }
+    EXPECT_TRUE(log.Contains("12 files and folders were open to other users; they are now private to their owner: " +
+                             m_strRoot.toStdString() + "/"))
+        << log.Text();
+    EXPECT_EQ(named, 5) << "the first few are named, the rest counted\n" << log.Text();
+    EXPECT_TRUE(log.Contains(" and 7 more.")) << log.Text();
+    EXPECT_EQ(LinesWith(log.Text(), "open to other users"), 1) << log.Text();
     EXPECT_EQ(ModeOf(Path("log")), 0700);
     EXPECT_EQ(ModeOf(Path("log/client.log")), 0600);
     EXPECT_FALSE(log.Contains("client.log")) << "a private file is not touched nor logged";
@@ -149,10 +176,118 @@ TEST_F(PrivateFilesTest, WhatAnotherUserOwnsIsLeftAsItIsAndLogged)
     EXPECT_EQ(ModeOf(Path("theirs")), 0755);
     EXPECT_EQ(ModeOf(Path("theirs/Setup.xml")), 0644) << "another user's folder is not entered";
     EXPECT_EQ(ModeOf(Path("DESetup.xml")), 0600);
+    EXPECT_TRUE(
+        log.Contains("2 files and folders are open to other users but belong to other users; they are left "
+                     "as they are: "))
+        << log.Text();
     for (const char* name : {"Identify.dat", "theirs"})
-        EXPECT_TRUE(log.Contains(Path(name).toStdString() + " is open to other users but belongs to another user"))
-            << name << "\n"
-            << log.Text();
+        EXPECT_TRUE(log.Contains(Path(name).toStdString())) << name << "\n" << log.Text();
+    EXPECT_TRUE(log.Contains(Path("Identify.dat").toStdString() +
+                             " is open to other users but belongs to another user; it is left as it is."))
+        << "one path alone is told as itself\n"
+        << log.Text();
+}
+
+// Thousands of captures an earlier client left open give one line, not one
+// a file: the operator's earlier log is not pushed out by them.
+TEST_F(PrivateFilesTest, ManyOpenFilesAreToldInOneLine)
+{
+    constexpr int kCaptures = 3000;
+    MakeFolder(Path("File/capture"), 0755);
+    for (int i = 0; i < kCaptures; ++i)
+        MakeFile(Path(QStringLiteral("File/capture/%1.jpg").arg(i)), 0644);
+
+    const LogCapture log;
+    EXPECT_TRUE(corvane::PrivateFiles::CloseTreeToOthers(m_strRoot));
+
+    EXPECT_EQ(ModeOf(Path("File/capture/2999.jpg")), 0600);
+    EXPECT_EQ(LinesWith(log.Text(), "open to other users"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("3002 files and folders were open to other users")) << log.Text();
+    EXPECT_TRUE(log.Contains(" and 2997 more.")) << log.Text();
+    EXPECT_LT(log.Text().size(), 2000u) << "five paths named, the rest counted";
+}
+
+// What another user owns is still told, many of them in one line.
+TEST_F(PrivateFilesTest, ManyFilesOfAnotherUserAreToldInOneLine)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    for (int i = 0; i < 40; ++i) {
+        const QString path = Path(QStringLiteral("theirs-%1.jpg").arg(i));
+        MakeFile(path, 0644);
+        ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+    }
+
+    const LogCapture log;
+    EXPECT_TRUE(corvane::PrivateFiles::CloseTreeToOthers(m_strRoot)) << "another user's files are theirs to close";
+
+    EXPECT_EQ(ModeOf(Path("theirs-7.jpg")), 0644);
+    EXPECT_EQ(LinesWith(log.Text(), "belong to other users"), 1) << log.Text();
+    EXPECT_TRUE(
+        log.Contains("40 files and folders are open to other users but belong to other users; they are left "
+                     "as they are: "))
+        << log.Text();
+    EXPECT_TRUE(log.Contains(" and 35 more.")) << log.Text();
+}
+
+// A walk that ended whole is marked in the folder by a file of the owner's
+// alone; a mark that is a link, open to others or another user's is none.
+TEST_F(PrivateFilesTest, AWholeWalkIsMarkedByAPrivateFile)
+{
+    const QString mark = Path(".ClosedToOthers");
+    EXPECT_FALSE(corvane::PrivateFiles::IsTreeClosed(m_strRoot));
+    ASSERT_TRUE(corvane::PrivateFiles::CloseTreeToOthers(m_strRoot));
+    EXPECT_TRUE(corvane::PrivateFiles::IsTreeClosed(m_strRoot));
+    EXPECT_EQ(ModeOf(mark), 0600);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(mark).constData(), 0644), 0);
+    EXPECT_FALSE(corvane::PrivateFiles::IsTreeClosed(m_strRoot)) << "open to others";
+    ASSERT_TRUE(QFile::remove(mark));
+    MakeFile(Outside("mark"), 0600);
+    Link(Outside("mark"), mark);
+    EXPECT_FALSE(corvane::PrivateFiles::IsTreeClosed(m_strRoot)) << "a link";
+    ASSERT_TRUE(corvane::PrivateFiles::CloseTreeToOthers(m_strRoot));
+    EXPECT_TRUE(corvane::PrivateFiles::IsTreeClosed(m_strRoot)) << "the link is replaced, not followed";
+    EXPECT_TRUE(QFileInfo(mark).isFile() && !QFileInfo(mark).isSymLink());
+    QFile outside(Outside("mark"));
+    ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outside.readAll(), QByteArray("earlier"));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(QFile::encodeName(mark).constData(), kNobody, kNobody), 0);
+        EXPECT_FALSE(corvane::PrivateFiles::IsTreeClosed(m_strRoot)) << "another user's";
+    }
+}
+
+// The data directory at the start: its entries are closed before the
+// closer is made, which keeps all below a folder from others at once; the
+// whole tree is walked once, and a later start walks it no more.
+TEST_F(PrivateFilesTest, TheDataDirectoryIsWalkedWholeOnceAndItsEntriesClosedAtEveryStart)
+{
+    MakeFolder(Path("File/capture"), 0755);
+    MakeFile(Path("File/capture/door.jpg"), 0644);
+    MakeFile(Path("Identify.dat"), 0644);
+    {
+        corvane::CDataDirectoryCloser first(m_strRoot);
+        EXPECT_EQ(ModeOf(Path("File")), 0700) << "closed before the start goes on";
+        EXPECT_EQ(ModeOf(Path("Identify.dat")), 0600);
+        first.Wait();
+        EXPECT_EQ(ModeOf(Path("File/capture")), 0700);
+        EXPECT_EQ(ModeOf(Path("File/capture/door.jpg")), 0600);
+    }
+    ASSERT_TRUE(corvane::PrivateFiles::IsTreeClosed(m_strRoot));
+
+    // Put there by something else than the client, after the walk.
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("File")).constData(), 0755), 0);
+    MakeFile(Path("File/capture/gate.jpg"), 0644);
+    MakeFile(Path("Setup.xml"), 0644);
+    const LogCapture log;
+    corvane::CDataDirectoryCloser later(m_strRoot);
+    later.Wait();
+
+    EXPECT_EQ(ModeOf(Path("File")), 0700);
+    EXPECT_EQ(ModeOf(Path("Setup.xml")), 0600);
+    EXPECT_EQ(ModeOf(Path("File/capture/gate.jpg")), 0644) << "not walked again; File keeps it from others";
+    EXPECT_FALSE(log.Contains("Looking for files")) << log.Text();
 }
 
 }  // namespace private_files_test

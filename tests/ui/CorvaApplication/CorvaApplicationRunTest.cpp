@@ -402,7 +402,8 @@ TEST_F(CorvaApplicationRunTest, WhatTheClientMakesInAnExistingDataDirectoryIsIts
 
     const QDir data(DataDir());
     for (const char* folder : {"File", "File/capture", "File/video", "log", "maintain", "WidgetLayout"})
-        EXPECT_EQ(corvane::test::FileMode(data.filePath(folder)), corvane::test::kOwnerReadWrite | QFileDevice::ExeOwner)
+        EXPECT_EQ(corvane::test::FileMode(data.filePath(folder)),
+                  corvane::test::kOwnerReadWrite | QFileDevice::ExeOwner)
             << folder;
     for (const char* file : {"Setup.xml", "ClientRestore.xml", "log/client.log", "WidgetLayout/WidgetLayout.xml"})
         EXPECT_EQ(corvane::test::FileMode(data.filePath(file)), corvane::test::kOwnerReadWrite) << file;
@@ -413,25 +414,27 @@ TEST_F(CorvaApplicationRunTest, WhatTheClientMakesInAnExistingDataDirectoryIsIts
         EXPECT_FALSE(corvane::test::FileMode(path) & kOthers) << path.toStdString();
     }
 
-    // As an earlier client left them: the keys, the identification, the
-    // default backup folder with an archive, a picture, and a backup folder
-    // chosen outside the data directory. The next start closes every one of
-    // them to others, and says which; what a link outside names stays.
+    // As an earlier client, which marked no walk, left them: the keys, the
+    // identification, the default backup folder with an archive, a picture,
+    // and a backup folder chosen outside the data directory. The next start
+    // closes every one of them to others, and says how many in a line each
+    // for the entries right in the data directory and those below them; what
+    // a link outside names stays, and so does the chosen folder's own mode.
+    ASSERT_TRUE(data.exists(QStringLiteral(".ClosedToOthers"))) << "the first start walked the folder whole";
+    ASSERT_TRUE(QFile::remove(data.filePath(QStringLiteral(".ClosedToOthers"))));
     const QFileDevice::Permissions open = kOthers & ~(QFileDevice::WriteGroup | QFileDevice::WriteOther);
     const QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     const QDir outside(elsewhere.path());
     ASSERT_TRUE(outside.mkdir(QStringLiteral("backups")));
     for (const QString& made : {data.filePath("Identify.dat"), data.filePath("Backup/Corvane_20240101.zip"),
-                                data.filePath("File/capture/door.jpg"), outside.filePath("backups/Corvane_20240102.zip"),
-                                outside.filePath("notes.txt")}) {
+                                data.filePath("File/capture/door.jpg"),
+                                outside.filePath("backups/Corvane_20240102.zip"), outside.filePath("notes.txt")}) {
         QFile file(made);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << made.toStdString();
     }
     ASSERT_TRUE(QFile::link(outside.filePath("notes.txt"), data.filePath("notes.link")));
-    const QStringList earlier = {data.filePath("File"),
-                                 data.filePath("File/capture"),
-                                 data.filePath("File/capture/door.jpg"),
+    const QStringList entries = {data.filePath("File"),
                                  data.filePath("log"),
                                  data.filePath("WidgetLayout"),
                                  data.filePath("Setup.xml"),
@@ -439,28 +442,54 @@ TEST_F(CorvaApplicationRunTest, WhatTheClientMakesInAnExistingDataDirectoryIsIts
                                  data.filePath("DESetup.xml"),
                                  data.filePath("Identify.dat"),
                                  data.filePath("Backup"),
-                                 data.filePath("Backup/Corvane_20240101.zip"),
-                                 data.filePath("System"),
-                                 outside.filePath("backups"),
-                                 outside.filePath("backups/Corvane_20240102.zip")};
-    for (const QString& made : earlier)
+                                 data.filePath("System")};
+    const QStringList below = {data.filePath("File/capture"), data.filePath("File/capture/door.jpg"),
+                               data.filePath("Backup/Corvane_20240101.zip")};
+    const QString sharedBackups = outside.filePath("backups");
+    const QString archiveOutside = outside.filePath("backups/Corvane_20240102.zip");
+    for (const QString& made : entries + below + QStringList{sharedBackups, archiveOutside})
         ASSERT_TRUE(QFile::setPermissions(made, corvane::test::FileMode(made) | open)) << made.toStdString();
     ASSERT_TRUE(QFile::setPermissions(outside.filePath("notes.txt"), corvane::test::kOwnerReadWrite | open));
-    const std::string backupRow = "1|64|00:00:00|" + outside.filePath("backups").toStdString() + "|" +
-                                  std::to_string(QDateTime::currentSecsSinceEpoch());
-    ASSERT_TRUE(corvane::test::ExecSql(data.filePath("System"), "UPDATE ParamsConfig SET ParamsContent = '" +
-                                                                    backupRow + "' WHERE ParamsType = 0"));
+    const std::string backupRow =
+        "1|64|00:00:00|" + sharedBackups.toStdString() + "|" + std::to_string(QDateTime::currentSecsSinceEpoch());
+    ASSERT_TRUE(corvane::test::ExecSql(
+        data.filePath("System"), "UPDATE ParamsConfig SET ParamsContent = '" + backupRow + "' WHERE ParamsType = 0"));
     ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
     ASSERT_EQ(next.Run(), 0) << next.Log().toStdString();
-    for (const QString& made : earlier) {
+    for (const QString& made : entries + below + QStringList{archiveOutside})
         EXPECT_EQ(corvane::test::FileMode(made), QFileInfo(made).isDir()
                                                      ? corvane::test::kOwnerReadWrite | QFileDevice::ExeOwner
                                                      : corvane::test::kOwnerReadWrite)
             << made.toStdString();
-        EXPECT_TRUE(next.Log().contains(made + " was open to other users; it is now private to its owner."))
-            << made.toStdString();
-    }
+    EXPECT_TRUE(
+        next.Log().contains(QStringLiteral("9 files and folders were open to other users; they are now "
+                                           "private to their owner: ")))
+        << next.Log().toStdString();
+    EXPECT_TRUE(
+        next.Log().contains(QStringLiteral("3 files and folders were open to other users; they are now "
+                                           "private to their owner: ")))
+        << next.Log().toStdString();
+    EXPECT_TRUE(next.Log().contains(archiveOutside + " was open to other users; it is now private to its owner."));
+    EXPECT_EQ(next.Log().count(QStringLiteral("open to other users;")), 3) << next.Log().toStdString();
+    EXPECT_EQ(corvane::test::FileMode(sharedBackups),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | open);
     EXPECT_EQ(corvane::test::FileMode(outside.filePath("notes.txt")), corvane::test::kOwnerReadWrite | open);
+
+    // A later start walks the tree no more: what is put below a folder the
+    // client closed stays out of others' reach as it is, and an entry right
+    // in the data directory is still closed.
+    ASSERT_TRUE(data.exists(QStringLiteral(".ClosedToOthers")));
+    const QString copiedIn = data.filePath("File/capture/gate.jpg");
+    QFile picture(copiedIn);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    for (const QString& made : {copiedIn, data.filePath("ClientRestore.xml")})
+        ASSERT_TRUE(QFile::setPermissions(made, corvane::test::kOwnerReadWrite | open));
+    ClientRun later(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(later.Run(), 0) << later.Log().toStdString();
+    EXPECT_EQ(corvane::test::FileMode(data.filePath("ClientRestore.xml")), corvane::test::kOwnerReadWrite);
+    EXPECT_EQ(corvane::test::FileMode(copiedIn), corvane::test::kOwnerReadWrite | open);
+    EXPECT_FALSE(later.Log().contains(QStringLiteral("Looking for files"))) << later.Log().toStdString();
 }
 
 TEST_F(CorvaApplicationRunTest, AClientThatCrashesLeavesItsVersionAndABacktraceInTheLogFolder)
