@@ -91,12 +91,18 @@ bool CAccessCards::Change(const std::optional<CardChange>& change, const std::fu
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Holdings holdings = m_holdings;
-        if (!apply(holdings))
-            return false;
-        if (m_pStore && !m_pStore->Put(kCardsKind, kCardsKey, KeptHoldings(holdings.persons, holdings.cards)))
-            return false;
-        m_holdings = std::move(holdings);
+        // Without a store the change needs no copy to fall back on.
+        if (!m_pStore) {
+            if (!apply(m_holdings))
+                return false;
+        } else {
+            Holdings holdings = m_holdings;
+            if (!apply(holdings) ||
+                !m_pStore->Put(kCardsKind, kCardsKey, KeptHoldings(holdings.persons, holdings.cards))) {
+                return false;
+            }
+            m_holdings = std::move(holdings);
+        }
     }
     if (change)
         Tell(*change);

@@ -17,6 +17,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace state_store_test {
 
@@ -243,6 +245,40 @@ TEST_F(StateStoreTest, AWriteThatDoesNotGoInIsRefusedAndChangesNothing)
     EXPECT_EQ(site->PTZ().Update({"NVR-1", 2}, [](simsite::PTZChannelInfo& info) { info.position.pan = 40; }),
               simsite::PTZUpdate::Done)
         << "a move writes nothing, so it needs no store";
+}
+
+// The site's calls come from several threads; every write each makes is kept.
+TEST_F(StateStoreTest, WritesFromSeveralThreadsAreAllKept)
+{
+    constexpr int kEach = 20;
+    {
+        const std::unique_ptr<CSite> site = Start();
+        std::vector<std::thread> threads;
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i)
+                site->Arming().Apply("DEV-" + std::to_string(i), true);
+        });
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i)
+                site->Cards().AddCard({"C" + std::to_string(i), std::to_string(i), "", ""});
+        });
+        threads.emplace_back([&] {
+            for (int i = 1; i <= kEach; ++i)
+                site->PTZ().Update({"NVR-1", 2}, [i](simsite::PTZChannelInfo& info) { info.presets[i + 1] = {}; });
+        });
+        threads.emplace_back([&] {
+            for (int i = 1; i <= 4; ++i)
+                site->AccessHosts().Linkages().Write(Host(), {{"id", std::to_string(i)}, {"cardNo", "x"}});
+        });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    const std::unique_ptr<CSite> site = Start();
+    for (int i = 0; i < kEach; ++i)
+        EXPECT_TRUE(site->Arming().Get("DEV-" + std::to_string(i)).enabled) << i;
+    EXPECT_EQ(site->Cards().CardCount(), std::size_t(kEach));
+    EXPECT_EQ(site->PTZ().Find({"NVR-1", 2})->presets.size(), std::size_t(kEach + 1));
+    EXPECT_EQ(site->AccessHosts().Linkages().Stored(Host()).size(), 4u);
 }
 
 TEST_F(StateStoreTest, ASiteWithoutAFileKeepsMemoryOnly)
