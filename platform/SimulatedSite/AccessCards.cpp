@@ -74,10 +74,12 @@ void CAccessCards::KeepIn(std::shared_ptr<CStateStore> store)
     }
     for (const Json::Value& item : readable ? kept["cards"] : Json::Value()) {
         AccessCard card;
-        readable = readable &&
-                   ReadFields(item, {{"id", &card.id}, {"cardNo", &card.cardNo}, {"personId", &card.personId},
-                                     {"device", &card.device}}) &&
-                   holdings.cardOrder.emplace(card.id, holdings.nextOrder).second;
+        readable =
+            readable &&
+            ReadFields(
+                item,
+                {{"id", &card.id}, {"cardNo", &card.cardNo}, {"personId", &card.personId}, {"device", &card.device}}) &&
+            holdings.cardOrder.emplace(card.id, holdings.nextOrder).second;
         holdings.cards.emplace(holdings.nextOrder++, std::move(card));
     }
     if (!readable) {

@@ -135,7 +135,8 @@ void CDeviceArming::RemoveListener(int listenerID)
 
 void CDeviceArming::KeepIn(std::shared_ptr<CStateStore> store)
 {
-    const std::map<std::string, Json::Value> kept = store ? store->Kind(kArmingKind) : std::map<std::string, Json::Value>();
+    const std::map<std::string, Json::Value> kept =
+        store ? store->Kind(kArmingKind) : std::map<std::string, Json::Value>();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pStore = std::move(store);
     for (const auto& [key, value] : kept) {

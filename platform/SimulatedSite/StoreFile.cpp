@@ -66,8 +66,7 @@ Read ReadWhole(const std::string& path, std::string& text)
     return file.bad() ? Read::Unreadable : Read::Read;
 }
 
-std::string ParseDocument(const std::string& text, const char* format, int version, const char* list,
-                          Json::Value& root)
+std::string ParseDocument(const std::string& text, const char* format, int version, const char* list, Json::Value& root)
 {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
@@ -94,8 +93,9 @@ bool PutAside(const std::string& path, const char* what, const std::string& reas
                           what, path.c_str(), reason.c_str());
         return false;
     }
-    FOUNDRY_LOG_ERROR(kSiteLogger, "The %s %s is damaged (%s); it is kept as %s and the devices start from their defaults.",
-                      what, path.c_str(), reason.c_str(), aside.c_str());
+    FOUNDRY_LOG_ERROR(kSiteLogger,
+                      "The %s %s is damaged (%s); it is kept as %s and the devices start from their defaults.", what,
+                      path.c_str(), reason.c_str(), aside.c_str());
     return true;
 }
 

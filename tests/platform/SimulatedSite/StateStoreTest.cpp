@@ -93,7 +93,9 @@ TEST_F(StateStoreTest, ValuesComeBackFromTheFileWhateverTheirBytes)
     EXPECT_EQ(back.Kind("kind").size(), 2u);
     EXPECT_TRUE(back.Get("other", "plain").isNull());
 
-    struct stat status {};
+    struct stat status
+    {
+    };
     ASSERT_EQ(::stat(Path().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u) << "the file is its user's alone";
 }
@@ -109,7 +111,8 @@ TEST_F(StateStoreTest, ADamagedFileIsSetAsideAndTheSiteStartsAsDescribed)
         {"not JSON", "\x01\x02garbage"},
         {"another document", R"({"format":"corvane-site-config","version":1,"blocks":[]})"},
         {"another version", R"({"format":"corvane-site-state","version":2,"entries":[]})"},
-        {"an entry without its value", R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"a","key":"b"}]})"},
+        {"an entry without its value",
+         R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"a","key":"b"}]})"},
         {"a key in hexadecimal that is not", R"({"format":"corvane-site-state","version":1,)"
                                              R"("entries":[{"kind":"a","key":{"hex":"4x"},"value":1}]})"},
         {"nesting too deep", std::string(100000, '[')},
@@ -213,7 +216,9 @@ TEST_F(StateStoreTest, AWriteThatDoesNotGoInIsRefusedAndChangesNothing)
              return site->PTZ().Update({"NVR-1", 2}, [](simsite::PTZChannelInfo& info) { info.presets[9] = {}; }) ==
                     simsite::PTZUpdate::NotKept;
          },
-         [&] { return site->PTZ().Find({"NVR-1", 2})->presets.count(9) == 0; }},
+         [&] {
+             return site->PTZ().Find({"NVR-1", 2})->presets.count(9) == 0;
+         }},
         {"a host linkage",
          [&] {
              return site->AccessHosts().Linkages().Write(Host(), {{"id", "2"}, {"cardNo", "9"}}) ==
@@ -228,7 +233,10 @@ TEST_F(StateStoreTest, AWriteThatDoesNotGoInIsRefusedAndChangesNothing)
          [&] { return site->AccessHosts().Linkages().Stored(Host()).count(1) == 1; }},
         {"the arming switch", [&] { return !site->Arming().Apply("DEV-1", true); },
          [&] { return !site->Arming().Get("DEV-1").enabled; }},
-        {"a card", [&] { return !site->Cards().AddCard({"C2", "1002", "P1", ""}); },
+        {"a card",
+         [&] {
+             return !site->Cards().AddCard({"C2", "1002", "P1", ""});
+         },
          [&] { return !site->Cards().FindCard("C2"); }},
         {"a person", [&] { return !site->Cards().RenamePerson("P1", "Eve"); },
          [&] { return site->Cards().FindPerson("P1")->name == "Ada"; }},
