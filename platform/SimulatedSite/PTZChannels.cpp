@@ -2,6 +2,7 @@
 
 #include "SimulatedSite/SiteLog.h"
 #include "SimulatedSite/StateStore.h"
+#include "SimulatedSite/StoreFile.h"
 #include "libFoundry/Log.h"
 
 #include <algorithm>
@@ -33,9 +34,83 @@ std::string KeptPTZKey(const ChannelRef& channel)
     return std::to_string(channel.channel) + ":" + channel.device;
 }
 
+// The decimal number a member is named by; false for another name.
+bool KeptNumber(const std::string& name, int& number)
+{
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    number = std::stoi(name);
+    return true;
+}
+
+// A fish-eye preset as [index, "hex bytes"].
+Json::Value KeptFishEyePreset(const FishEyePreset& preset)
+{
+    Json::Value kept(Json::arrayValue);
+    kept.append(preset.index);
+    kept.append(store_file::ToHex(preset.data.data(), preset.data.size()));
+    return kept;
+}
+
+bool ReadKeptFishEyePreset(const Json::Value& kept, FishEyePreset& preset)
+{
+    if (!kept.isArray() || kept.size() != 2 || !kept[0].isInt() || !kept[1].isString() ||
+        kept[1].asString().size() != 2 * preset.data.size()) {
+        return false;
+    }
+    preset.index = kept[0].asInt();
+    return store_file::FromHex(kept[1].asString(), preset.data.data());
+}
+
+// { "fishEyePresets": [preset], "fishEyeRoutes": { "<route>": [ [preset, dwell, speed] ] } }
+void KeepFishEye(const PTZChannelInfo& info, Json::Value& kept)
+{
+    Json::Value& presets = kept["fishEyePresets"] = Json::Value(Json::arrayValue);
+    for (const FishEyePreset& preset : info.fishEyePresets)
+        presets.append(KeptFishEyePreset(preset));
+    Json::Value& routes = kept["fishEyeRoutes"] = Json::Value(Json::objectValue);
+    for (const auto& [route, points] : info.fishEyeRoutes) {
+        Json::Value& keptPoints = routes[std::to_string(route)] = Json::Value(Json::arrayValue);
+        for (const FishEyeRoutePoint& point : points) {
+            Json::Value item(Json::arrayValue);
+            item.append(KeptFishEyePreset(point.preset));
+            item.append(point.dwell);
+            item.append(point.speed);
+            keptPoints.append(std::move(item));
+        }
+    }
+}
+
+bool ReadKeptFishEye(const Json::Value& kept, PTZChannelInfo& info)
+{
+    if (!kept["fishEyePresets"].isArray() || !kept["fishEyeRoutes"].isObject())
+        return false;
+    info.fishEyePresets.clear();
+    for (const Json::Value& item : kept["fishEyePresets"]) {
+        if (!ReadKeptFishEyePreset(item, info.fishEyePresets.emplace_back()))
+            return false;
+    }
+    info.fishEyeRoutes.clear();
+    for (const std::string& name : kept["fishEyeRoutes"].getMemberNames()) {
+        int route = 0;
+        if (!KeptNumber(name, route) || !kept["fishEyeRoutes"][name].isArray())
+            return false;
+        for (const Json::Value& item : kept["fishEyeRoutes"][name]) {
+            FishEyeRoutePoint& point = info.fishEyeRoutes[route].emplace_back();
+            if (!item.isArray() || item.size() != 3 || !ReadKeptFishEyePreset(item[0], point.preset) ||
+                !item[1].isInt() || !item[2].isInt()) {
+                return false;
+            }
+            point.dwell = item[1].asInt();
+            point.speed = item[2].asInt();
+        }
+    }
+    return true;
+}
+
 // { "presets": { "<n>": [pan, tilt, zoom] }, "names": { "<n>": bytes },
-//   "patterns": [n], "routes": { "<route>": [ [slot, preset, dwell, speed] ] } },
-// a route's empty points left out.
+//   "patterns": [n], "routes": { "<route>": [ [slot, preset, dwell, speed] ] } }
+// and the fish-eye presets and routes; a route's empty points left out.
 Json::Value KeptPTZ(const PTZChannelInfo& info)
 {
     Json::Value kept(Json::objectValue);
@@ -64,16 +139,8 @@ Json::Value KeptPTZ(const PTZChannelInfo& info)
             points.append(std::move(item));
         }
     }
+    KeepFishEye(info, kept);
     return kept;
-}
-
-// The decimal number a member is named by; false for another name.
-bool KeptNumber(const std::string& name, int& number)
-{
-    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    number = std::stoi(name);
-    return true;
 }
 
 // Lays the kept value into info; false, info partly laid, when it is malformed.
@@ -118,7 +185,7 @@ bool ReadKeptPTZ(const Json::Value& kept, PTZChannelInfo& info)
             route->second[item[0].asUInt()] = PTZPatrolPoint{item[1].asInt(), item[2].asInt(), item[3].asInt()};
         }
     }
-    return true;
+    return ReadKeptFishEye(kept, info);
 }
 
 }  // namespace

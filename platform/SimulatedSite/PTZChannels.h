@@ -19,8 +19,8 @@
 // wiper, auto scan, de-icing heater, ball linkage, manual face snap and
 // on-screen menu, and a fish-eye camera's virtual presets and routes. A
 // channel the site does not list here takes no PTZ command. With a state
-// store the presets, their names, the patterns and the patrol routes
-// outlive the process. Thread-safe.
+// store the presets, their names, the patterns, the patrol routes and the
+// fish-eye presets and routes outlive the process. Thread-safe.
 namespace simsite {
 
 class CStateStore;

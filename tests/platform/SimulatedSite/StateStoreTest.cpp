@@ -157,6 +157,8 @@ TEST_F(StateStoreTest, WhatTheClientWroteComesBackInANewSite)
                                          info.presetNames[7] = gbkName;
                                          info.patterns = {2};
                                          info.routes[3][5] = {7, 10, 20};
+                                         info.fishEyePresets = {{4, {1, 2, 3}}};
+                                         info.fishEyeRoutes[1] = {{{4, {1, 2, 3}}, 6, 7}};
                                          info.light = true;
                                      }),
                   simsite::PTZUpdate::Done);
@@ -177,6 +179,11 @@ TEST_F(StateStoreTest, WhatTheClientWroteComesBackInANewSite)
     EXPECT_EQ(dome.patterns, std::vector<int>{2});
     EXPECT_EQ(dome.routes.at(3)[5].dwell, 10);
     EXPECT_EQ(dome.routes.at(3).size(), std::size_t(simsite::kPatrolPointSlots));
+    ASSERT_EQ(dome.fishEyePresets.size(), 1u);
+    EXPECT_EQ(dome.fishEyePresets[0].data[2], 3);
+    ASSERT_EQ(dome.fishEyeRoutes.at(1).size(), 1u);
+    EXPECT_EQ(dome.fishEyeRoutes.at(1)[0].preset.index, 4);
+    EXPECT_EQ(dome.fishEyeRoutes.at(1)[0].speed, 7);
     EXPECT_FALSE(dome.light) << "a running switch is no stored setting";
 
     const std::map<int, simsite::ParamSet> linkages = site->AccessHosts().Linkages().Stored(Host());
