@@ -24,7 +24,7 @@ public:
     using live_view_test::CCamera::CCamera;
     corvane::IAbstractPTZ* GetAbstractPTZ() override { return &ptz; }
 
-    DevicePlugins::CSitePTZ ptz;
+    DevicePlugins::CSitePTZ ptz{"BENCH-DOME"};
 };
 
 void PanelSetCamera(benchmark::State& state)

@@ -51,8 +51,11 @@ std::int32_t AskPtzCode(const std::string& guid, const std::string& function, st
         code = kErrorUnknownChannel;
     if (element) {
         const std::int64_t now = site.Media().NowMs();
-        site.PTZ().Update({element->device.guid, element->element.number},
-                          [&](simsite::PTZChannelInfo& info) { code = change(info, now); });
+        const simsite::PTZUpdate update =
+            site.PTZ().Update({element->device.guid, element->element.number},
+                              [&](simsite::PTZChannelInfo& info) { code = change(info, now); });
+        if (update == simsite::PTZUpdate::NotKept)
+            code = simsite::kStateNotKept;
     }
     if (code != kPtzDone)
         SetPtzError(code);

@@ -45,6 +45,8 @@ std::int32_t GatewayCode(simsite::HostAnswer answer)
             return 0;
         case simsite::HostAnswer::NotSupported:
             return kPorticoErrNotSupport;
+        case simsite::HostAnswer::NotKept:
+            return simsite::kStateNotKept;
         case simsite::HostAnswer::NoSuchObject:
         case simsite::HostAnswer::BadValue:
             break;

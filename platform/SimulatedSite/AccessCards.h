@@ -4,17 +4,22 @@
 // them, as the personnel and card records of the data controller show them.
 // A card names its holder by the person's identifier; a person may hold
 // several cards, a card may name a person the site does not know. Changes
-// are told to the listeners on the calling thread. Thread-safe.
+// are told to the listeners on the calling thread. With a state store the
+// cards and persons outlive the process; a change the store cannot keep
+// answers false and changes nothing. Thread-safe.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace simsite {
+
+class CStateStore;
 
 struct AccessPerson
 {
@@ -55,8 +60,11 @@ public:
     CAccessCards(const CAccessCards&) = delete;
     CAccessCards& operator=(const CAccessCards&) = delete;
 
-    // Forgets cards and persons, telling nobody; the listeners stay.
+    // Forgets cards and persons and the store, telling nobody; the listeners stay.
     void Reset();
+    // Keeps the cards and persons in the store from now on (none: in memory
+    // only); when it kept them, they replace the present ones, told to nobody.
+    void KeepIn(std::shared_ptr<CStateStore> store);
 
     // False for an empty or taken identifier.
     bool AddPerson(const AccessPerson& person);
@@ -81,18 +89,27 @@ public:
     void RemoveListener(int listenerID);
 
 private:
+    struct Holdings
+    {
+        std::map<std::string, AccessPerson> persons;
+        // Cards by the order of their adding, and that order by card identifier.
+        std::map<std::uint64_t, AccessCard> cards;
+        std::map<std::string, std::uint64_t> cardOrder;
+        std::uint64_t nextOrder = 0;
+    };
+
     void Tell(const CardChange& change);
-    // Applies the change to the card with that identifier under the mutex,
-    // then tells it; false, told nothing, for an unknown card.
+    // Applies the change to a copy of the holdings under the mutex, keeps
+    // it, takes it and tells what changed; false, changing and telling
+    // nothing, when apply refuses or the store cannot keep it.
+    bool Change(const std::optional<CardChange>& change, const std::function<bool(Holdings&)>& apply);
+    // The change to the card with that identifier; false for an unknown card.
     bool ChangeCard(const std::string& cardId, CardChangeKind kind,
-                    const std::function<void(std::uint64_t order)>& apply);
+                    const std::function<void(Holdings&, std::uint64_t order)>& apply);
 
     mutable std::mutex m_mutex;
-    std::map<std::string, AccessPerson> m_mapPersons;
-    // Cards by the order of their adding, and that order by card identifier.
-    std::map<std::uint64_t, AccessCard> m_mapCards;
-    std::map<std::string, std::uint64_t> m_mapCardOrder;
-    std::uint64_t m_nNextOrder = 0;
+    Holdings m_holdings;
+    std::shared_ptr<CStateStore> m_pStore;
 
     // Held while the listeners run, so that removing one waits.
     std::mutex m_listenerMutex;

@@ -47,6 +47,7 @@ enum class HostAnswer
     NoSuchObject,  // no such door or output on the device, or no such device
     NotSupported,  // a configuration command the host does not know
     BadValue,      // a key the parameter set lacks, or a value of the wrong form
+    NotKept,       // the host could not keep the setting; it has what it had
 };
 
 // How a host answers: after delayMs, and while held not before ReleaseHost.

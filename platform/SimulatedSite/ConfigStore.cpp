@@ -2,88 +2,31 @@
 // cannot be read is never overwritten: it is renamed aside first.
 #include "SimulatedSite/ConfigStore.h"
 
-#include "SimulatedSite/SiteLog.h"
-#include "libFoundry/Log.h"
+#include "SimulatedSite/StoreFile.h"
 
 #include <json/json.h>
 
-#include <cstdio>
 #include <exception>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <utility>
-
-#include <unistd.h>
 
 namespace simsite {
 
 namespace {
 
+using store_file::FromHex;
+using store_file::ToHex;
+
+constexpr char kConfigWhat[] = "device configuration store";
 constexpr char kStoreFormat[] = "corvane-site-config";
 constexpr int kStoreVersion = 1;
 // Zero bytes shorter than this stay inside a run: a run costs more than they do.
 constexpr std::size_t kRunGap = 8;
 
-bool FileExists(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return file.good();
-}
-
-std::string ToHex(const std::uint8_t* bytes, std::size_t count)
-{
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(count * 2);
-    for (std::size_t i = 0; i < count; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0x0f];
-    }
-    return text;
-}
-
-int HexDigit(char digit)
-{
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    return -1;
-}
-
-// Lays hex.size() / 2 bytes out from bytes; false when hex is not an even
-// run of hexadecimal digits.
-bool FromHex(const std::string& hex, std::uint8_t* bytes)
-{
-    if (hex.size() % 2 != 0)
-        return false;
-    for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-        const int high = HexDigit(hex[2 * i]);
-        const int low = HexDigit(hex[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return true;
-}
-
-// JSON carries UTF-8 only: the writer puts U+FFFD for what it cannot read,
-// and two such names could no longer be told apart.
-bool JsonCarries(const std::string& text)
-{
-    const std::string written = Json::writeString(Json::StreamWriterBuilder(), Json::Value(text));
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    Json::Value back;
-    return reader->parse(written.data(), written.data() + written.size(), &back, nullptr) && back.isString() &&
-           back.asString() == text;
-}
-
 // A device GUID is kept as text where JSON carries it, else as its bytes in
 // hexadecimal under "deviceHex".
 void WriteDevice(const std::string& device, Json::Value& item)
 {
-    if (JsonCarries(device))
+    if (store_file::JsonCarries(device))
         item["device"] = device;
     else
         item["deviceHex"] = ToHex(reinterpret_cast<const std::uint8_t*>(device.data()), device.size());
@@ -166,35 +109,16 @@ std::string ReadBlock(const Json::Value& item, CConfigStore::Blocks& blocks)
 // The blocks of the document; an empty text when it is fine, else what is wrong.
 std::string ReadDocument(const std::string& text, CConfigStore::Blocks& blocks)
 {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::istringstream stream(text);
     Json::Value root;
-    std::string error;
-    if (!Json::parseFromStream(builder, stream, &root, &error))
-        return "not well formed: " + error;
-    if (!root.isObject() || !root["format"].isString() || root["format"].asString() != kStoreFormat ||
-        !root["version"].isInt() || root["version"].asInt() != kStoreVersion || !root["blocks"].isArray()) {
-        return "not a store of this version";
-    }
+    std::string error = store_file::ParseDocument(text, kStoreFormat, kStoreVersion, "blocks", root);
+    if (!error.empty())
+        return error;
     for (const Json::Value& item : root["blocks"]) {
         error = ReadBlock(item, blocks);
         if (!error.empty())
             return error;
     }
     return {};
-}
-
-// Writes, flushes to the disk and closes; false on any failure.
-bool WriteDurably(const std::string& path, const std::string& text)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                   ::fsync(::fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    return written;
 }
 
 }  // namespace
@@ -204,22 +128,22 @@ CConfigStore::CConfigStore(std::string path) : m_strPath(std::move(path)) {}
 bool CConfigStore::Load(Blocks& blocks) const
 {
     blocks.clear();
-    std::ifstream file(m_strPath, std::ios::binary);
-    if (!file)
+    std::string text;
+    const store_file::Read read = store_file::ReadWhole(m_strPath, text);
+    if (read == store_file::Read::Missing)
         return true;
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string error;
+    std::string error = "it cannot be read";
     // The parser throws on some inputs (nesting too deep).
     try {
-        error = file.bad() ? std::string("it cannot be read") : ReadDocument(text.str(), blocks);
+        if (read == store_file::Read::Read)
+            error = ReadDocument(text, blocks);
     } catch (const std::exception& exception) {
         error = exception.what();
     }
     if (error.empty())
         return true;
     blocks.clear();
-    return PutAside(error);
+    return store_file::PutAside(m_strPath, kConfigWhat, error);
 }
 
 bool CConfigStore::Save(const Blocks& blocks) const
@@ -240,34 +164,7 @@ bool CConfigStore::Save(const Blocks& blocks) const
     }
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
-    const std::string temporary = m_strPath + ".new";
-    if (WriteDurably(temporary, Json::writeString(writer, root) + '\n') &&
-        std::rename(temporary.c_str(), m_strPath.c_str()) == 0) {
-        return true;
-    }
-    std::remove(temporary.c_str());
-    FOUNDRY_LOG_ERROR(kSiteLogger, "The device configuration store %s cannot be written; it keeps its last state.",
-                      m_strPath.c_str());
-    return false;
-}
-
-bool CConfigStore::PutAside(const std::string& reason) const
-{
-    std::string aside = m_strPath + ".damaged";
-    for (int n = 2; FileExists(aside); ++n)
-        aside = m_strPath + ".damaged-" + std::to_string(n);
-    if (std::rename(m_strPath.c_str(), aside.c_str()) != 0) {
-        FOUNDRY_LOG_ERROR(kSiteLogger,
-                          "The device configuration store %s is damaged (%s) and cannot be put aside; the devices "
-                          "start from their defaults and nothing is kept.",
-                          m_strPath.c_str(), reason.c_str());
-        return false;
-    }
-    FOUNDRY_LOG_ERROR(kSiteLogger,
-                      "The device configuration store %s is damaged (%s); it is kept as %s and the devices start "
-                      "from their defaults.",
-                      m_strPath.c_str(), reason.c_str(), aside.c_str());
-    return true;
+    return store_file::Replace(m_strPath, kConfigWhat, Json::writeString(writer, root) + '\n');
 }
 
 }  // namespace simsite

@@ -18,8 +18,7 @@ namespace simsite {
 //
 // A device GUID that is not UTF-8, which JSON cannot carry, is given as
 // "deviceHex": "hex bytes" in place of "device". Bytes outside the runs are
-// zero. The file is replaced whole through a
-// temporary beside it, so a crash leaves the old store or the new one.
+// zero. The file follows the rules of StoreFile.h.
 class CConfigStore
 {
 public:
@@ -39,9 +38,6 @@ public:
     bool Save(const Blocks& blocks) const;
 
 private:
-    // Renames the damaged file to a free "<path>.damaged[-N]"; false when it cannot.
-    bool PutAside(const std::string& reason) const;
-
     std::string m_strPath;
 };
 

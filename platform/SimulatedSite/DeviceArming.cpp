@@ -1,5 +1,9 @@
 #include "SimulatedSite/DeviceArming.h"
 
+#include "SimulatedSite/SiteLog.h"
+#include "SimulatedSite/StateStore.h"
+#include "libFoundry/Log.h"
+
 #include <utility>
 
 namespace simsite {
@@ -9,6 +13,14 @@ namespace {
 // What an offline device's arming fails with: the device SDK's "not connected".
 constexpr std::int32_t kArmingSdkErrorType = 1;
 constexpr std::int32_t kArmingNotConnected = 7;
+constexpr char kArmingKind[] = "arming";
+
+Json::Value KeptSwitch(bool enabled)
+{
+    Json::Value value(Json::objectValue);
+    value["enabled"] = enabled;
+    return value;
+}
 
 }  // namespace
 
@@ -30,9 +42,9 @@ void CDeviceArming::Set(const std::string& key, const ArmingState& state)
     m_mapStates[key] = state;
 }
 
-void CDeviceArming::Apply(const std::string& key, bool arm)
+bool CDeviceArming::Apply(const std::string& key, bool arm)
 {
-    Change(key, [arm](ArmingState& state) -> std::optional<ArmingReport> {
+    return Change(key, [arm](ArmingState& state) -> std::optional<ArmingReport> {
         state.enabled = arm;
         state.armed = arm && state.online;
         if (!arm)
@@ -83,23 +95,29 @@ void CDeviceArming::SetOnline(const std::string& key, bool online)
     });
 }
 
-void CDeviceArming::Change(const std::string& key, const StateChange& apply)
+bool CDeviceArming::Change(const std::string& key, const StateChange& apply)
 {
     ArmingChange change;
     change.key = key;
     std::optional<ArmingReport> report;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        ArmingState& state = m_mapStates[key];
+        ArmingState state = m_mapStates[key];
         report = apply(state);
+        if (m_pStore && state.enabled != m_mapStates[key].enabled &&
+            !m_pStore->Put(kArmingKind, key, KeptSwitch(state.enabled))) {
+            return false;
+        }
+        m_mapStates[key] = state;
         change.state = state;
     }
     if (!report)
-        return;
+        return true;
     change.report = *report;
     std::lock_guard<std::mutex> lock(m_listenerMutex);
     for (const auto& listener : m_mapListeners)
         listener.second(change);
+    return true;
 }
 
 int CDeviceArming::AddListener(Listener listener)
@@ -115,10 +133,28 @@ void CDeviceArming::RemoveListener(int listenerID)
     m_mapListeners.erase(listenerID);
 }
 
+void CDeviceArming::KeepIn(std::shared_ptr<CStateStore> store)
+{
+    const std::map<std::string, Json::Value> kept =
+        store ? store->Kind(kArmingKind) : std::map<std::string, Json::Value>();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pStore = std::move(store);
+    for (const auto& [key, value] : kept) {
+        if (!value.isObject() || !value["enabled"].isBool()) {
+            FOUNDRY_LOG_ERROR(kSiteLogger, "The kept arming switch of %s is malformed; it is left out.", key.c_str());
+            continue;
+        }
+        ArmingState& state = m_mapStates[key];
+        state.enabled = value["enabled"].asBool();
+        state.armed = state.enabled && state.online;
+    }
+}
+
 void CDeviceArming::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapStates.clear();
+    m_pStore.reset();
 }
 
 }  // namespace simsite

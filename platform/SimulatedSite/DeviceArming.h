@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,8 +12,11 @@
 // GUID, a cloud device's "cloud:<ID>"): the arming switch, whether the device
 // is armed and online, and the reason of its last failed arming. Every change
 // that alters what a device reports is told to the listeners on the calling
-// thread. Thread-safe.
+// thread. With a state store the arming switch outlives the process.
+// Thread-safe.
 namespace simsite {
+
+class CStateStore;
 
 enum class ArmingReport
 {
@@ -51,8 +55,9 @@ public:
     void Set(const std::string& key, const ArmingState& state);
     // The client's request, once the device accepted it: the switch follows
     // it; arming an online device arms it (told as Armed), an offline one
-    // stays unarmed for want of its link (type 1, code 7).
-    void Apply(const std::string& key, bool arm);
+    // stays unarmed for want of its link (type 1, code 7). False, changing
+    // nothing, when the store cannot keep the switch.
+    bool Apply(const std::string& key, bool arm);
     // The client's request refused: the state stays, the reason is kept.
     void Refuse(const std::string& key, std::int32_t errorType, std::int32_t errorCode);
     // The device's own reports, as a test or the site drives them.
@@ -65,16 +70,22 @@ public:
     int AddListener(Listener listener);
     void RemoveListener(int listenerID);
 
+    // Keeps the switch in the store from now on (none: in memory only) and
+    // takes the switches it kept: a device switched on is armed when online.
+    void KeepIn(std::shared_ptr<CStateStore> store);
+
     void Reset();
 
 private:
     // Changes the state under the lock and tells the listeners of the report
     // apply answers, if any.
     using StateChange = std::function<std::optional<ArmingReport>(ArmingState&)>;
-    void Change(const std::string& key, const StateChange& apply);
+    // False, changing nothing, when the store cannot keep the new switch.
+    bool Change(const std::string& key, const StateChange& apply);
 
     mutable std::mutex m_mutex;
     std::map<std::string, ArmingState> m_mapStates;
+    std::shared_ptr<CStateStore> m_pStore;
 
     std::mutex m_listenerMutex;
     std::map<int, Listener> m_mapListeners;

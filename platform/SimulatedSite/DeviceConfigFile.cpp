@@ -137,25 +137,23 @@ void CDeviceConfigFile::ReadFaults(const Json::Value& item, const std::string& g
     }
 }
 
-void CDeviceConfigFile::AttachStore(const Json::Value& root, const std::string& dataDirectory,
-                                    CDeviceConfig& config) const
+std::string CDeviceConfigFile::KeptDirectory(const Json::Value& root, const std::string& dataDirectory) const
 {
     const Json::Value& persist = root["persistConfig"];
     if (persist.isNull() || (persist.isBool() && !persist.asBool()))
-        return;
+        return {};
     if (!persist.isBool()) {
         FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: \"persistConfig\" is not true or false; nothing is kept.",
                           m_strOrigin.c_str());
-        return;
+        return {};
     }
     // A site read for a test or a tool has no data directory: it works, unkept.
     if (dataDirectory.empty()) {
         FOUNDRY_LOG_INFO(kSiteLogger, "Site file %s: \"persistConfig\" without a data directory; nothing is kept.",
                          m_strOrigin.c_str());
-        return;
+        return {};
     }
-    const bool separated = dataDirectory.back() == '/';
-    config.AttachStore(dataDirectory + (separated ? "" : "/") + kStoreName);
+    return dataDirectory.back() == '/' ? dataDirectory : dataDirectory + "/";
 }
 
 }  // namespace simsite

@@ -29,7 +29,8 @@ class CDeviceConfig;
 // and costs nothing else.
 //
 // With "persistConfig" true the blocks the devices are given are kept in
-// kStoreName inside the data directory, across restarts.
+// kStoreName inside the data directory, across restarts, and so is what the
+// client writes to them besides (StateStore.h).
 class CDeviceConfigFile
 {
 public:
@@ -40,8 +41,9 @@ public:
     // The device's records and faults, for the device with that GUID.
     void ReadDevice(const Json::Value& item, const std::string& guid, CDeviceConfig& config,
                     const std::string& where) const;
-    // Attaches the store when the document asks for it and a data directory is known.
-    void AttachStore(const Json::Value& root, const std::string& dataDirectory, CDeviceConfig& config) const;
+    // The data directory with its closing "/" when the document asks to keep
+    // what the devices are given and a directory is known; else empty.
+    std::string KeptDirectory(const Json::Value& root, const std::string& dataDirectory) const;
 
 private:
     void ReadRecords(const Json::Value& item, const std::string& guid, CDeviceConfig& config,

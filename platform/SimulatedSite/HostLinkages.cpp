@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "SimulatedSite/AccessControlHosts.h"
+#include "SimulatedSite/SiteLog.h"
+#include "SimulatedSite/StateStore.h"
+#include "libFoundry/Log.h"
 
 namespace simsite {
 
@@ -35,6 +38,39 @@ bool LinkageFits(const DeviceInfo& host, int linkNo)
     return linkNo >= 1 && linkNo <= host.accessLinkage.capacity;
 }
 
+constexpr char kLinkagesKind[] = "hostLinkages";
+
+// { "<link number>": { "<attribute>": text } }
+Json::Value KeptLinkages(const std::map<int, ParamSet>& linkages)
+{
+    Json::Value kept(Json::objectValue);
+    for (const auto& [linkNo, linkage] : linkages) {
+        Json::Value& attributes = kept[std::to_string(linkNo)] = Json::Value(Json::objectValue);
+        for (const auto& [key, value] : linkage)
+            attributes[key] = KeptBytes(value);
+    }
+    return kept;
+}
+
+// False when the kept value is malformed or a link number lies outside the host.
+bool ReadKeptLinkages(const DeviceInfo& host, const Json::Value& kept, std::map<int, ParamSet>& linkages)
+{
+    if (!kept.isObject())
+        return false;
+    for (const std::string& number : kept.getMemberNames()) {
+        int linkNo = 0;
+        const Json::Value& attributes = kept[number];
+        if (!LinkageInt(number, linkNo) || !LinkageFits(host, linkNo) || !attributes.isObject())
+            return false;
+        ParamSet& linkage = linkages[linkNo];
+        for (const std::string& key : attributes.getMemberNames()) {
+            if (!ReadKeptBytes(attributes[key], linkage[key]))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::map<int, ParamSet>& CHostLinkages::Store(const DeviceInfo& host)
@@ -43,6 +79,14 @@ std::map<int, ParamSet>& CHostLinkages::Store(const DeviceInfo& host)
     if (found != m_mapStores.end())
         return found->second;
     std::map<int, ParamSet>& store = m_mapStores[host.guid];
+    const Json::Value kept = m_pStore ? m_pStore->Get(kLinkagesKind, host.guid) : Json::Value();
+    if (!kept.isNull()) {
+        if (ReadKeptLinkages(host, kept, store))
+            return store;
+        store.clear();
+        FOUNDRY_LOG_ERROR(kSiteLogger, "The kept linkages of host %s are malformed; it starts with its own.",
+                          host.guid.c_str());
+    }
     for (const ParamSet& linkage : host.accessLinkage.linkages) {
         int linkNo = 0;
         const auto id = linkage.find(kLinkNoKey);
@@ -50,6 +94,14 @@ std::map<int, ParamSet>& CHostLinkages::Store(const DeviceInfo& host)
             store[linkNo] = linkage;
     }
     return store;
+}
+
+HostAnswer CHostLinkages::Replace(const DeviceInfo& host, std::map<int, ParamSet> linkages)
+{
+    if (m_pStore && !m_pStore->Put(kLinkagesKind, host.guid, KeptLinkages(linkages)))
+        return HostAnswer::NotKept;
+    Store(host) = std::move(linkages);
+    return HostAnswer::Done;
 }
 
 HostAnswer CHostLinkages::Read(const DeviceInfo& host, int linkNo, ParamSet& linkage)
@@ -79,8 +131,9 @@ HostAnswer CHostLinkages::Write(const DeviceInfo& host, const ParamSet& linkage)
     if (!LinkageFits(host, linkNo))
         return HostAnswer::NoSuchObject;
     std::lock_guard<std::mutex> lock(m_mutex);
-    Store(host)[linkNo] = linkage;
-    return HostAnswer::Done;
+    std::map<int, ParamSet> linkages = Store(host);
+    linkages[linkNo] = linkage;
+    return Replace(host, std::move(linkages));
 }
 
 HostAnswer CHostLinkages::Clear(const DeviceInfo& host, const ParamSet& request)
@@ -89,8 +142,7 @@ HostAnswer CHostLinkages::Clear(const DeviceInfo& host, const ParamSet& request)
     if (request.size() != 1 || clear == request.end() || clear->second != kLinkageClearValue)
         return HostAnswer::BadValue;
     std::lock_guard<std::mutex> lock(m_mutex);
-    Store(host).clear();
-    return HostAnswer::Done;
+    return Replace(host, {});
 }
 
 std::map<int, ParamSet> CHostLinkages::Stored(const DeviceInfo& host)
@@ -119,11 +171,19 @@ std::int32_t CHostLinkages::Failure(const std::string& device, int command, int 
     return 0;
 }
 
+void CHostLinkages::KeepIn(std::shared_ptr<CStateStore> store)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pStore = std::move(store);
+    m_mapStores.clear();
+}
+
 void CHostLinkages::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapStores.clear();
     m_mapFailures.clear();
+    m_pStore.reset();
 }
 
 }  // namespace simsite

@@ -4,10 +4,13 @@
 // number from 1 to the host's capacity: what its description starts it with,
 // overlaid with what the gateway's documents set (command 4012) and empty
 // after a clearing (command 3999, "clearParam" 17). Failures a test scripts
-// per command and link number. Thread-safe.
+// per command and link number. With a state store a host's linkages
+// outlive the process; a setting the store cannot keep answers NotKept and
+// changes nothing. Thread-safe.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -17,6 +20,7 @@
 namespace simsite {
 
 enum class HostAnswer;
+class CStateStore;
 using ParamSet = std::map<std::string, std::string>;
 
 inline constexpr int kLinkageReadCommand = 4013;
@@ -46,14 +50,21 @@ public:
     void SetFailure(const std::string& device, int command, int linkNo, std::int32_t code);
     std::int32_t Failure(const std::string& device, int command, int linkNo) const;
 
+    // Keeps the linkages in the store from now on (none: in memory only); a
+    // host the store kept starts with its kept linkages, not its description's.
+    void KeepIn(std::shared_ptr<CStateStore> store);
+
     void Reset();
 
 private:
     std::map<int, ParamSet>& Store(const DeviceInfo& host);
+    // Keeps the host's new linkages, then takes them; NotKept when the store cannot.
+    HostAnswer Replace(const DeviceInfo& host, std::map<int, ParamSet> linkages);
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::map<int, ParamSet>> m_mapStores;
     std::map<std::tuple<std::string, int, int>, std::int32_t> m_mapFailures;
+    std::shared_ptr<CStateStore> m_pStore;
 };
 
 }  // namespace simsite

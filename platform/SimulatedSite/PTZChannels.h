@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,8 +18,12 @@
 // bytes), recorded patterns, patrol routes of up to 256 points, the light,
 // wiper, auto scan, de-icing heater, ball linkage, manual face snap and
 // on-screen menu, and a fish-eye camera's virtual presets and routes. A
-// channel the site does not list here takes no PTZ command. Thread-safe.
+// channel the site does not list here takes no PTZ command. With a state
+// store the presets, their names, the patterns, the patrol routes and the
+// fish-eye presets and routes outlive the process. Thread-safe.
 namespace simsite {
+
+class CStateStore;
 
 struct PTZPosition
 {
@@ -88,22 +93,37 @@ constexpr int kPatrolPointSlots = 256;
 // Where the channel points at nowMs with its running command applied.
 PTZPosition PositionAt(const PTZChannelInfo& info, std::int64_t nowMs);
 
+enum class PTZUpdate
+{
+    Done,
+    NoChannel,  // no PTZ channel
+    NotKept,    // the store cannot keep the change; the channel is as it was
+};
+
 class CPTZChannels
 {
 public:
+    // Forgets the channels and the store.
     void Reset();
-    // Gives missing routes their empty slots.
+    // Gives missing routes their empty slots; what the store kept of the
+    // channel lies over the info.
     void SetChannel(PTZChannelInfo info);
     std::optional<PTZChannelInfo> Find(const ChannelRef& channel) const;
-    // Runs change on the channel under the lock; false when it is no PTZ channel.
-    bool Update(const ChannelRef& channel, const std::function<void(PTZChannelInfo&)>& change);
+    // Runs change on the channel under the lock and keeps what it changed.
+    PTZUpdate Update(const ChannelRef& channel, const std::function<void(PTZChannelInfo&)>& change);
+    // Keeps the channels in the store from now on (none: in memory only)
+    // and lays what it kept over the present channels.
+    void KeepIn(std::shared_ptr<CStateStore> store);
     std::vector<ChannelRef> Channels() const;
     // Where a PTZ channel looks at nowMs; none for another channel.
     std::optional<PTZPosition> Position(const ChannelRef& channel, std::int64_t nowMs) const;
 
 private:
+    void TakeKeptNTS(PTZChannelInfo& info) const;
+
     mutable std::mutex m_mutex;
     std::vector<PTZChannelInfo> m_vecChannels;
+    std::shared_ptr<CStateStore> m_pStore;
 };
 
 }  // namespace simsite

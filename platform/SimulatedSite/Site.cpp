@@ -5,6 +5,8 @@
 // servers and uploads are in the Site*.cpp files named for them.
 #include "SimulatedSite/Site.h"
 
+#include "SimulatedSite/StateStore.h"
+
 #include <utility>
 
 namespace simsite {
@@ -36,10 +38,34 @@ bool CSite::IsCaptureHeld(const std::string& channelGUID) const
     return m_setHeldCaptures.count(channelGUID) != 0;
 }
 
+bool CSite::KeepStateIn(const std::string& path)
+{
+    auto store = path.empty() ? nullptr : std::make_shared<CStateStore>(path);
+    const bool usable = !store || store->Load();
+    if (!usable)
+        store.reset();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pKeptState = store;
+    }
+    m_ptz.KeepIn(store);
+    m_accessHosts.Linkages().KeepIn(store);
+    m_arming.KeepIn(store);
+    m_cards.KeepIn(store);
+    return usable;
+}
+
+std::shared_ptr<CStateStore> CSite::KeptState() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pKeptState;
+}
+
 void CSite::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_nGeneration;
+    m_pKeptState.reset();
     m_vecDevices.clear();
     m_vecCloudAccounts.clear();
     m_vecAlarmSchedule.clear();

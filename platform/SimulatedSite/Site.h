@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -28,6 +29,8 @@
 #include "libFoundry/Singleton.h"
 
 namespace simsite {
+
+class CStateStore;
 
 // One call a stand-in received: its function name and its arguments as text.
 struct SdkCall
@@ -145,6 +148,15 @@ public:
     // The PTZ channels: position, presets, patterns, patrols and auxiliaries.
     CPTZChannels& PTZ() { return m_ptz; }
     const CPTZChannels& PTZ() const { return m_ptz; }
+
+    // Keeps what the client writes to the devices (PTZ, host linkages,
+    // arming switches, cards and persons) in the state store at path from
+    // now on, and lays what it kept over the site; false, keeping nothing,
+    // when the store is damaged and cannot be put aside. An empty path
+    // keeps nothing: the site works in memory, as a site built in code does.
+    bool KeepStateIn(const std::string& path);
+    // The store the site keeps its devices' state in; null for none.
+    std::shared_ptr<CStateStore> KeptState() const;
 
     // A device logged in under loginID. False when the login ID is negative,
     // or when AddDevice(device) refuses it.
@@ -430,6 +442,7 @@ private:
     CThermalChannels m_thermal;
     CPTZChannels m_ptz;
     CallDelay m_callDelay;
+    std::shared_ptr<CStateStore> m_pKeptState;  // under m_mutex
 
     std::mutex m_listenerMutex;
     std::vector<ExceptionListener> m_vecExceptionListeners;

@@ -10,6 +10,7 @@
 #include "SimulatedSite/DeviceArmingFile.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
+#include "SimulatedSite/StateStore.h"
 #include "libFoundry/Log.h"
 
 #include <cstdlib>
@@ -38,6 +39,7 @@ bool Fill(CSite& site, const Description& description)
 
 void ForgetDescription(CSite& site)
 {
+    site.KeepStateIn(std::string());
     site.ClearDevices();
     site.SetAlarmSchedule({});
     site.SetIntelligentAlarmStreams({});
@@ -133,12 +135,15 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             ReadDiskFormats(site, description, origin);
             ReadDeviceArmings(site.Arming(), description.devices, description.deviceItems,
                               description.deviceWheres, origin);
-            ReadConfig(site, root, description, origin, dataDirectory);
+            const std::string keptDirectory = ReadConfig(site, root, description, origin, dataDirectory);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             site.SetIntelligentAlarmStreams(ReadIntelligentAlarmStreams(site, root, origin));
             ReadStreamMediaServers(site, root, origin);
             ReadAccessCards(site.Cards(), root, description.devices, description.deviceItems,
                             description.deviceWheres, origin);
+            // Last, so that what the devices kept lies over their description.
+            if (!keptDirectory.empty())
+                site.KeepStateIn(keptDirectory + CStateStore::kFileName);
             loaded = true;
         }
     } catch (const std::exception& exception) {

@@ -81,15 +81,18 @@ void ReadDiskFormats(CSite& site, const Description& description, const std::str
 }
 
 // The devices' configuration records and faults, then the store that keeps
-// what they are given.
-void ReadConfig(CSite& site, const Json::Value& root, const Description& description, const std::string& origin,
-                const std::string& dataDirectory)
+// what they are given; the directory the site keeps its stores in.
+std::string ReadConfig(CSite& site, const Json::Value& root, const Description& description,
+                       const std::string& origin, const std::string& dataDirectory)
 {
     const CDeviceConfigFile file(origin);
     for (std::size_t i = 0; i < description.devices.size(); ++i)
         file.ReadDevice(description.deviceItems[i], description.devices[i].guid, site.Config(),
                         description.deviceWheres[i]);
-    file.AttachStore(root, dataDirectory, site.Config());
+    const std::string directory = file.KeptDirectory(root, dataDirectory);
+    if (!directory.empty())
+        site.Config().AttachStore(directory + CDeviceConfigFile::kStoreName);
+    return directory;
 }
 
 }  // namespace site_file

@@ -177,8 +177,9 @@ void ReadPanelLogs(Description& description, std::int64_t now, const std::string
 // What the devices keep besides their description (SiteFileDeviceState.cpp).
 void ReadLaneEventLinks(CSite& site, const Description& description, const std::string& origin);
 void ReadDiskFormats(CSite& site, const Description& description, const std::string& origin);
-void ReadConfig(CSite& site, const Json::Value& root, const Description& description, const std::string& origin,
-                const std::string& dataDirectory);
+// The directory the site keeps its stores in; empty when it keeps nothing.
+std::string ReadConfig(CSite& site, const Json::Value& root, const Description& description,
+                       const std::string& origin, const std::string& dataDirectory);
 
 // Reading and parsing the text, ahead on a worker or at the load (SiteFileParse.cpp).
 bool Parse(const std::string& text, Json::Value& root, std::string& error);

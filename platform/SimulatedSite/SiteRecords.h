@@ -9,6 +9,10 @@
 
 namespace simsite {
 
+// What a device answers, as a device-SDK error number, when it cannot keep
+// what it was given (its state store cannot be written).
+constexpr std::int32_t kStateNotKept = 9002;
+
 // Which of the client's device managers a device belongs to.
 enum class DeviceFamily
 {

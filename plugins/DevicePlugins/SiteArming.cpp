@@ -49,8 +49,11 @@ bool CSiteArming::SetArming(bool arm)
         m_site.Arming().Refuse(m_identity.key, error.source, error.code);
         return false;
     }
-    m_site.Arming().Apply(m_identity.key, arm);
-    return true;
+    if (m_site.Arming().Apply(m_identity.key, arm))
+        return true;
+    SetPluginError(simsite::kStateNotKept);
+    m_site.Arming().Refuse(m_identity.key, Foundry::Error::kSourceNetSDK, simsite::kStateNotKept);
+    return false;
 }
 
 void CSiteArming::RegisterObserver(corvane::IAbstractDeviceObserver* observer)

@@ -8,11 +8,16 @@
 namespace DevicePlugins {
 
 // The PTZ state a channel of the site keeps for the client's panels: the
-// running flags and the preset names, as the panels last noted them.
+// running flags and the preset names, as the panels last noted them. The
+// names live in the site's state store when it keeps one, so they outlive
+// the process; a name the store cannot keep is refused (false).
 class CSitePTZ : public corvane::IAbstractPTZ
 {
 public:
     static constexpr int kMostPresets = 300;
+
+    // Takes the names the site's store kept for the channel.
+    explicit CSitePTZ(std::string channelGUID);
 
     void SetLight(bool on) override { m_bLight = on; }
     bool IsLight() const override { return m_bLight; }
@@ -30,6 +35,7 @@ public:
     bool IsRunPatrol() const override { return m_bRunPatrol; }
 
 private:
+    const std::string m_strChannelGUID;
     bool m_bLight = false;
     bool m_bWiper = false;
     bool m_bAutoTurn = false;
@@ -39,8 +45,8 @@ private:
     std::map<int, std::string> m_mapPresetNames;
 };
 
-// The one PTZ state of the channel with that GUID, shared by all its copies;
-// kept until the process ends.
+// The one PTZ state of the channel with that GUID, shared by all its copies
+// until the process ends.
 corvane::IAbstractPTZ* SitePTZOf(const std::string& channelGUID);
 
 }  // namespace DevicePlugins

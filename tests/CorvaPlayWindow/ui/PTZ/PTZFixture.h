@@ -78,7 +78,7 @@ protected:
     {
         auto camera = std::make_unique<CPtzCamera>(live_view_test::CameraRecord(id, name, guid, channel));
         camera->Record().SN = serial + "-" + std::to_string(++s_serial);
-        m_states.push_back(std::make_unique<DevicePlugins::CSitePTZ>());
+        m_states.push_back(std::make_unique<DevicePlugins::CSitePTZ>(guid));
         camera->ptz = m_states.back().get();
         return camera;
     }
@@ -114,7 +114,7 @@ protected:
     }
     static void ChangeChannel(int number, const std::function<void(simsite::PTZChannelInfo&)>& change)
     {
-        ASSERT_TRUE(Site().PTZ().Update({"REC-1", number}, change));
+        ASSERT_EQ(Site().PTZ().Update({"REC-1", number}, change), simsite::PTZUpdate::Done);
     }
     // Failure boxes and notices also list their texts among the events.
     static int ShownCount() { return int(Information().GetEventList().size()); }

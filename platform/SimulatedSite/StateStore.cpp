@@ -1,0 +1,131 @@
+// The state the site's devices keep across restarts, in one file.
+#include "SimulatedSite/StateStore.h"
+
+#include "SimulatedSite/StoreFile.h"
+
+#include <json/json.h>
+
+#include <exception>
+
+namespace simsite {
+
+namespace {
+
+constexpr char kStateWhat[] = "device state store";
+constexpr char kStateFormat[] = "corvane-site-state";
+constexpr int kStateVersion = 1;
+
+// The entries of the document; an empty text when it is fine, else what is wrong.
+std::string ReadDocument(const std::string& text, std::map<std::pair<std::string, std::string>, Json::Value>& entries)
+{
+    Json::Value root;
+    std::string error = store_file::ParseDocument(text, kStateFormat, kStateVersion, "entries", root);
+    if (!error.empty())
+        return error;
+    for (const Json::Value& item : root["entries"]) {
+        std::string key;
+        if (!item.isObject() || !item["kind"].isString() || !ReadKeptBytes(item["key"], key) ||
+            !item.isMember("value") || item["value"].isNull()) {
+            return "an entry lacks its kind, key or value";
+        }
+        entries[{item["kind"].asString(), key}] = item["value"];
+    }
+    return {};
+}
+
+}  // namespace
+
+CStateStore::CStateStore(std::string path) : m_strPath(std::move(path)) {}
+
+bool CStateStore::Load()
+{
+    Entries entries;
+    std::string text;
+    const store_file::Read read = store_file::ReadWhole(m_strPath, text);
+    std::string error = read == store_file::Read::Unreadable ? "it cannot be read" : "";
+    // The parser throws on some inputs (nesting too deep).
+    try {
+        if (read == store_file::Read::Read)
+            error = ReadDocument(text, entries);
+    } catch (const std::exception& exception) {
+        error = exception.what();
+    }
+    const bool usable = error.empty() || store_file::PutAside(m_strPath, kStateWhat, error);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapEntries = error.empty() ? std::move(entries) : Entries();
+    return usable;
+}
+
+Json::Value CStateStore::Get(const std::string& kind, const std::string& key) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapEntries.find({kind, key});
+    return found == m_mapEntries.end() ? Json::Value() : found->second;
+}
+
+std::map<std::string, Json::Value> CStateStore::Kind(const std::string& kind) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::map<std::string, Json::Value> values;
+    for (auto entry = m_mapEntries.lower_bound({kind, std::string()});
+         entry != m_mapEntries.end() && entry->first.first == kind; ++entry) {
+        values.emplace(entry->first.second, entry->second);
+    }
+    return values;
+}
+
+bool CStateStore::Put(const std::string& kind, const std::string& key, const Json::Value& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entries entries = m_mapEntries;
+    if (value.isNull())
+        entries.erase({kind, key});
+    else
+        entries[{kind, key}] = value;
+    if (!WriteNTS(entries))
+        return false;
+    m_mapEntries = std::move(entries);
+    return true;
+}
+
+bool CStateStore::WriteNTS(const Entries& entries) const
+{
+    Json::Value root(Json::objectValue);
+    root["format"] = kStateFormat;
+    root["version"] = kStateVersion;
+    Json::Value& items = root["entries"] = Json::Value(Json::arrayValue);
+    for (const auto& [name, value] : entries) {
+        Json::Value item(Json::objectValue);
+        item["kind"] = name.first;
+        item["key"] = KeptBytes(name.second);
+        item["value"] = value;
+        items.append(std::move(item));
+    }
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return store_file::Replace(m_strPath, kStateWhat, Json::writeString(writer, root) + '\n');
+}
+
+Json::Value KeptBytes(const std::string& bytes)
+{
+    if (store_file::JsonCarries(bytes))
+        return bytes;
+    Json::Value hex(Json::objectValue);
+    hex["hex"] = store_file::ToHex(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return hex;
+}
+
+bool ReadKeptBytes(const Json::Value& value, std::string& bytes)
+{
+    if (value.isString()) {
+        bytes = value.asString();
+        return true;
+    }
+    if (!value.isObject() || value.size() != 1 || !value["hex"].isString())
+        return false;
+    const std::string hex = value["hex"].asString();
+    bytes.assign(hex.size() / 2, '\0');
+    return store_file::FromHex(hex, reinterpret_cast<std::uint8_t*>(bytes.data()));
+}
+
+}  // namespace simsite

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include <json/value.h>
+
+namespace simsite {
+
+// What the site's devices keep of what the client wrote to them (PTZ
+// presets, patterns and patrols, preset names, host linkages, the arming
+// switch, cards and persons), so that it outlives the process: a JSON value
+// per kind and key, in a file that follows the rules of StoreFile.h:
+//
+//   { "format": "corvane-site-state", "version": 1,
+//     "entries": [ { "kind", "key", "value" } ] }
+//
+// A key that is not UTF-8 is given as { "hex": "bytes" } (see KeptBytes).
+// Each owner checks the values of its kind when it takes them. Thread-safe;
+// the owners call it under their own locks, and it never calls them.
+class CStateStore
+{
+public:
+    static constexpr char kFileName[] = "SiteDeviceState.json";
+
+    explicit CStateStore(std::string path);
+
+    // Reads the file; none is an empty store. A damaged one is logged and
+    // renamed aside and the store starts empty; false when it cannot be
+    // renamed, so that nothing overwrites it.
+    bool Load();
+    // The value kept under the kind and key; null when there is none.
+    Json::Value Get(const std::string& kind, const std::string& key) const;
+    // Every value of the kind, by key.
+    std::map<std::string, Json::Value> Kind(const std::string& kind) const;
+    // Keeps the value (null forgets it) and writes the file; false, logged,
+    // when the file cannot be written: the store then keeps what it had.
+    bool Put(const std::string& kind, const std::string& key, const Json::Value& value);
+
+private:
+    using Entries = std::map<std::pair<std::string, std::string>, Json::Value>;
+
+    bool WriteNTS(const Entries& entries) const;
+
+    const std::string m_strPath;
+    mutable std::mutex m_mutex;
+    Entries m_mapEntries;
+};
+
+// Bytes as JSON carries them: the text itself when it is UTF-8, else
+// { "hex": "bytes" }.
+Json::Value KeptBytes(const std::string& bytes);
+// False when the value is neither.
+bool ReadKeptBytes(const Json::Value& value, std::string& bytes);
+
+}  // namespace simsite

@@ -1,0 +1,327 @@
+#include "SimulatedSite/StateStore.h"
+
+#include "SimulatedSite/AccessControlHosts.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace state_store_test {
+
+using simsite::CSite;
+using simsite::CStateStore;
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+simsite::DeviceInfo Host()
+{
+    simsite::DeviceInfo host;
+    host.guid = "ACS-1";
+    host.accessLinkage.capacity = 4;
+    host.accessLinkage.linkages = {{{"id", "1"}, {"cardNo", "described"}}};
+    return host;
+}
+
+simsite::PTZChannelInfo Dome()
+{
+    simsite::PTZChannelInfo info;
+    info.channel = {"NVR-1", 2};
+    info.presets[1] = {10, -5, 2};
+    return info;
+}
+
+// Each test's sites keep their state in a file of its own; the site built in
+// code with no file keeps memory only.
+class StateStoreTest : public ::testing::Test
+{
+protected:
+    std::string Path(const char* name = "state.json") const { return m_dir.filePath(name).toStdString(); }
+    // A site as the client starts it, over the same file.
+    std::unique_ptr<CSite> Start() const
+    {
+        auto site = std::make_unique<CSite>();
+        site->PTZ().SetChannel(Dome());
+        EXPECT_TRUE(site->KeepStateIn(Path()));
+        return site;
+    }
+    // The temporary beside the file cannot be made: every write fails.
+    void BlockWrites() const
+    {
+        QDir(m_dir.path()).mkdir("state.json.new");
+        std::ofstream(Path("state.json.new/x")) << "x";
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(StateStoreTest, ValuesComeBackFromTheFileWhateverTheirBytes)
+{
+    const std::string gbk = "\xc7\xb0\xc3\xc5";  // not UTF-8
+    {
+        CStateStore store(Path());
+        ASSERT_TRUE(store.Load());
+        ASSERT_TRUE(store.Put("kind", gbk, simsite::KeptBytes(gbk)));
+        ASSERT_TRUE(store.Put("kind", "plain", "text"));
+        ASSERT_TRUE(store.Put("other", "plain", 7));
+        ASSERT_TRUE(store.Put("other", "plain", Json::Value())) << "null forgets";
+    }
+    CStateStore back(Path());
+    ASSERT_TRUE(back.Load());
+    std::string bytes;
+    ASSERT_TRUE(simsite::ReadKeptBytes(back.Get("kind", gbk), bytes));
+    EXPECT_EQ(bytes, gbk);
+    EXPECT_EQ(back.Kind("kind").size(), 2u);
+    EXPECT_TRUE(back.Get("other", "plain").isNull());
+
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(Path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "the file is its user's alone";
+}
+
+TEST_F(StateStoreTest, ADamagedFileIsSetAsideAndTheSiteStartsAsDescribed)
+{
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"cut short", R"({"format":"corvane-site-state","version":1,"entr)"},
+        {"not JSON", "\x01\x02garbage"},
+        {"another document", R"({"format":"corvane-site-config","version":1,"blocks":[]})"},
+        {"another version", R"({"format":"corvane-site-state","version":2,"entries":[]})"},
+        {"an entry without its value",
+         R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"a","key":"b"}]})"},
+        {"a key in hexadecimal that is not", R"({"format":"corvane-site-state","version":1,)"
+                                             R"("entries":[{"kind":"a","key":{"hex":"4x"},"value":1}]})"},
+        {"nesting too deep", std::string(100000, '[')},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("state.json").toStdString();
+        std::ofstream(path, std::ios::binary) << c.text;
+        corvane::test::LogCapture log;
+        CSite site;
+        ASSERT_TRUE(site.KeepStateIn(path)) << c.what;
+        EXPECT_TRUE(log.Contains("is damaged")) << c.what;
+        EXPECT_EQ(Contents(path + ".damaged"), c.text) << c.what << ": kept as it was";
+        EXPECT_TRUE(site.Arming().Apply("DEV-1", true)) << c.what << ": a new file takes the writes";
+        EXPECT_TRUE(Contents(path + ".damaged") == c.text) << c.what;
+    }
+}
+
+TEST_F(StateStoreTest, AMalformedValueIsLeftOutAndItsOwnerStartsAsDescribed)
+{
+    {
+        CStateStore store(Path());
+        ASSERT_TRUE(store.Load());
+        ASSERT_TRUE(store.Put("hostLinkages", "ACS-1", Json::Value("not an object")));
+        ASSERT_TRUE(store.Put("ptz", "2:NVR-1", Json::Value(3)));
+    }
+    corvane::test::LogCapture log;
+    const std::unique_ptr<CSite> site = Start();
+    EXPECT_TRUE(log.Contains("malformed"));
+    EXPECT_EQ(site->AccessHosts().Linkages().Stored(Host()).at(1).at("cardNo"), "described");
+    EXPECT_EQ(site->PTZ().Find({"NVR-1", 2})->presets.at(1).pan, 10);
+}
+
+TEST_F(StateStoreTest, WhatTheClientWroteComesBackInANewSite)
+{
+    const std::string gbkName = "\xc7\xb0\xc3\xc5";
+    {
+        const std::unique_ptr<CSite> site = Start();
+        ASSERT_EQ(site->PTZ().Update({"NVR-1", 2},
+                                     [&](simsite::PTZChannelInfo& info) {
+                                         info.presets[7] = {90, -30, 4};
+                                         info.presetNames[7] = gbkName;
+                                         info.patterns = {2};
+                                         info.routes[3][5] = {7, 10, 20};
+                                         info.fishEyePresets = {{4, {1, 2, 3}}};
+                                         info.fishEyeRoutes[1] = {{{4, {1, 2, 3}}, 6, 7}};
+                                         info.light = true;
+                                     }),
+                  simsite::PTZUpdate::Done);
+        ASSERT_EQ(site->AccessHosts().Linkages().Write(Host(), {{"id", "3"}, {"cardNo", "8800"}, {"openDoors", "1"}}),
+                  simsite::HostAnswer::Done);
+        ASSERT_TRUE(site->Arming().Apply("DEV-1", true));
+        ASSERT_TRUE(site->Cards().AddPerson({"P1", "Ada"}));
+        ASSERT_TRUE(site->Cards().AddCard({"C1", "1001", "P1", "ACS-1"}));
+        ASSERT_TRUE(site->Cards().AddCard({"C2", "1002", "P1", "ACS-1"}));
+        ASSERT_TRUE(site->Cards().RenamePerson("P1", "Ada Byron"));
+        ASSERT_TRUE(site->Cards().RemoveCard("C1"));
+    }
+    const std::unique_ptr<CSite> site = Start();
+    const simsite::PTZChannelInfo dome = *site->PTZ().Find({"NVR-1", 2});
+    EXPECT_EQ(dome.presets.at(7).tilt, -30);
+    EXPECT_EQ(dome.presets.at(1).pan, 10) << "the described preset stays";
+    EXPECT_EQ(dome.presetNames.at(7), gbkName);
+    EXPECT_EQ(dome.patterns, std::vector<int>{2});
+    EXPECT_EQ(dome.routes.at(3)[5].dwell, 10);
+    EXPECT_EQ(dome.routes.at(3).size(), std::size_t(simsite::kPatrolPointSlots));
+    ASSERT_EQ(dome.fishEyePresets.size(), 1u);
+    EXPECT_EQ(dome.fishEyePresets[0].data[2], 3);
+    ASSERT_EQ(dome.fishEyeRoutes.at(1).size(), 1u);
+    EXPECT_EQ(dome.fishEyeRoutes.at(1)[0].preset.index, 4);
+    EXPECT_EQ(dome.fishEyeRoutes.at(1)[0].speed, 7);
+    EXPECT_FALSE(dome.light) << "a running switch is no stored setting";
+
+    const std::map<int, simsite::ParamSet> linkages = site->AccessHosts().Linkages().Stored(Host());
+    EXPECT_EQ(linkages.at(3).at("cardNo"), "8800");
+    EXPECT_EQ(linkages.at(1).at("cardNo"), "described") << "the host keeps what it had";
+
+    EXPECT_TRUE(site->Arming().Get("DEV-1").enabled);
+    EXPECT_TRUE(site->Arming().Get("DEV-1").armed);
+    EXPECT_FALSE(site->Arming().Get("DEV-2").enabled);
+
+    ASSERT_EQ(site->Cards().GetCards().size(), 1u);
+    EXPECT_EQ(site->Cards().GetCards()[0].cardNo, "1002");
+    EXPECT_EQ(site->Cards().FindPerson("P1")->name, "Ada Byron");
+    EXPECT_TRUE(site->Cards().AddCard({"C3", "1003", "P1", ""})) << "it goes on from where it was";
+    EXPECT_EQ(site->Cards().GetCards().back().id, "C3");
+
+    ASSERT_EQ(site->AccessHosts().Linkages().Clear(Host(), {{"clearParam", "17"}}), simsite::HostAnswer::Done);
+    EXPECT_TRUE(Start()->AccessHosts().Linkages().Stored(Host()).empty()) << "a cleared host stays cleared";
+}
+
+TEST_F(StateStoreTest, AWriteThatDoesNotGoInIsRefusedAndChangesNothing)
+{
+    const std::unique_ptr<CSite> site = Start();
+    ASSERT_TRUE(site->Cards().AddPerson({"P1", "Ada"}));
+    ASSERT_TRUE(site->Cards().AddCard({"C1", "1001", "P1", ""}));
+    const std::string before = Contents(Path());
+    BlockWrites();
+
+    const struct
+    {
+        const char* what;
+        std::function<bool()> refused;
+        std::function<bool()> unchanged;
+    } cases[] = {
+        {"a PTZ preset",
+         [&] {
+             return site->PTZ().Update({"NVR-1", 2}, [](simsite::PTZChannelInfo& info) { info.presets[9] = {}; }) ==
+                    simsite::PTZUpdate::NotKept;
+         },
+         [&] {
+             return site->PTZ().Find({"NVR-1", 2})->presets.count(9) == 0;
+         }},
+        {"a host linkage",
+         [&] {
+             return site->AccessHosts().Linkages().Write(Host(), {{"id", "2"}, {"cardNo", "9"}}) ==
+                    simsite::HostAnswer::NotKept;
+         },
+         [&] { return site->AccessHosts().Linkages().Stored(Host()).count(2) == 0; }},
+        {"a clearing",
+         [&] {
+             return site->AccessHosts().Linkages().Clear(Host(), {{"clearParam", "17"}}) ==
+                    simsite::HostAnswer::NotKept;
+         },
+         [&] { return site->AccessHosts().Linkages().Stored(Host()).count(1) == 1; }},
+        {"the arming switch", [&] { return !site->Arming().Apply("DEV-1", true); },
+         [&] { return !site->Arming().Get("DEV-1").enabled; }},
+        {"a card",
+         [&] {
+             return !site->Cards().AddCard({"C2", "1002", "P1", ""});
+         },
+         [&] { return !site->Cards().FindCard("C2"); }},
+        {"a person", [&] { return !site->Cards().RenamePerson("P1", "Eve"); },
+         [&] { return site->Cards().FindPerson("P1")->name == "Ada"; }},
+        {"a removal", [&] { return !site->Cards().RemoveCard("C1"); },
+         [&] { return site->Cards().FindCard("C1").has_value(); }},
+    };
+    for (const auto& c : cases) {
+        corvane::test::LogCapture log;
+        EXPECT_TRUE(c.refused()) << c.what;
+        EXPECT_TRUE(c.unchanged()) << c.what;
+        EXPECT_TRUE(log.Contains("cannot be written")) << c.what;
+    }
+    EXPECT_EQ(Contents(Path()), before);
+    EXPECT_EQ(site->PTZ().Update({"NVR-1", 2}, [](simsite::PTZChannelInfo& info) { info.position.pan = 40; }),
+              simsite::PTZUpdate::Done)
+        << "a move writes nothing, so it needs no store";
+}
+
+// The site's calls come from several threads; every write each makes is kept.
+TEST_F(StateStoreTest, WritesFromSeveralThreadsAreAllKept)
+{
+    constexpr int kEach = 20;
+    {
+        const std::unique_ptr<CSite> site = Start();
+        std::vector<std::thread> threads;
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i)
+                site->Arming().Apply("DEV-" + std::to_string(i), true);
+        });
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i)
+                site->Cards().AddCard({"C" + std::to_string(i), std::to_string(i), "", ""});
+        });
+        threads.emplace_back([&] {
+            for (int i = 1; i <= kEach; ++i)
+                site->PTZ().Update({"NVR-1", 2}, [i](simsite::PTZChannelInfo& info) { info.presets[i + 1] = {}; });
+        });
+        threads.emplace_back([&] {
+            for (int i = 1; i <= 4; ++i)
+                site->AccessHosts().Linkages().Write(Host(), {{"id", std::to_string(i)}, {"cardNo", "x"}});
+        });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    const std::unique_ptr<CSite> site = Start();
+    for (int i = 0; i < kEach; ++i)
+        EXPECT_TRUE(site->Arming().Get("DEV-" + std::to_string(i)).enabled) << i;
+    EXPECT_EQ(site->Cards().CardCount(), std::size_t(kEach));
+    EXPECT_EQ(site->PTZ().Find({"NVR-1", 2})->presets.size(), std::size_t(kEach + 1));
+    EXPECT_EQ(site->AccessHosts().Linkages().Stored(Host()).size(), 4u);
+}
+
+TEST_F(StateStoreTest, ASiteWithoutAFileKeepsMemoryOnly)
+{
+    CSite site;
+    ASSERT_TRUE(site.KeepStateIn(std::string()));
+    EXPECT_TRUE(site.Arming().Apply("DEV-1", true));
+    EXPECT_FALSE(site.KeptState());
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST_F(StateStoreTest, ASiteFileThatKeepsItsConfigurationKeepsTheStateBesideIt)
+{
+    const std::string text = R"({"persistConfig": true, "devices": [{"guid": "DEV-1", "name": "Door"}]})";
+    const std::string directory = m_dir.path().toStdString();
+    {
+        CSite site;
+        ASSERT_TRUE(simsite::CSiteFile::LoadText(site, text, "site.json", directory));
+        ASSERT_TRUE(site.Arming().Apply("DEV-1", true));
+    }
+    EXPECT_TRUE(QDir(m_dir.path()).exists(CStateStore::kFileName));
+    CSite site;
+    ASSERT_TRUE(simsite::CSiteFile::LoadText(site, text, "site.json", directory));
+    EXPECT_TRUE(site.Arming().Get("DEV-1").enabled);
+
+    CSite unkept;
+    ASSERT_TRUE(simsite::CSiteFile::LoadText(unkept, text, "site.json"));
+    EXPECT_FALSE(unkept.Arming().Get("DEV-1").enabled) << "a site read without a data directory keeps nothing";
+}
+
+}  // namespace state_store_test
