@@ -1,6 +1,7 @@
 #include "ui/EventManagement/EventManagement.h"
 
 #include <QIcon>
+#include <QTreeView>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
@@ -63,12 +64,16 @@ enum DeferredWork
     DeferredFerrantDevices,
 };
 
-// The tree panels give way in a small window.
+// The tree panels widen to their names where the page leaves room and give
+// way in a small window.
 void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
 {
     for (QWidget* panel : {ui.widget_2, ui.widget, ui.widget_9, ui.widget_4, ui.widget_17, ui.widget_15, ui.widget_14,
-                           ui.widget_22, ui.widget_18})
+                           ui.widget_22, ui.widget_18}) {
         panel->setMinimumWidth(kLeastTreePanelWidth);
+        if (auto* tree = panel->findChild<QTreeView*>())
+            LetTreePanelFitNames(*panel, *tree);
+    }
     // The camera pages take the spare width, and only their least width is
     // weighed against the camera tree's: the tree keeps its width wherever
     // the page shown leaves room for it.
