@@ -1,6 +1,7 @@
 #include "ui/EventManagement/EventManagement.h"
 
 #include <QIcon>
+#include <QStackedWidget>
 #include <QTreeView>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -20,6 +21,7 @@
 #include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
 #include "ui/EventManagement/FerrantEventConfig.h"
 #include "ui/EventManagement/FormTextFit.h"
+#include "ui/EventManagement/PageScrollArea.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/Public/PublicWidget/ShownPageSize.h"
 #include "ui/Public/PublicWidget/TreePanelWidth.h"
@@ -32,6 +34,8 @@ namespace {
 constexpr char kIconFolder[] = ":/Corvane/EventManagement/Images/EventManagement/";
 constexpr int kChineseLanguage = 1;
 constexpr int kEMapRowOfAlarmIn = 2;
+// The client actions with Warning on Monitor.
+constexpr int kShownLinkageRows = 5;
 
 // The tabs as the form builds them, by index.
 struct TabText
@@ -80,6 +84,18 @@ void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
     ui.gridLayout_5->setColumnStretch(1, 1);
 }
 
+// Where the window is too short for a camera page with its linkage tables'
+// rows, the page scrolls below its title line, which keeps Save in view.
+void LetCameraPagesScroll(const Ui::CEventManagement& ui)
+{
+    QStackedWidget* pages = ui.m_pStackedWidgetCameraEvent;
+    auto* area = new CPageScrollArea(pages->parentWidget());
+    delete ui.gridLayout_17->replaceWidget(pages, area);
+    // The form's least size would stand for the shown page's in the area.
+    pages->setMinimumSize(0, 0);
+    area->setWidget(pages);
+}
+
 QIcon TabIcon(const char* name)
 {
     return QIcon(QString::fromLatin1(kIconFolder) + QString::fromLatin1(name));
@@ -92,6 +108,7 @@ CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWa
 {
     m_ui.setupUi(this);
     event_page::LetTreePanelsNarrow(m_ui);
+    event_page::LetCameraPagesScroll(m_ui);
     m_ui.m_pLabelRegionType->setText(tr("Arming Region Type") + QStringLiteral(":"));
     m_ui.m_pLabelRegionName->setText(tr("Arming Region Name") + QStringLiteral(":"));
     SetTabTexts();
@@ -209,6 +226,7 @@ void CEventManagement::SetTvWallConfigItem()
         camera->SetTvWallConfigItem();
     // Rows and entries may have grown: captions and rows shown whole.
     Corvane::FitEventFormToText(*this);
+    Corvane::LetLinkageTablesShowRows(*m_ui.m_pStackedWidgetCameraEvent, event_page::kShownLinkageRows);
 }
 
 void CEventManagement::ShowView()

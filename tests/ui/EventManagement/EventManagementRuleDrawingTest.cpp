@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -257,6 +258,21 @@ protected:
         kinds->setCurrentIndex(entry);
         Pass();
     }
+    // The area the camera pages scroll in where the window is short.
+    QScrollArea* CameraPageArea() const
+    {
+        QWidget* viewport = Find<QStackedWidget>("m_pStackedWidgetCameraEvent")->parentWidget();
+        return viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    }
+    // The page opened as Open does, in the room of the first-start window.
+    QSize OpenAtFirstStartSize(int kind)
+    {
+        Open(kind);
+        const QSize room = corvane::test::FirstStartPageArea();
+        m_pPage->resize(room);
+        Pass();
+        return room;
+    }
     // A press of a button the operator can see and reach.
     void Press(const char* name)
     {
@@ -330,7 +346,7 @@ TEST_F(EventManagementRuleDrawingTest, TheOperatorDrawsSelectsAndDeletesARegionA
 // In the room the main window gives a page at its first-start size, in the
 // client's font and style sheet, the page shown sets the room needed (not the
 // widest of the others): the intrusion page stands whole with Save and Copy in
-// view, and a long sound name the operator gave is cut in the sound choice,
+// view, its lower part scrolled to where the window is short, and a long sound name the operator gave is cut in the sound choice,
 // which tells it in its tool tip, instead of widening the page. Where there is
 // room the form's widths come back and the name shows whole.
 TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWindow)
@@ -351,6 +367,9 @@ TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWin
                              "m_plineEditIntrusionDur", "m_plineEditRPercent", "m_pTableWidget_Intrusion_Alarmout",
                              "m_pTableWidget_Intrusion_Record", "m_pTableWidget_Intrusion_Other"}) {
         auto* widget = Find<QWidget>(name);
+        if (QScrollArea* area = CameraPageArea())
+            area->ensureWidgetVisible(widget, 0, 0);
+        Pass();
         EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(widget->mapTo(m_pPage.get(), QPoint()), widget->size())))
             << name;
     }
@@ -382,10 +401,7 @@ namespace event_management_rule_drawing_test {
 TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeTheCameraTreeKeepsRoomForCameraNames)
 {
     const corvane::test::ClientLook look;
-    Open(Corvane::IntrusionEvent);
-    const QSize room = corvane::test::FirstStartPageArea();
-    m_pPage->resize(room);
-    Pass();
+    const QSize room = OpenAtFirstStartSize(Corvane::IntrusionEvent);
     auto* panel = Find<QWidget>("widget_2");
     EXPECT_GE(panel->width(), 228) << "at least the form's width, as at 1440 x 900";
     auto* view = Find<CTreeViewWidget>("m_pCameraTreeViewWidget")->findChild<QTreeView*>();
@@ -457,6 +473,41 @@ TEST_F(EventManagementRuleDrawingTest, TreePanelsTakeTheWidthTheirNamesNeedWhere
     Pass();
     const QModelIndex input = corvane::test::Child(*inputs->model(), kOffice, kOfficeInput);
     EXPECT_TRUE(ShowsWhole(*inputs, input)) << inputs->visualRect(input).width();
+}
+
+}  // namespace event_management_rule_drawing_test
+
+namespace event_management_rule_drawing_test {
+
+// At the first-start size each linkage table of a camera page stands as tall
+// as its heading and its rows (five at most, the client actions with Warning
+// on Monitor): the page scrolls below its title line where the window is too
+// short for it, and still fits the window's width.
+TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeTheLinkageTablesShowTheirRows)
+{
+    const corvane::test::ClientLook look;
+    const QSize room = OpenAtFirstStartSize(Corvane::IntrusionEvent);
+    EXPECT_LE(m_pPage->minimumSizeHint().width(), room.width());
+    EXPECT_LE(m_pPage->minimumSizeHint().height(), room.height());
+    for (const char* name :
+         {"m_pTableWidget_Intrusion_Alarmout", "m_pTableWidget_Intrusion_Record", "m_pTableWidget_Intrusion_Other"}) {
+        auto* table = Find<QTreeView>(name);
+        const int rows = table->model()->rowCount(table->rootIndex());
+        int shown = 0;
+        for (int row = 0; row < rows && shown < 5; ++row) {
+            if (table->isRowHidden(row, table->rootIndex()))
+                continue;
+            ++shown;
+            const QRect rect = table->visualRect(table->model()->index(row, 0, table->rootIndex()));
+            EXPECT_LE(rect.bottom(), table->viewport()->height()) << name << " row " << row;
+        }
+        if (QScrollArea* area = CameraPageArea())
+            area->ensureWidgetVisible(table, 0, 0);
+        Pass();
+        EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(table->mapTo(m_pPage.get(), QPoint()), table->size())))
+            << name << " is reached";
+    }
+    EXPECT_GE(Find<QTreeView>("m_pTableWidget_Intrusion_Other")->model()->rowCount(), 4);
 }
 
 }  // namespace event_management_rule_drawing_test
