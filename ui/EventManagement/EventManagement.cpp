@@ -1,5 +1,6 @@
 #include "ui/EventManagement/EventManagement.h"
 
+#include <QGridLayout>
 #include <QIcon>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -68,6 +69,20 @@ enum DeferredWork
     DeferredFerrantDevices,
 };
 
+// The work panel right of a tree panel takes the spare width, and only its
+// least width is weighed against the tree's: the tree keeps its width wherever
+// the page shown leaves room for it.
+void LetWorkPanelTakeTheSpareWidth(QWidget& treePanel)
+{
+    auto* grid = treePanel.parentWidget() ? qobject_cast<QGridLayout*>(treePanel.parentWidget()->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(&treePanel) : -1;
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->setColumnStretch(column + columns, 1);
+}
+
 // The tree panels widen to their names where the page leaves room and give
 // way in a small window.
 void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
@@ -77,11 +92,8 @@ void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
         panel->setMinimumWidth(kLeastTreePanelWidth);
         if (auto* tree = panel->findChild<QTreeView*>())
             LetTreePanelFitNames(*panel, *tree);
+        LetWorkPanelTakeTheSpareWidth(*panel);
     }
-    // The camera pages take the spare width, and only their least width is
-    // weighed against the camera tree's: the tree keeps its width wherever
-    // the page shown leaves room for it.
-    ui.gridLayout_5->setColumnStretch(1, 1);
 }
 
 // Where the window is too short for a camera page with its linkage tables'
