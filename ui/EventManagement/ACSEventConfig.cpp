@@ -293,6 +293,15 @@ bool HasAppPlugin(const char* id)
     return Foundry::CSingleton<corvane::CPluginManager>::Instance()->FindAppPlugin(id) != nullptr;
 }
 
+constexpr char kVideoWallPlugin[] = "MosaiqPlugin";
+
+// Without the video-wall plug-in the page clears the monitor flag it reads
+// (CheckPlugin), so it offers the row only where the flag is kept.
+bool OffersMonitorWarning()
+{
+    return Corvane::SupportsMonitorWarning() && HasAppPlugin(kVideoWallPlugin);
+}
+
 // Access controllers with the element kinds given beneath them.
 Dataloom::MarbDeviceNodeParam ACSNodeParam(std::vector<unsigned int> elementKinds)
 {
@@ -338,7 +347,7 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent)
     const int monitor = actions.AddBottomLevelItem();
     actions.SetText(monitor, 0, tr("Warning on Monitor"));
     actions.SetCheckState(monitor, 0, false);
-    actions.setRowHidden(monitor, actions.rootIndex(), !Corvane::SupportsMonitorWarning());
+    actions.setRowHidden(monitor, actions.rootIndex(), !OffersMonitorWarning());
 
     m_ui.m_pTableWidgetACSEventTypes->Clear();
     m_ui.m_pTableWidgetACSEventTypes->SetColumnCount(1);
@@ -486,7 +495,7 @@ void CACSEventConfig::CheckPlugin()
 {
     if (!HasAppPlugin("CartaPlugin"))
         m_struLinkage.MapAlarm = false;
-    if (!HasAppPlugin("MosaiqPlugin"))
+    if (!HasAppPlugin(kVideoWallPlugin))
         m_struLinkage.MonitorWarning = false;
 }
 
@@ -593,7 +602,7 @@ void CACSEventConfig::SetConfigItem()
     m_bMonitorSupported = Corvane::SupportsMonitorWarning();
     CCheckTableWidgetEx& actions = *m_ui.m_pTableWidgetACSLinks;
     if (actions.TopLevelItemCount() > 4)
-        actions.setRowHidden(kMonitorRow, actions.rootIndex(), !m_bMonitorSupported);
+        actions.setRowHidden(kMonitorRow, actions.rootIndex(), !OffersMonitorWarning());
 }
 
 // ---------------------------------------------------------------- save and copy

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
+
 #include "CorvaGUIToolkit/HeaderView.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
@@ -20,6 +22,38 @@ CCheckTableWidget::CCheckTableWidget(QWidget* parent) : CorvaGUIToolkit::CTableW
 }
 
 CCheckTableWidget::~CCheckTableWidget() = default;
+
+void CCheckTableWidget::SetLeastShownRows(int rows)
+{
+    if (m_iLeastShownRows == 0) {
+        const auto ask = [this] { updateGeometry(); };
+        connect(model(), &QAbstractItemModel::rowsInserted, this, ask);
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, ask);
+        connect(model(), &QAbstractItemModel::modelReset, this, ask);
+        connect(header(), &QHeaderView::geometriesChanged, this, ask);
+    }
+    m_iLeastShownRows = rows;
+    updateGeometry();
+}
+
+QSize CCheckTableWidget::minimumSizeHint() const
+{
+    QSize least = CorvaGUIToolkit::CTableWidget::minimumSizeHint();
+    if (m_iLeastShownRows <= 0)
+        return least;
+    int height = 2 * frameWidth() + (isHeaderHidden() ? 0 : header()->sizeHint().height());
+    // Uniform rows all take the first row's height, that of its widget.
+    const int uniform = uniformRowHeights() && TopLevelItemCount() > 0 ? sizeHintForRow(0) : 0;
+    int shown = 0;
+    for (int row = 0; row < TopLevelItemCount() && shown < m_iLeastShownRows; ++row) {
+        if (isRowHidden(row, rootIndex()))
+            continue;
+        height += uniform > 0 ? uniform : sizeHintForRow(row);
+        ++shown;
+    }
+    least.setHeight(std::max(least.height(), height));
+    return least;
+}
 
 void CCheckTableWidget::ClearCheckState()
 {

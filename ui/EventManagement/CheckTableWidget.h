@@ -20,6 +20,10 @@ public:
     // number is refused.
     void SetMaxCheckedNum(int num);
     int GetMaxCheckedNum() const { return m_iMaxCheckedNum; }
+    // With rows above 0 the table stands at least as tall as its heading and
+    // its first that many rows that are not hidden, as rows come and go.
+    void SetLeastShownRows(int rows);
+    QSize minimumSizeHint() const override;
 
 private slots:
     void OnModelDataChanged(QModelIndex topleftIndex, QModelIndex rightbottom);
@@ -29,6 +33,7 @@ private:
     bool IsRowChecked(int row) const;
 
     int m_iMaxCheckedNum = -1;
+    int m_iLeastShownRows = 0;
 };
 
 // The client-action table: a second column holding a widget per row (the

@@ -1,6 +1,9 @@
 #include "ui/EventManagement/EventManagement.h"
 
+#include <QGridLayout>
 #include <QIcon>
+#include <QStackedWidget>
+#include <QTreeView>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
@@ -19,6 +22,7 @@
 #include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
 #include "ui/EventManagement/FerrantEventConfig.h"
 #include "ui/EventManagement/FormTextFit.h"
+#include "ui/EventManagement/PageScrollArea.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/Public/PublicWidget/ShownPageSize.h"
 #include "ui/Public/PublicWidget/TreePanelWidth.h"
@@ -31,6 +35,8 @@ namespace {
 constexpr char kIconFolder[] = ":/Corvane/EventManagement/Images/EventManagement/";
 constexpr int kChineseLanguage = 1;
 constexpr int kEMapRowOfAlarmIn = 2;
+// The client actions with Warning on Monitor.
+constexpr int kShownLinkageRows = 5;
 
 // The tabs as the form builds them, by index.
 struct TabText
@@ -63,16 +69,43 @@ enum DeferredWork
     DeferredFerrantDevices,
 };
 
-// The tree panels give way in a small window.
+// The work panel right of a tree panel takes the spare width, and only its
+// least width is weighed against the tree's: the tree keeps its width wherever
+// the page shown leaves room for it.
+void LetWorkPanelTakeTheSpareWidth(QWidget& treePanel)
+{
+    auto* grid = treePanel.parentWidget() ? qobject_cast<QGridLayout*>(treePanel.parentWidget()->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(&treePanel) : -1;
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->setColumnStretch(column + columns, 1);
+}
+
+// The tree panels widen to their names where the page leaves room and give
+// way in a small window.
 void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
 {
     for (QWidget* panel : {ui.widget_2, ui.widget, ui.widget_9, ui.widget_4, ui.widget_17, ui.widget_15, ui.widget_14,
-                           ui.widget_22, ui.widget_18})
+                           ui.widget_22, ui.widget_18}) {
         panel->setMinimumWidth(kLeastTreePanelWidth);
-    // The camera pages take the spare width, and only their least width is
-    // weighed against the camera tree's: the tree keeps its width wherever
-    // the page shown leaves room for it.
-    ui.gridLayout_5->setColumnStretch(1, 1);
+        if (auto* tree = panel->findChild<QTreeView*>())
+            LetTreePanelFitNames(*panel, *tree);
+        LetWorkPanelTakeTheSpareWidth(*panel);
+    }
+}
+
+// Where the window is too short for a camera page with its linkage tables'
+// rows, the page scrolls below its title line, which keeps Save in view.
+void LetCameraPagesScroll(const Ui::CEventManagement& ui)
+{
+    QStackedWidget* pages = ui.m_pStackedWidgetCameraEvent;
+    auto* area = new CPageScrollArea(pages->parentWidget());
+    delete ui.gridLayout_17->replaceWidget(pages, area);
+    // The form's least size would stand for the shown page's in the area.
+    pages->setMinimumSize(0, 0);
+    area->setWidget(pages);
 }
 
 QIcon TabIcon(const char* name)
@@ -87,6 +120,7 @@ CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWa
 {
     m_ui.setupUi(this);
     event_page::LetTreePanelsNarrow(m_ui);
+    event_page::LetCameraPagesScroll(m_ui);
     m_ui.m_pLabelRegionType->setText(tr("Arming Region Type") + QStringLiteral(":"));
     m_ui.m_pLabelRegionName->setText(tr("Arming Region Name") + QStringLiteral(":"));
     SetTabTexts();
@@ -204,6 +238,7 @@ void CEventManagement::SetTvWallConfigItem()
         camera->SetTvWallConfigItem();
     // Rows and entries may have grown: captions and rows shown whole.
     Corvane::FitEventFormToText(*this);
+    Corvane::LetLinkageTablesShowRows(*m_ui.m_pStackedWidgetCameraEvent, event_page::kShownLinkageRows);
 }
 
 void CEventManagement::ShowView()

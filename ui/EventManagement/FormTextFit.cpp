@@ -129,4 +129,10 @@ void FitEventFormToText(QWidget& root)
     }
 }
 
+void LetLinkageTablesShowRows(QWidget& root, int shownRows)
+{
+    for (CCheckTableWidget* table : root.findChildren<CCheckTableWidget*>())
+        table->SetLeastShownRows(shownRows);
+}
+
 }  // namespace Corvane

@@ -23,4 +23,8 @@ void FitClientActionTable(CCheckTableWidgetEx& table);
 // Both passes over everything under root.
 void FitEventFormToText(QWidget& root);
 
+// Every linkage table under root stands at least as tall as its heading and
+// its first shownRows rows that are not hidden, as rows come and go.
+void LetLinkageTablesShowRows(QWidget& root, int shownRows);
+
 }  // namespace Corvane

@@ -43,6 +43,7 @@
 #include "support/SiteElement.h"
 #include "ui/EventManagement/ACSEventConfig.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
@@ -81,15 +82,29 @@ protected:
         m_operator.everyRight = true;
     }
 
-    void StartPage()
+    // With the device-manager plug-in's alarms heard, the client supports
+    // decoders as the demo does.
+    void StartPage(bool withDecoders = false)
     {
         Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        if (withDecoders)
+            Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                            nullptr);
         Foundry::CSingleton<CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
         Dataloom::LogicNodeParam cameras;
         cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
         m_pCameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
         Controller()->SetEncodeGroupMgrModel(m_pCameraTree.get());
         Deliver();
+        ShowPage();
+    }
+
+    // The page on a form of its own, as the client builds it at a start.
+    void ShowPage()
+    {
+        m_pPage.reset();
+        m_pFrame.reset();
+        m_form = Ui::CEventManagement();
         m_pFrame = std::make_unique<QFrame>();
         m_form.setupUi(m_pFrame.get());
         m_form.m_pTabWidget->setCurrentWidget(m_form.m_pTabWidgetPage5);
@@ -274,6 +289,42 @@ TEST_F(ACSEventConfigTest, SaveWritesLinkageAndEventTypesToTheObject)
     EXPECT_EQ(m_form.m_pComboxAlarmSound->currentText(), "Other Alarm Sound") << "6 shows as its first entry";
     EXPECT_EQ(m_form.m_pTableWidgetACSEventTypes->GetCheckState(1, 0), Qt::Unchecked);
     EXPECT_FALSE(m_pPage->IsChanged());
+}
+
+// A save that says it succeeded keeps what the page showed: every client
+// action the page offers comes back ticked after another object was shown
+// and in a page built anew. Without the video-wall plug-in the page clears
+// the monitor flag it reads, so that row is not offered, decoders or not.
+TEST_F(ACSEventConfigTest, EveryActionOfferedAndSavedComesBackTicked)
+{
+    StartPage(true);
+    ASSERT_TRUE(Corvane::SupportsMonitorWarning());
+    ASSERT_EQ(Foundry::CSingleton<CPluginManager>::Instance()->FindAppPlugin("MosaiqPlugin"), nullptr);
+    Select("Gate Controller", "Gate");
+    EXPECT_TRUE(ActionHidden(4)) << "Warning on Monitor";
+    ChooseLinkedCamera("Lobby Recorder", "Desk_Lobby Recorder");
+    QList<int> offered;
+    for (int row = 0; row < m_form.m_pTableWidgetACSLinks->TopLevelItemCount(); ++row) {
+        if (!ActionHidden(row))
+            offered << row;
+    }
+    for (int row : offered)
+        CheckAction(row, true);
+    m_form.m_pBtnACSSave->click();
+    ASSERT_THAT(ShownNotices(), ElementsAre("Save successful."));
+
+    const auto expectOfferedTicked = [&](const char* when) {
+        for (int row : offered)
+            EXPECT_TRUE(ActionChecked(row)) << m_form.m_pTableWidgetACSLinks->GetText(row, 0).toStdString() << when;
+        EXPECT_FALSE(m_pPage->IsChanged()) << when;
+    };
+    Select("Gate Controller", "Wicket");
+    Select("Gate Controller", "Gate");
+    expectOfferedTicked(", shown again");
+    ShowPage();
+    Select("Gate Controller", "Gate");
+    EXPECT_TRUE(ActionHidden(4)) << "Warning on Monitor";
+    expectOfferedTicked(", in a new page");
 }
 
 TEST_F(ACSEventConfigTest, ARefusedWriteReportsFailureAndKeepsTheChange)

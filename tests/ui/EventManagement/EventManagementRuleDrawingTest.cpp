@@ -17,7 +17,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -204,6 +206,27 @@ protected:
         ASSERT_TRUE(ImportMarb(kFieldGuid));
     }
 
+    // A one-camera recorder, imported into a group of its name, with an alarm
+    // input when one is named.
+    static bool AddRecorder(int login, const char* guid, const char* name, const char* channel, const char* input)
+    {
+        simsite::DeviceInfo device;
+        device.guid = guid;
+        device.name = name;
+        device.address = std::string("10.0.8.") + std::to_string(login);
+        device.port = 8000;
+        device.analogChannelCount = 1;
+        simsite::ElementInfo element;
+        element.number = 1;
+        element.name = channel;
+        device.channels.push_back(element);
+        if (input) {
+            element.name = input;
+            device.alarmInputs.push_back(element);
+        }
+        return Site().AddDevice(login, device) && ImportMarb(guid);
+    }
+
     static void Pass()
     {
         Livecore::RenderClock::Advance(0);
@@ -234,6 +257,21 @@ protected:
         ASSERT_GE(entry, 0) << "the camera offers kind " << kind;
         kinds->setCurrentIndex(entry);
         Pass();
+    }
+    // The area the camera pages scroll in where the window is short.
+    QScrollArea* CameraPageArea() const
+    {
+        QWidget* viewport = Find<QStackedWidget>("m_pStackedWidgetCameraEvent")->parentWidget();
+        return viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    }
+    // The page opened as Open does, in the room of the first-start window.
+    QSize OpenAtFirstStartSize(int kind)
+    {
+        Open(kind);
+        const QSize room = corvane::test::FirstStartPageArea();
+        m_pPage->resize(room);
+        Pass();
+        return room;
     }
     // A press of a button the operator can see and reach.
     void Press(const char* name)
@@ -308,7 +346,7 @@ TEST_F(EventManagementRuleDrawingTest, TheOperatorDrawsSelectsAndDeletesARegionA
 // In the room the main window gives a page at its first-start size, in the
 // client's font and style sheet, the page shown sets the room needed (not the
 // widest of the others): the intrusion page stands whole with Save and Copy in
-// view, and a long sound name the operator gave is cut in the sound choice,
+// view, its lower part scrolled to where the window is short, and a long sound name the operator gave is cut in the sound choice,
 // which tells it in its tool tip, instead of widening the page. Where there is
 // room the form's widths come back and the name shows whole.
 TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWindow)
@@ -329,6 +367,9 @@ TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWin
                              "m_plineEditIntrusionDur", "m_plineEditRPercent", "m_pTableWidget_Intrusion_Alarmout",
                              "m_pTableWidget_Intrusion_Record", "m_pTableWidget_Intrusion_Other"}) {
         auto* widget = Find<QWidget>(name);
+        if (QScrollArea* area = CameraPageArea())
+            area->ensureWidgetVisible(widget, 0, 0);
+        Pass();
         EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(widget->mapTo(m_pPage.get(), QPoint()), widget->size())))
             << name;
     }
@@ -342,7 +383,7 @@ TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWin
 
     m_pPage->resize(1438, 789);  // the room at 1440 x 900
     Pass();
-    EXPECT_EQ(Find<QWidget>("widget_2")->width(), 228);
+    EXPECT_GE(Find<QWidget>("widget_2")->width(), 228) << "the form's width or its names'";
     EXPECT_EQ(Find<QWidget>("m_pTableWidget_Intrusion_Alarmout")->width(), 240);
     EXPECT_GT(sound->width(), QFontMetrics(sound->font()).horizontalAdvance(name)) << "shown whole";
     corvane::test::Screenshot(QStringLiteral("intrusion-page-1440x900"), m_pPage.get());
@@ -352,20 +393,17 @@ TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWin
 
 namespace event_management_rule_drawing_test {
 
-// At the first-start size the camera tree keeps the width it has in a large
-// window beside the camera pages that leave room for it (intrusion among
+// At the first-start size the camera tree keeps at least the form's width
+// beside the camera pages that leave room for it (intrusion among
 // them), so that a camera's own name reads at camera level; a page that needs
 // more takes it from the tree, not from its texts, and every page still fits
 // the window.
 TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeTheCameraTreeKeepsRoomForCameraNames)
 {
     const corvane::test::ClientLook look;
-    Open(Corvane::IntrusionEvent);
-    const QSize room = corvane::test::FirstStartPageArea();
-    m_pPage->resize(room);
-    Pass();
+    const QSize room = OpenAtFirstStartSize(Corvane::IntrusionEvent);
     auto* panel = Find<QWidget>("widget_2");
-    EXPECT_EQ(panel->width(), 228) << "as at 1440 x 900";
+    EXPECT_GE(panel->width(), 228) << "at least the form's width, as at 1440 x 900";
     auto* view = Find<CTreeViewWidget>("m_pCameraTreeViewWidget")->findChild<QTreeView*>();
     ASSERT_NE(view, nullptr);
     const QModelIndex camera = corvane::test::Child(*view->model(), kGroup, kCamera);
@@ -381,6 +419,95 @@ TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeTheCameraTreeKeepsRoom
         EXPECT_LE(m_pPage->minimumSizeHint().width(), room.width()) << name.toStdString();
         EXPECT_GE(panel->width(), Corvane::kLeastTreePanelWidth) << name.toStdString();
     }
+}
+
+}  // namespace event_management_rule_drawing_test
+
+namespace event_management_rule_drawing_test {
+
+// The demo's longest camera and recorder alarm-input names, on devices of the
+// demo's names.
+constexpr char kCampus[] = "Campus Intelligent Recorder";
+constexpr char kCampusCamera[] = "Loading Bay Analytics_Campus Intelligent Recorder";
+constexpr char kOffice[] = "Office PC Recorder";
+constexpr char kOfficeInput[] = "Office Door Contact_Office PC Recorder";
+
+// The name's row shows it whole: the row is as wide as the name, its icon and
+// its margins ask for.
+bool ShowsWhole(const QTreeView& tree, const QModelIndex& row)
+{
+    return row.isValid() && tree.visualRect(row).width() >= tree.sizeHintForIndex(row).width();
+}
+
+// A tree panel takes the width its unfolded names need where the page beside
+// it leaves room, and all the room the page leaves where it leaves less: at
+// 1440 x 900 the demo's longest camera and alarm-input names read whole; at
+// the first-start size the camera tree is wider than the form's 228 and the
+// camera page beside it stands at its least width.
+TEST_F(EventManagementRuleDrawingTest, TreePanelsTakeTheWidthTheirNamesNeedWhereThePageLeavesRoom)
+{
+    ASSERT_TRUE(AddRecorder(78, "CAMPUS-9", kCampus, "Loading Bay Analytics", nullptr));
+    ASSERT_TRUE(AddRecorder(79, "OFFICE-9", kOffice, "Reception", "Office Door Contact"));
+    Deliver();
+    const corvane::test::ClientLook look;
+    Open(Corvane::IntrusionEvent);
+    auto* cameras = Find<CTreeViewWidget>("m_pCameraTreeViewWidget")->findChild<QTreeView*>();
+    cameras->expandAll();
+    m_pPage->resize(1438, 789);  // the room at 1440 x 900
+    Pass();
+    const QModelIndex camera = corvane::test::Child(*cameras->model(), kCampus, kCampusCamera);
+    EXPECT_TRUE(ShowsWhole(*cameras, camera)) << cameras->visualRect(camera).width();
+
+    m_pPage->resize(corvane::test::FirstStartPageArea());
+    Pass();
+    auto* panel = Find<QWidget>("widget_2");
+    auto* work = Find<QWidget>("widget_3");
+    EXPECT_GT(panel->width(), 228);
+    EXPECT_EQ(work->width(), work->minimumSizeHint().width()) << "the camera page leaves the tree all it can";
+    EXPECT_LE(m_pPage->minimumSizeHint().width(), corvane::test::FirstStartPageArea().width());
+
+    Find<QTabWidget>("m_pTabWidget")->setCurrentIndex(1);
+    auto* inputs = Find<CTreeViewWidget>("m_pAlarmInTreeViewWidget")->findChild<QTreeView*>();
+    inputs->expandAll();
+    m_pPage->resize(1438, 789);
+    Pass();
+    const QModelIndex input = corvane::test::Child(*inputs->model(), kOffice, kOfficeInput);
+    EXPECT_TRUE(ShowsWhole(*inputs, input)) << inputs->visualRect(input).width();
+}
+
+}  // namespace event_management_rule_drawing_test
+
+namespace event_management_rule_drawing_test {
+
+// At the first-start size each linkage table of a camera page stands as tall
+// as its heading and its rows (five at most, the client actions with Warning
+// on Monitor): the page scrolls below its title line where the window is too
+// short for it, and still fits the window's width.
+TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeTheLinkageTablesShowTheirRows)
+{
+    const corvane::test::ClientLook look;
+    const QSize room = OpenAtFirstStartSize(Corvane::IntrusionEvent);
+    EXPECT_LE(m_pPage->minimumSizeHint().width(), room.width());
+    EXPECT_LE(m_pPage->minimumSizeHint().height(), room.height());
+    for (const char* name :
+         {"m_pTableWidget_Intrusion_Alarmout", "m_pTableWidget_Intrusion_Record", "m_pTableWidget_Intrusion_Other"}) {
+        auto* table = Find<QTreeView>(name);
+        const int rows = table->model()->rowCount(table->rootIndex());
+        int shown = 0;
+        for (int row = 0; row < rows && shown < 5; ++row) {
+            if (table->isRowHidden(row, table->rootIndex()))
+                continue;
+            ++shown;
+            const QRect rect = table->visualRect(table->model()->index(row, 0, table->rootIndex()));
+            EXPECT_LE(rect.bottom(), table->viewport()->height()) << name << " row " << row;
+        }
+        if (QScrollArea* area = CameraPageArea())
+            area->ensureWidgetVisible(table, 0, 0);
+        Pass();
+        EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(table->mapTo(m_pPage.get(), QPoint()), table->size())))
+            << name << " is reached";
+    }
+    EXPECT_GE(Find<QTreeView>("m_pTableWidget_Intrusion_Other")->model()->rowCount(), 4);
 }
 
 }  // namespace event_management_rule_drawing_test
