@@ -28,6 +28,10 @@ public:
           m_pSpacer(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum))
     {
         m_layout.addItem(m_pSpacer, m_layout.rowCount(), 0, 1, std::max(1, m_layout.columnCount()));
+        // The panel's own cap bounds what it holds: a narrower cap of the
+        // form's below it would leave the widened panel empty beside the tree.
+        for (QWidget* widget = &m_tree; widget && widget != &m_panel; widget = widget->parentWidget())
+            widget->setMaximumWidth(QWIDGETSIZE_MAX);
         m_tree.installEventFilter(this);
         if (QWidget* page = m_panel.parentWidget())
             page->installEventFilter(this);
