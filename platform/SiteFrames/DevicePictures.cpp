@@ -1,11 +1,14 @@
 #include "SiteFrames/DevicePictures.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 #include "SimulatedSite/NetworkRoutes.h"
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
+#include "SiteFrames/PaintingThreads.h"
 #include "SiteFrames/PictureServer.h"
 
 namespace simsite {
@@ -13,22 +16,39 @@ namespace simsite {
 // Named: the area builds as one unit, where unnamed helpers of files meet.
 namespace device_pictures {
 
-// The port of the process's picture server; 0 when it cannot listen.
-std::uint16_t ServerPort()
+// The process's picture server, guarded by ServerMutex.
+std::mutex& ServerMutex()
 {
     static std::mutex mutex;
-    static CPictureServer* server = nullptr;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!server) {
-        // Lives as long as the process: URLs handed out stay reachable.
-        server = new CPictureServer(*CSite::Instance());
-        if (!server->Start()) {
-            delete server;
-            server = nullptr;
-            return 0;
-        }
+    return mutex;
+}
+CPictureServer* g_pServer = nullptr;
+
+// At the application's end: it answers by painting, so it goes before the fonts.
+void StopServer()
+{
+    CPictureServer* server = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(ServerMutex());
+        std::swap(server, g_pServer);
     }
-    return server->Port();
+    delete server;
+}
+
+// The port of the process's picture server; 0 when it cannot listen or the
+// application's end has begun.
+std::uint16_t ServerPort()
+{
+    std::lock_guard<std::mutex> lock(ServerMutex());
+    if (!g_pServer) {
+        // Lives until the application's end: URLs handed out stay reachable.
+        StartPaintingThread(&StopServer, [] {
+            auto server = std::make_unique<CPictureServer>(*CSite::Instance());
+            if (server->Start())
+                g_pServer = server.release();
+        });
+    }
+    return g_pServer ? g_pServer->Port() : 0;
 }
 
 // "http://<device address>:<HTTP port>", routed to the server; empty when

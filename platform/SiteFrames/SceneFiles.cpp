@@ -1,8 +1,6 @@
 #include "SiteFrames/SceneFiles.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <condition_variable>
@@ -17,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "SiteFrames/PaintingThreads.h"
 #include "SiteFrames/PictureSearchPicture.h"
 #include "SiteFrames/PictureServer.h"
 
@@ -113,12 +112,23 @@ public:
         m_wake.notify_one();
     }
 
-    // Drops the paintings not started and waits for the running ones.
+    // Drops the paintings not started and joins the threads once the
+    // running ones are done.
     void Stop()
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_jobs.clear();
-        m_idle.wait(lock, [this] { return m_iRunning == 0; });
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.clear();
+            m_bStopping = true;
+            threads.swap(m_threads);
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStopping = false;
+        m_idle.notify_all();
     }
 
     // Waits until every painting started so far is done.
@@ -133,7 +143,9 @@ private:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+            m_wake.wait(lock, [this] { return m_bStopping || !m_jobs.empty(); });
+            if (m_bStopping)
+                return;
             std::function<void()> job = std::move(m_jobs.front());
             m_jobs.pop_front();
             ++m_iRunning;
@@ -151,62 +163,39 @@ private:
     std::condition_variable m_idle;
     std::deque<std::function<void()>> m_jobs;
     int m_iRunning = 0;
+    bool m_bStopping = false;
     std::vector<std::thread> m_threads;
 };
 
-// Lives as long as the process, its threads waiting for work.
+// Lives as long as the process; its threads end with the application.
 CPainters& Painters()
 {
     static CPainters* const painters = new CPainters;
     return *painters;
 }
 
-// Whether the running GUI application's end has been hooked; guarded by HookMutex.
-std::mutex& HookMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-bool g_bHooked = false;
-
 // Paintings still running when the application ends would paint without
 // its fonts: the end waits for them and drops those not started, whose
 // scenes are then painted when asked for.
 void StopPainting()
 {
-    {
-        std::lock_guard<std::mutex> lock(HookMutex());
-        g_bHooked = false;
-    }
     Painters().Stop();
-}
-
-// Whether scenes may be painted ahead now: only under a GUI application,
-// whose end is then waited for.
-bool CanPaintAhead()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return false;
-    std::lock_guard<std::mutex> lock(HookMutex());
-    if (!g_bHooked) {
-        qAddPostRoutine(&StopPainting);
-        g_bHooked = true;
-    }
-    return true;
 }
 
 }  // namespace scene_files
 
 void PaintScenesAhead(const std::vector<SceneSource>& scenes)
 {
-    if (scenes.empty() || !scene_files::CanPaintAhead())
+    if (scenes.empty())
         return;
-    for (const SceneSource& scene : scenes) {
-        auto promise = std::make_shared<std::promise<QByteArray>>();
-        if (!scene_files::Painted().Keep(scene, promise->get_future().share()))
-            continue;
-        scene_files::Painters().Start([promise, scene] { promise->set_value(PaintScene(scene)); });
-    }
+    StartPaintingThread(&scene_files::StopPainting, [&scenes] {
+        for (const SceneSource& scene : scenes) {
+            auto promise = std::make_shared<std::promise<QByteArray>>();
+            if (!scene_files::Painted().Keep(scene, promise->get_future().share()))
+                continue;
+            scene_files::Painters().Start([promise, scene] { promise->set_value(PaintScene(scene)); });
+        }
+    });
 }
 
 void WaitScenesPainted()

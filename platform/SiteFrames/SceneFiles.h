@@ -24,8 +24,9 @@ struct SceneSource
 };
 
 // Starts painting the scenes not painted or being painted already, in their
-// order. Without a running Qt application (no fonts to paint with) nothing
-// starts, and SceneFile paints when asked.
+// order. Without a running GUI application (no fonts to paint with), or once
+// its end has begun (SiteFrames/PaintingThreads.h), nothing starts, and
+// SceneFile paints when asked.
 void PaintScenesAhead(const std::vector<SceneSource>& scenes);
 // Returns once every scene started painting ahead is painted: a process
 // whose application is torn down by its exit handlers must not have a

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "NuvexUtils/NuvexUtils.h"
@@ -14,6 +16,8 @@
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/DevicePictures.h"
 #include "SiteFrames/FramePainter.h"
+#include "SiteFrames/PaintingThreads.h"
+#include "SiteFrames/SceneFiles.h"
 #include "support/PictureSearchSite.h"
 
 namespace picture_search_picture_test {
@@ -157,6 +161,47 @@ TEST_F(PictureSearchPictureTest, ADevicePictureUrlReachesThePictureServerWithThe
     EXPECT_EQ(refused.error, NUTILS_ERR_HOST_NOT_ALLOWED);
     simsite::RemoveNetworkRoute("192.0.2.99", 80);
     EXPECT_FALSE(simsite::FindNetworkRoute("192.0.2.99", 80));
+}
+
+// What the site paints on threads of its own after the application's end
+// began: the exit code counts the faults, each told on the error output.
+int FaultsOfPaintingAfterTheEnd(const simsite::DeviceInfo& device, const std::string& url,
+                                const std::vector<simsite::SceneSource>& scenes)
+{
+    int faults = 0;
+    const auto fault = [&faults](bool failed, const char* what) {
+        if (failed) {
+            std::fprintf(stderr, "%s\n", what);
+            ++faults;
+        }
+    };
+    fault(!Fetch(url, device.password, device.address).succeed, "the server did not answer before the end");
+    simsite::EndPaintingThreads();
+    fault(Fetch(url, device.password, device.address).succeed, "the server still answers");
+    fault(!simsite::DevicePictureUrl(device, 1, "any").empty(), "a URL was handed out");
+    simsite::PaintScenesAhead(scenes);
+    simsite::WaitScenesPainted();
+    for (const simsite::SceneSource& scene : scenes) {
+        // One painted ahead is the same buffer each time, one painted when asked a new one.
+        fault(simsite::SceneFile(scene).constData() == simsite::SceneFile(scene).constData(), "a scene was painted ahead");
+    }
+    return faults;
+}
+
+// The application's end, played in a process of its own: the site's own
+// threads that paint (the picture server, the painting ahead) are stopped
+// then and start no more, so that nothing paints once the fonts go.
+TEST_F(PictureSearchPictureTest, NothingPaintsOnTheSitesThreadsOnceTheApplicationsEndBegan)
+{
+    const simsite::DeviceInfo device = corvane::test::PictureSearchDevice();
+    const SitePicture face = PictureOf(PictureKind::Face, 1, 5);
+    const std::string url = simsite::DevicePictureUrl(device, 1, simsite::ScenePictureName(face.kind, face.slot));
+    const std::vector<simsite::SceneSource> scenes{{PictureOf(PictureKind::Human, 2, 7), "Camera 2"},
+                                                   {PictureOf(PictureKind::Vehicle, 3, 8), "Camera 3"}};
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(FaultsOfPaintingAfterTheEnd(device, url, scenes)), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace picture_search_picture_test
