@@ -52,6 +52,8 @@ DBFileState DBCheckInspect(const std::string& path)
         FOUNDRY_LOG_ERROR(kUpkeep, "Database %s cannot be read: %s", path.c_str(), found.fault.c_str());
     else if (found.state == DBFileState::DamagedInside)
         FOUNDRY_LOG_ERROR(kUpkeep, "Database %s fails its check: %s", path.c_str(), found.fault.c_str());
+    else if (found.state == DBFileState::Held)
+        FOUNDRY_LOG_ERROR(kUpkeep, "Database %s is held by another program: %s", path.c_str(), found.fault.c_str());
     return found.state;
 }
 
@@ -126,6 +128,15 @@ bool CDBCheckImpl::OpenDatabase(const std::string& name, DBCheckConnectionGetter
     const std::string path = CorvaGUIToolkit::GetTargetPath().toStdString() + name;
     // Checked ahead when the file has not changed since.
     const DBFileState found = DBCheckAhead()->TakeSound(path) ? DBFileState::Sound : DBCheckInspect(path);
+    // Opening it would only wait out the lock again, statement by statement.
+    if (found == DBFileState::Held) {
+        m_strErrorMsg = DBCheckTr(
+                            "The database %1 cannot be opened: another program holds its file\n%2\n\nClose "
+                            "that program, or wait until it is done with the file, then start the client "
+                            "again.")
+                            .arg(QString::fromStdString(name), QString::fromStdString(path));
+        return false;
+    }
     // Opened on the file as it is now, also when it was open before. A file
     // that is no database is set aside as it opens.
     CBaseDBConn* conn = connection(name);

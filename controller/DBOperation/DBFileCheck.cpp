@@ -17,7 +17,7 @@ DBFileCheckResult CheckDatabaseFile(const std::string& path)
         conn.Open(path, true, std::string());
         conn.Execute("SELECT COUNT(*) FROM sqlite_master", rs);
     } catch (const Rowkeep::CSQlite3Error& error) {
-        return {DBFileState::NotADatabase, error.Message()};
+        return {Rowkeep::IsBusy(error.Code()) ? DBFileState::Held : DBFileState::NotADatabase, error.Message()};
     }
     std::string fault;
     try {

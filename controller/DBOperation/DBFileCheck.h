@@ -9,6 +9,7 @@ enum class DBFileState
     Missing,
     Sound,
     NotADatabase,   // its header or schema cannot be read
+    Held,           // another program holds it past the busy timeout
     DamagedInside,  // readable, but the quick check finds faults
 };
 

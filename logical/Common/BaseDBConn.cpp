@@ -49,21 +49,6 @@ bool MayPass(int result)
     }
 }
 
-// A write that fails so may have had SQLite roll its whole transaction back
-// by itself; what runs after it would then go in on its own.
-bool MayEndTransaction(int result)
-{
-    switch (result & 0xFF) {
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_NOMEM:
-        case SQLITE_BUSY:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A database's schema is every .sql file of its folder, in name order.
 std::string ReadSchema(const std::string& name)
 {
@@ -171,8 +156,7 @@ CBaseDBConn::FileState CBaseDBConn::Check(Rowkeep::CSQLite3Conn& conn) const
 // played back into the new database, and nothing is written to it once moved.
 void CBaseDBConn::ReplaceDamaged()
 {
-    if (m_transactionDepth > 0)
-        m_bTransactionLost = true;
+    LoseTransaction(SQLITE_CORRUPT);
     m_conn->Close();
     MoveAside();
     if (OpenFile(*m_conn, m_path))
@@ -249,14 +233,14 @@ bool CBaseDBConn::Execute(const Rowkeep::CSQLite3Statement& statement, const Row
     return Write([&] { m_conn->Execute(statement, params); });
 }
 
-// Once a write of the transaction failed so that SQLite may have rolled it
-// back, its later writes are refused: they would go in one by one, outside
-// the transaction whose Commit then gives false.
+// A lost transaction's later writes are refused: they would go in one by
+// one, or into the file that replaced a damaged one, outside the
+// transaction whose Commit then gives false.
 template <class Statement>
 bool CBaseDBConn::Write(Statement&& statement)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (m_transactionDepth > 0 && MayEndTransaction(m_lostWriteResult)) {
+    if (m_transactionDepth > 0 && m_bTransactionLost) {
         t_lastStatementResult = m_lostWriteResult;
         FOUNDRY_LOG_ERROR(kLogical, "A write to database %s was refused: its transaction was lost (%s).",
                           m_name.c_str(), sqlite3_errstr(m_lostWriteResult));
@@ -307,10 +291,13 @@ bool CBaseDBConn::Begin()
     if (m_transactionDepth++ > 0)
         return !m_bTransactionLost;
     m_transactionOwner = std::this_thread::get_id();
-    m_bTransactionLost = !m_conn->Begin();
-    if (m_bTransactionLost)
-        FOUNDRY_LOG_ERROR(kLogical, "No transaction could be opened on database %s.", m_name.c_str());
-    return !m_bTransactionLost;
+    if (m_conn->Begin())
+        return true;
+    FOUNDRY_LOG_ERROR(kLogical, "No transaction could be opened on database %s.", m_name.c_str());
+    // A connection whose file could not be opened has no code of its own.
+    t_lastStatementResult = m_conn->IsOpen() ? m_conn->LastErrorCode() : SQLITE_CANTOPEN;
+    LoseTransaction(t_lastStatementResult);
+    return TellWrite(false);
 }
 
 bool CBaseDBConn::Commit()
@@ -334,7 +321,7 @@ bool CBaseDBConn::EndTransaction()
     if (std::exchange(m_bTransactionLost, false)) {
         if (m_conn->InTransaction())
             m_conn->Rollback();
-        // The reason of the write that the disk did not take is the commit's.
+        // What lost it is the reason the commit gives.
         if (const int fault = std::exchange(m_lostWriteResult, SQLITE_OK); fault != SQLITE_OK)
             t_lastStatementResult = fault;
         FOUNDRY_LOG_ERROR(kLogical, "A transaction on database %s did not reach it whole.", m_name.c_str());
@@ -379,20 +366,39 @@ void CBaseDBConn::RegainWrites()
 // take is lost. Gives written back.
 bool CBaseDBConn::TellWrite(bool written)
 {
-    if (!written && m_transactionDepth > 0 && LastFailureMayPass()) {
-        m_bTransactionLost = true;
-        m_lostWriteResult = t_lastStatementResult;
-    }
+    if (!written && LastFailureMayPass())
+        LoseTransaction(t_lastStatementResult);
     if (!m_told)
         return written;
     if (!written) {
-        const std::string reason = LastDiskFailure();
+        const std::string reason = NotWrittenReason();
         if (!reason.empty())
             Foundry::CDataFolderWrites::Tell(*m_told, false, reason);
     } else if (m_transactionDepth == 0) {
         Foundry::CDataFolderWrites::Tell(*m_told, true);
     }
     return written;
+}
+
+// The disk's reason, or another program holding the file past the busy
+// timeout: either keeps every write out until it ends. A locked file is
+// the operator's to free as a full disk is.
+std::string CBaseDBConn::NotWrittenReason() const
+{
+    if (Rowkeep::IsBusy(t_lastStatementResult))
+        return "another program holds the " + m_name + " database";
+    return LastDiskFailure();
+}
+
+// The transaction open now, if any, keeps none of its changes: SQLite may
+// have rolled it back, it may never have begun, or its file was set aside.
+// Its first reason stays until its outermost Commit.
+void CBaseDBConn::LoseTransaction(int result)
+{
+    if (m_transactionDepth == 0 || m_bTransactionLost)
+        return;
+    m_bTransactionLost = true;
+    m_lostWriteResult = result;
 }
 
 void CBaseDBConn::LogError(const Rowkeep::CSQlite3Error& error) const

@@ -84,8 +84,9 @@ public:
     // MAX(column) of a table, 0 when it is empty or cannot be read.
     std::int32_t QueryMax(const std::string& table, const std::string& column = "ID");
 
-    // False when the transaction could not be opened: the statements up to
-    // the matching Commit then run one by one, and that Commit gives false.
+    // False when the transaction could not be opened (another program holds
+    // the file past the busy timeout, say): it is lost, as one whose write
+    // the disk did not take.
     bool Begin();
     // Whether the outermost transaction reached the database whole. One that
     // does not commit is rolled back, so none of its changes stay, and so is
@@ -93,10 +94,10 @@ public:
     // read-only file, a full disk); one that could not be opened, or whose
     // file was set aside as damaged, did not keep its changes together
     // either. All of them give false, with a log. A statement refused for
-    // what it says (a constraint) leaves the transaction as it was. After a
-    // write that failed for a full disk, an I/O error, a lack of memory or a
-    // busy file, SQLite may have rolled the transaction back: its later
-    // writes are refused, with a log, up to this Commit.
+    // what it says (a constraint) leaves the transaction as it was. Once a
+    // transaction is lost (a write failed for a reason outside the
+    // statement, it could not begin, its file was set aside), its later
+    // writes are refused, with a log, up to this Commit; reads still run.
     // An inner Commit gives false only when the transaction is already lost.
     bool Commit();
 
@@ -124,17 +125,19 @@ private:
     bool EndTransaction();
     void RegainWrites();
     bool TellWrite(bool written);
+    std::string NotWrittenReason() const;
+    void LoseTransaction(int result);
     void LogError(const Rowkeep::CSQlite3Error& error) const;
 
     const std::string m_name;
     const std::optional<Writer> m_told;
-    std::string m_path;  // of the file open now
+    std::string m_path;                             // of the file open now
     std::unique_ptr<Rowkeep::CSQLite3Conn> m_conn;  // replaced whole when a reopen for writing succeeds
     std::recursive_mutex m_mutex;
     std::thread::id m_transactionOwner;
     int m_transactionDepth = 0;
     bool m_bTransactionLost = false;
-    int m_lostWriteResult = 0;  // SQLite's code for the write that lost it
+    int m_lostWriteResult = 0;  // SQLite's code for what lost it
     std::int64_t m_nOpenings = 0;
 };
 

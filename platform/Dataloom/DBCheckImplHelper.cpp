@@ -33,7 +33,10 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::strin
     const QString handedOver = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("maintain/") + dbName);
     if (QFileInfo::exists(current) && !QFileInfo(current).isFile()) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "Database %s is no file.", qUtf8Printable(current));
-        message = CheckHelperTr("The database %1 cannot be opened.").arg(dbName);
+        message = CheckHelperTr(
+                      "The database %1 cannot be opened:\n%2\nis not a file. Move it out of the data "
+                      "folder, then start the client again: a new database is made in its place.")
+                      .arg(dbName, current);
         return false;
     }
     return !QFileInfo(handedOver).isFile() || TakeIntoUse(message, dbName, handedOver, current);

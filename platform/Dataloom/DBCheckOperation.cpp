@@ -29,7 +29,7 @@ QString CDBCheckOperation::ImplErrorMsg() const
 void CDBCheckOperation::OnFailed(const QString& message)
 {
     if (!message.isEmpty())
-        CInformationMgr().ShowInfoAtRightBottomANDAddEvent(message, nullptr);
+        CInformationMgr().ShowEventInformation(message);
 }
 
 }  // namespace Dataloom

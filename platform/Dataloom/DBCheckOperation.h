@@ -8,8 +8,8 @@ namespace Dataloom {
 
 class CBaseDBCheckImpl;
 
-// The start-up database check. A failure is logged, and its message is shown
-// at the lower right of the screen and listed among the events.
+// The start-up database check. A failure is logged, and its message is
+// listed among the events; the start tells it in a box before it ends.
 class CDBCheckOperation : public CDBBaseOperation
 {
 public:

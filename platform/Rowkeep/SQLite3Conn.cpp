@@ -23,7 +23,8 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 namespace {
 
-const int kBusyTimeoutMs = 5000;
+// How long a statement waits for a file another connection holds.
+std::atomic<int> g_busyTimeoutMs{CSQLite3Conn::kDefaultBusyTimeoutMs};
 const char kLogger[] = "Rowkeep";
 
 // The one database key of the process. Its bytes are wiped before they are
@@ -276,6 +277,11 @@ void CSQLite3Conn::SetStaticKey(const std::string& key)
         FOUNDRY_LOG_INFO(kLogger, "Database key set; this SQLite does not encrypt the database files");
 }
 
+void CSQLite3Conn::SetBusyTimeout(int milliseconds)
+{
+    g_busyTimeoutMs = milliseconds;
+}
+
 void CSQLite3Conn::Open(const std::string& path, bool readOnly, const std::string& vfs)
 {
     Close();
@@ -291,7 +297,7 @@ void CSQLite3Conn::Open(const std::string& path, bool readOnly, const std::strin
         throw CSQlite3Error(code, message + " (" + path + ")");
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, g_busyTimeoutMs.load());
     m_pDb = db;
     m_bReadOnly = readOnly;
     m_bKeyed = StaticKey::Instance().IsSet();

@@ -54,6 +54,11 @@ public:
 
     static std::string LibraryVersion();
 
+    // How long a statement of the connections opened from now on waits for
+    // a file another connection holds before it fails busy.
+    static constexpr int kDefaultBusyTimeoutMs = 5000;
+    static void SetBusyTimeout(int milliseconds);
+
     // The key of the connections opened from now on (empty: none); those
     // already open keep theirs. Kept in memory only, wiped when replaced and
     // at exit; never logged or written anywhere.

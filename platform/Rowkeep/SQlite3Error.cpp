@@ -28,6 +28,11 @@ bool IsDamage(int code)
     return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
 }
 
+bool IsBusy(int code)
+{
+    return (code & 0xFF) == SQLITE_BUSY;
+}
+
 bool IsDiskFault(int code)
 {
     switch (code & 0xFF) {

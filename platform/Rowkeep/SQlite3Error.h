@@ -29,5 +29,7 @@ private:
 // The same two questions of one of SQLite's result codes.
 bool IsDamage(int code);
 bool IsDiskFault(int code);
+// Another connection held the file past the busy timeout.
+bool IsBusy(int code);
 
 }  // namespace Rowkeep

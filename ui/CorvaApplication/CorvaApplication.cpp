@@ -40,10 +40,10 @@
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SiteCardRecords.h"
 #include "Dataloom/SiteGroupedDevices.h"
-#include "SimulatedSite/Site.h"
-#include "SimulatedSite/SiteFile.h"
 #include "Dataloom/SystemStatusMonitor.h"
 #include "Linkbay/Linkbay.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
 #include "controller/ClientUpdate/ClientUpdateManager.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBUtil.h"
@@ -55,12 +55,12 @@
 #include "libFoundry/Singleton.h"
 #include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
 #include "logical/Alarm/AlarmTranslation.h"
+#include "logical/Common/DataDirectoryCloser.h"
 #include "logical/Common/EncpyLoader.h"
-#include "logical/Entity/GroupManager.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
-#include "logical/Common/DataDirectoryCloser.h"
 #include "logical/Common/TimePrint.h"
+#include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/CommunicationManager.h"
 #include "logical/PublicInterface/GroupManagerDeletage.h"
@@ -77,12 +77,12 @@
 #include "ui/CorvaApplication/CorvaneEventFilter.h"
 #include "ui/CorvaApplication/DataFolderNotice.h"
 #include "ui/CorvaApplication/FullScreenLockFilter.h"
-#include "ui/CorvaApplication/LockInputFilter.h"
 #include "ui/CorvaApplication/FullScreenLockWidget.h"
 #include "ui/CorvaApplication/ISkinPlugin.h"
 #include "ui/CorvaApplication/InitAppCursor.h"
 #include "ui/CorvaApplication/InitGuiObject.h"
 #include "ui/CorvaApplication/InitLogicalObject.h"
+#include "ui/CorvaApplication/LockInputFilter.h"
 #include "ui/CorvaApplication/PicturesAhead.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/CorvaApplication/ScreenPlacement.h"
@@ -98,10 +98,10 @@
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
-#include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
-#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
@@ -504,13 +504,16 @@ bool CCorvaApplication::InitDatabase()
     if (!m_pSetAsideNotice)
         m_pSetAsideNotice = new CSetAsideDatabaseNotice(GetWindowTitle(), this);
     m_pSetAsideNotice->ShowKeptEncryptionSettings(CConfigUpgradeManager::Instance()->GetKeptEncryptionSettings());
-    Dataloom::CDBCheckOperation check(new corvane::CDBCheckImpl);
+    auto* checkImpl = new corvane::CDBCheckImpl;  // the check keeps it
+    Dataloom::CDBCheckOperation check(checkImpl);
     const bool usable = check.Exec() == 0;
     corvane::CDBCheckImpl::DropCheckAhead();
     // Also when the start ends here: the operator learns where the files went.
     m_pSetAsideNotice->ShowPending();
-    if (!usable)
+    if (!usable) {
+        m_pSetAsideNotice->ShowUnusable(checkImpl->GetLastErrorMsg());
         return false;
+    }
     corvane::CDataBaseBackup::Instance()->SetParamsStore(Foundry::CSingleton<corvane::CAutoBackupManager>::Instance());
     corvane::CDataBaseBackup::Instance()->Init();
     return true;

@@ -55,6 +55,11 @@ void CSetAsideDatabaseNotice::ShowKeptEncryptionSettings(const QString& keptAs)
         Tell(EncryptionSettingsText(keptAs));
 }
 
+void CSetAsideDatabaseNotice::ShowUnusable(const QString& reason)
+{
+    Tell(UnusableText(reason));
+}
+
 void CSetAsideDatabaseNotice::Tell(const QString& text)
 {
     FOUNDRY_LOG_WARN(kApplication, "Telling the operator: %s", qUtf8Printable(text));
@@ -80,6 +85,13 @@ QString CSetAsideDatabaseNotice::EncryptionSettingsText(const QString& keptAs)
               "be read with them, so a new administrator is asked for.\n\nPutting the kept file back as DESetup.xml "
               "while the client is closed restores the accounts.")
         .arg(keptAs);
+}
+
+QString CSetAsideDatabaseNotice::UnusableText(const QString& reason)
+{
+    return tr("%1\n\nThe client keeps its devices, settings, accounts and logs in its databases and does not start "
+              "without them.")
+        .arg(reason);
 }
 
 }  // namespace Corvane

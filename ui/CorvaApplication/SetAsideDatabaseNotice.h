@@ -15,7 +15,7 @@ namespace Corvane {
 // aside and where, each one once. While the notice exists, a database set
 // aside later, by any thread, is told as soon as the GUI thread is free.
 // Damaged encryption settings, which cost the accounts their keys, are told
-// the same way.
+// the same way, and so is a database the start cannot use.
 class CSetAsideDatabaseNotice : public QObject
 {
     Q_OBJECT
@@ -30,9 +30,13 @@ public:
     // The box for the encryption settings kept as keptAs and replaced by new
     // keys; nothing when keptAs is empty. GUI thread.
     void ShowKeptEncryptionSettings(const QString& keptAs);
+    // The box for the start's database check that failed, with the check's
+    // reason: which database, why and what to do. GUI thread.
+    void ShowUnusable(const QString& reason);
 
     static QString Text(const std::vector<Foundry::SetAsideDatabase>& databases);
     static QString EncryptionSettingsText(const QString& keptAs);
+    static QString UnusableText(const QString& reason);
 
 private:
     void Tell(const QString& text);

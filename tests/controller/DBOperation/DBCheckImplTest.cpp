@@ -1,9 +1,11 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "support/DataDirTest.h"
 #include "support/EarlierDatabase.h"
 #include "support/FewPasswordRounds.h"
+#include "support/HeldDatabase.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -203,7 +206,7 @@ TEST_F(DBCheckImplTest, AFailingStepEndsTheCheckBeforeTheStepsAfterIt)
              ASSERT_TRUE(QDir().mkpath(Path("Entity")));
              WriteFile(Path("ResourceSys.db"), garbage);
          },
-         "The database Entity cannot be opened.",
+         "The database Entity cannot be opened:",
          {}},
         {"an earlier resource database that cannot be converted",
          [&] { WriteFile(Path("ResourceSys.db"), garbage); },
@@ -226,6 +229,50 @@ TEST_F(DBCheckImplTest, AFailingStepEndsTheCheckBeforeTheStepsAfterIt)
             EXPECT_EQ(QFile::exists(Path(QStringLiteral("maintain/") + name)), !reached) << name;
             EXPECT_EQ(QFileInfo(Path(name)).isFile(), reached) << name;
         }
+    }
+}
+
+// What the start cannot open ends it; the operator is told which database,
+// why and what to do. A file another program holds is given up after one
+// busy wait instead of one per statement.
+TEST_F(DBCheckImplTest, ADatabaseThatCannotBeOpenedIsNamedWithWhyAndWhatToDo)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        QString message;
+    };
+    std::unique_ptr<HeldDatabase> held;
+    const Case cases[] = {
+        {"another program holds System",
+         [&] {
+             ASSERT_TRUE(CDBCheckImpl().CheckDBExisted());
+             held = std::make_unique<HeldDatabase>(Path("System"));
+             ASSERT_TRUE(held->IsHeld());
+         },
+         "The database System cannot be opened: another program holds its file\n" + Path("System") +
+             "\n\nClose that program, or wait until it is done with the file, then start the client again."},
+        {"a named pipe at EventLinkage", [&] { ASSERT_EQ(mkfifo(qPrintable(Path("EventLinkage")), 0600), 0); },
+         "The database EventLinkage cannot be opened:\n" + Path("EventLinkage") +
+             "\nis not a file. Move it out of the data folder, then start the client again: a new database is made "
+             "in its place."},
+        {"a folder at EventLinkage", [&] { ASSERT_TRUE(QDir().mkpath(Path("EventLinkage"))); },
+         "The database EventLinkage cannot be opened:\n" + Path("EventLinkage") +
+             "\nis not a file. Move it out of the data folder, then start the client again: a new database is made "
+             "in its place."},
+    };
+    const ShortBusyTimeout timeout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetDataDir();
+        c.arrange();
+        CDBCheckImpl check;
+
+        EXPECT_FALSE(check.CheckDBExisted());
+
+        EXPECT_EQ(check.GetLastErrorMsg(), c.message);
+        held.reset();
     }
 }
 

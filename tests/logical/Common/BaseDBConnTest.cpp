@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "support/FaultyDisk.h"
 #include "support/FileMode.h"
 #include "support/HeardWrites.h"
+#include "support/HeldDatabase.h"
 #include "support/LogCapture.h"
 
 namespace base_db_conn_test {
@@ -24,7 +26,9 @@ using corvane::CBaseDBConn;
 using corvane::test::FaultyDisk;
 using corvane::test::FileMode;
 using corvane::test::HeardWrites;
+using corvane::test::HeldDatabase;
 using corvane::test::kOwnerReadWrite;
+using corvane::test::ShortBusyTimeout;
 using Foundry::CSetAsideDatabases;
 
 class BaseDBConnTest : public corvane::test::DataDirTest
@@ -496,25 +500,95 @@ TEST_F(BaseDBConnTest, AReopeningForWritingThatFailsLeavesTheConnectionAsItWasAn
     }
 }
 
-TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)
+// A transaction that cannot begin is lost as one whose write the disk did
+// not take: its writes are refused up to its Commit, also once the file is
+// free again, so that nothing of it lands and a retried batch writes once.
+// The System database's watch hears why, another program's lock included.
+TEST_F(BaseDBConnTest, ATransactionThatCannotBeginRefusesItsWritesAndFailsItsCommit)
 {
-    FaultyDisk disk;
-    CBaseDBConn conn("Local");
-    conn.Execute("CREATE TABLE Sample (ID INTEGER)");
-    corvane::test::LogCapture log;
+    using Foundry::CDataFolderWrites;
+    enum class Hold
+    {
+        TestDisk,
+        OtherProgram,
+    };
+    const struct
+    {
+        const char* name;
+        Hold hold;
+        FaultyDisk::Fault fault;
+        const char* reason;  // SQLite's
+        const char* told;
+    } cases[] = {
+        {"the disk fails to lock", Hold::TestDisk, FaultyDisk::Fault::LockError, "disk I/O error", "disk I/O error"},
+        {"the test disk's file is busy", Hold::TestDisk, FaultyDisk::Fault::Busy, "database is locked",
+         "another program holds the System database"},
+        {"another program holds the file", Hold::OtherProgram, FaultyDisk::Fault::None, "database is locked",
+         "another program holds the System database"},
+    };
+    const ShortBusyTimeout timeout;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(DataDir() + "System");
+        FaultyDisk disk;
+        CBaseDBConn conn("System", CDataFolderWrites::Writer::SystemDatabase);
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+        const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+        corvane::test::LogCapture log;
 
-    disk.Set(FaultyDisk::Fault::LockError);
-    EXPECT_FALSE(conn.Begin());
-    disk.Set(FaultyDisk::Fault::None);
-    EXPECT_FALSE(conn.Begin()) << "an inner Begin of a lost transaction";
-    EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)")) << "runs on its own";
-    EXPECT_FALSE(conn.Commit());
-    EXPECT_FALSE(conn.Commit());
+        {
+            std::unique_ptr<HeldDatabase> other;
+            if (c.hold == Hold::OtherProgram) {
+                other = std::make_unique<HeldDatabase>(DataDir() + "System");
+                ASSERT_TRUE(other->IsHeld());
+            }
+            disk.Set(c.fault);
+            EXPECT_FALSE(conn.Begin());
+            disk.Set(FaultyDisk::Fault::None);
+        }
+        EXPECT_FALSE(conn.Begin()) << "an inner Begin of a lost transaction";
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)")) << "refused, though the file is free now";
+        EXPECT_FALSE(conn.Execute(Rowkeep::CSQLite3Statement("INSERT INTO Sample VALUES (2)"), {}));
+        EXPECT_EQ(CountRows(conn, "Sample"), 0) << "a read still runs";
+        EXPECT_FALSE(conn.Commit());
+        EXPECT_FALSE(conn.Commit());
+        EXPECT_TRUE(CBaseDBConn::LastFailureMayPass()) << "a batch may be tried again";
 
-    EXPECT_TRUE(log.Contains("ERROR Vexl No transaction could be opened on database Local.")) << log.Text();
-    EXPECT_TRUE(log.Contains("ERROR Vexl A transaction on database Local did not reach it whole.")) << log.Text();
-    ASSERT_TRUE(conn.Begin());
-    EXPECT_TRUE(conn.Commit()) << "the next one is whole again";
+        EXPECT_TRUE(log.Contains("ERROR Vexl No transaction could be opened on database System.")) << log.Text();
+        EXPECT_TRUE(log.Contains("ERROR Vexl A write to database System was refused: its transaction was lost (" +
+                                 std::string(c.reason) + ")."))
+            << log.Text();
+        EXPECT_TRUE(log.Contains("ERROR Vexl A transaction on database System did not reach it whole.")) << log.Text();
+        EXPECT_EQ(watch.Lines(), std::vector<std::string>{std::string("stopped: ") + c.told});
+        EXPECT_EQ(CountRows(conn, "Sample"), 0) << "nothing of it landed";
+
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (3)"));
+        EXPECT_TRUE(conn.Commit()) << "the next one is whole again";
+        EXPECT_EQ(CountRows(conn, "Sample"), 1);
+        EXPECT_EQ(watch.Lines(), (std::vector<std::string>{std::string("stopped: ") + c.told, "goes on"}));
+    }
+}
+
+// A write outside a transaction that meets another program's lock past the
+// busy timeout is told as a write the disk did not take.
+TEST_F(BaseDBConnTest, AWriteThatMeetsAnotherProgramsLockIsToldUntilOneGoesIn)
+{
+    using Foundry::CDataFolderWrites;
+    const ShortBusyTimeout timeout;
+    CBaseDBConn conn("System", CDataFolderWrites::Writer::SystemDatabase);
+    ASSERT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+    const HeardWrites watch({CDataFolderWrites::Writer::SystemDatabase});
+    {
+        const HeldDatabase other(DataDir() + "System");
+        ASSERT_TRUE(other.IsHeld());
+        EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+    }
+    EXPECT_EQ(watch.Lines(), std::vector<std::string>{"stopped: another program holds the System database"});
+    EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (2)"));
+    EXPECT_EQ(watch.Lines(),
+              (std::vector<std::string>{"stopped: another program holds the System database", "goes on"}));
+    EXPECT_EQ(CountRows(conn, "Sample"), 1);
 }
 
 TEST_F(BaseDBConnTest, AFailureSaysWhetherRunningTheStatementAgainMaySucceed)
@@ -548,8 +622,9 @@ TEST_F(BaseDBConnTest, AFailureSaysWhetherRunningTheStatementAgainMaySucceed)
 }
 
 // The open check reads the header and the schema only; a statement that
-// reaches the damage has the file kept aside and replaced, and goes on
-// with a new, empty database, also inside a transaction.
+// reaches the damage has the file kept aside and replaced, and the writes
+// after it go into a new, empty database. Inside a transaction, that
+// transaction is lost: its later writes are refused up to its Commit.
 TEST_F(BaseDBConnTest, DamageFoundByARunningStatementHasTheFileKeptAsideAndReplaced)
 {
     for (const bool inTransaction : {false, true}) {
@@ -571,11 +646,19 @@ TEST_F(BaseDBConnTest, DamageFoundByARunningStatementHasTheFileKeptAsideAndRepla
         EXPECT_TRUE(CBaseDBConn::LastFailureMayPass());
         EXPECT_TRUE(log.Contains("data base error, error code: 11")) << log.Text();
         EXPECT_FALSE(conn.Execute("SELECT COUNT(*) FROM Filler", rs)) << "the new database has no such table";
+        if (inTransaction) {
+            // The new file would keep the transaction's tail without its head.
+            EXPECT_FALSE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+            EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+            EXPECT_FALSE(conn.Commit()) << "what it did before the damage was found is gone";
+            EXPECT_TRUE(
+                log.Contains("ERROR Vexl A write to database Local was refused: its transaction was lost "
+                             "(database disk image is malformed)."))
+                << log.Text();
+            EXPECT_FALSE(conn.Execute("SELECT COUNT(*) FROM Sample", rs)) << "none of it is in the new file";
+        }
         EXPECT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
         EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
-        if (inTransaction) {
-            EXPECT_FALSE(conn.Commit()) << "what it did before the damage was found is gone";
-        }
 
         const QStringList kept = KeptAside("Local");
         ASSERT_EQ(kept.size(), 1);

@@ -171,14 +171,16 @@ TEST_F(DBCheckImplHelperTest, ANameThatIsNoPlainNameOrAFolderInTheDatabasesPlace
     struct Case
     {
         const char* name;
-        const char* message;
+        std::string message;
     };
     ASSERT_TRUE(QDir().mkpath(Path("Local")));
     const Case cases[] = {
         {"../Entity", "The database ../Entity is not known."},
         {"", "The database  is not known."},
         {"maintain/Entity", "The database maintain/Entity is not known."},
-        {"Local", "The database Local cannot be opened."},
+        {"Local", "The database Local cannot be opened:\n" + Path("Local").toStdString() +
+                      "\nis not a file. Move it out of the data folder, then start the client again: a new database "
+                      "is made in its place."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "Dataloom/BaseDBCheckImpl.h"
 #include "Dataloom/InformationMgr.h"
 #include "support/LogCapture.h"
+#include "support/ShownNotices.h"
 
 namespace db_check_operation_test {
 
@@ -49,7 +50,9 @@ protected:
     }
 };
 
-TEST_F(DBCheckOperationTest, ZeroMeansTheCheckSucceededAndAFailureIsLoggedAndShown)
+// The start tells a failure in its own box before it ends: a notice at the
+// lower right would only repeat it, and go with the client.
+TEST_F(DBCheckOperationTest, ZeroMeansTheCheckSucceededAndAFailureIsLoggedAndListed)
 {
     struct Case
     {
@@ -81,6 +84,7 @@ TEST_F(DBCheckOperationTest, ZeroMeansTheCheckSucceededAndAFailureIsLoggedAndSho
         EXPECT_TRUE(deleted) << "the operation owns the check";
         EXPECT_EQ(runs, 1);
         EXPECT_EQ(CInformationMgr().GetEventList(), c.events);
+        EXPECT_TRUE(corvane::test::ShownNotices().isEmpty());
         EXPECT_EQ(log.Contains(std::string("ERROR Dataloom The database check failed: ") + c.message), c.failed)
             << log.Text();
     }

@@ -640,6 +640,39 @@ TEST_F(CorvaApplicationRunTest, FailedStartsEndWith255AndStopOnce)
     }
 }
 
+// A database the start cannot open is named in a box, with why and what to
+// do, before the client ends; nothing after the database step runs.
+TEST_F(CorvaApplicationRunTest, ADatabaseTheStartCannotOpenIsNamedInABoxAndTheClientEnds)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+    } cases[] = {
+        {"a named pipe", [](const QString& path) { return mkfifo(qPrintable(path), 0600) == 0; }},
+        {"a folder", [](const QString& path) { return QDir().mkpath(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dataDir;
+        const QString linkage = dataDir.filePath(QStringLiteral("EventLinkage"));
+        ASSERT_TRUE(c.make(linkage));
+        ClientRun run(dataDir.path(), Script(WithBoxes({RegisterAnswer()})));
+
+        EXPECT_EQ(run.Run(), 255);
+
+        const QStringList told = run.BoxesWith(QStringLiteral("The database EventLinkage cannot be opened"));
+        ASSERT_EQ(told.size(), 1) << run.Log().toStdString();
+        EXPECT_TRUE(told[0].contains(linkage + QStringLiteral("\nis not a file. Move it out of the data folder")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("does not start without them."))) << told[0].toStdString();
+        EXPECT_TRUE(
+            InOrder(run.Log(), {QStringLiteral("Telling the operator: The database EventLinkage"),
+                                QStringLiteral("InitDatabase Failed."), QStringLiteral("Corvane did not start.")}));
+        EXPECT_TRUE(run.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
+    }
+}
+
 // A copy of the program's folder whose shipped files a test may damage; the
 // libraries are found through the executable's run path as before.
 class ProgramCopy
