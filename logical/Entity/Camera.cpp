@@ -389,6 +389,11 @@ bool CCamera::SetEvent(Event::EventType type, const TriggerActionStruct& action)
     return IsValid() && AskElement([&](IAbstractChannel& element) { return element.SetEvent(type, action); }, false);
 }
 
+bool CCamera::SetEvents(const EventActions& actions)
+{
+    return IsValid() && AskElement([&](IAbstractChannel& element) { return element.SetEvents(actions); }, false);
+}
+
 IAbstractPTZ* CCamera::GetAbstractPTZ() const
 {
     return AskElement([](const IAbstractChannel& element) { return element.GetAbstractPTZ(); },

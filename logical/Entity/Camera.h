@@ -107,6 +107,8 @@ public:
     // SetEvent also on a deleted camera.
     bool GetEvent(TriggerActionStruct& action, Event::EventType type) const;
     bool SetEvent(Event::EventType type, const TriggerActionStruct& action);
+    // All or none, as the element keeps them.
+    bool SetEvents(const EventActions& actions);
     // Null without element.
     IAbstractPTZ* GetAbstractPTZ() const;
 

@@ -76,6 +76,7 @@ public:
         return this->Target().SetEvent(type, action);
     }
     IAbstractPTZ* GetAbstractPTZ() override { return this->Target().GetAbstractPTZ(); }
+    bool SetEvents(const EventActions& actions) override { return this->Target().SetEvents(actions); }
 
     // Not part of the interface; kept for callers that hold the copy's own type.
     virtual bool SetPlaybackStreamType(Stream::StreamType streamType)

@@ -5,17 +5,13 @@
 
 #include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 
 namespace corvane {
 
 class IAbstractChannelObserver;
 // The plug-in's own PTZ control; the client only passes it on.
 class IAbstractPTZ;
-struct TriggerActionStruct;
-
-namespace Event {
-enum EventType : std::int32_t;
-}  // namespace Event
 
 // A channel (video input) of a plug-in device. The caller owns a copy until it
 // hands it back to the manager that made it.
@@ -87,6 +83,15 @@ public:
     // thread; after UnregisterObserver returns, it no longer does.
     virtual void RegisterObserver(IAbstractChannelObserver* /*observer*/) {}
     virtual void UnregisterObserver(IAbstractChannelObserver* /*observer*/) {}
+    // The linkage of several events at once; true when all were stored. One
+    // by one unless the plug-in writes them together (all kept or none).
+    virtual bool SetEvents(const EventActions& actions)
+    {
+        bool all = true;
+        for (const auto& [type, action] : actions)
+            all = SetEvent(type, action) && all;
+        return all;
+    }
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 #include "logical/PublicInterface/IGroupElement.h"
 #include "logical/PublicInterface/StreamTypes.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 
 namespace corvane {
 
@@ -74,6 +75,8 @@ public:
     virtual bool AsyncUnregisterObserver(ICameraObserver* observer) = 0;
     // Returns once no notification pass runs; the observer is not called again.
     virtual bool SyncUnregisterObserver(ICameraObserver* observer) = 0;
+    // The linkage of several events, which the channel may keep in one write.
+    virtual bool SetEvents(const EventActions& actions) = 0;
 };
 
 }  // namespace corvane

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace corvane {
+
+namespace Event {
+enum EventType : std::int32_t;
+}  // namespace Event
 
 // The client linkage of one event of one resource: what the client does when
 // the event comes in. The elements of the plug-ins keep it for the client.
@@ -21,5 +27,8 @@ struct TriggerActionStruct
     // access-control page copies it with the event types.
     std::uint8_t EventEnabled = 0;
 };
+
+// The linkage of several events of one resource, set together.
+using EventActions = std::vector<std::pair<Event::EventType, TriggerActionStruct>>;
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace DevicePlugins {
 
@@ -19,9 +20,11 @@ class CEventLinkage
 {
 public:
     using Key = std::pair<std::string, std::int32_t>;
+    // One element's records by event type.
+    using EventRecords = std::vector<std::pair<std::int32_t, Record>>;
     using Declared = std::function<bool(const std::string& elementGUID, std::int32_t eventType, Record& out)>;
-    // Whether the record went into the file whole.
-    using Keeper = std::function<bool(const std::string& elementGUID, std::int32_t eventType, const Record& record)>;
+    // Whether the records all went into the file whole, together.
+    using Keeper = std::function<bool(const std::string& elementGUID, const EventRecords& records)>;
 
     // False, out untouched, when nothing is stored or declared for that event.
     bool Get(const std::string& elementGUID, std::int32_t eventType, Record& out) const
@@ -71,13 +74,21 @@ public:
     // False, nothing changed, when the keeper could not keep the record.
     bool Set(const std::string& elementGUID, std::int32_t eventType, const Record& record)
     {
+        return SetAll(elementGUID, {{eventType, record}});
+    }
+
+    // The element's records in one write: false, nothing changed, when the
+    // keeper could not keep them all.
+    bool SetAll(const std::string& elementGUID, const EventRecords& records)
+    {
         // Writers take turns, so the file and the memory end with the same
-        // record; readers do not wait for the file.
+        // records; readers do not wait for the file.
         std::lock_guard<std::mutex> writing(m_writeMutex);
-        if (m_keeper && !m_keeper(elementGUID, eventType, record))
+        if (m_keeper && !m_keeper(elementGUID, records))
             return false;
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_mapRecords[{elementGUID, eventType}] = record;
+        for (const auto& [eventType, record] : records)
+            m_mapRecords[{elementGUID, eventType}] = record;
         return true;
     }
 

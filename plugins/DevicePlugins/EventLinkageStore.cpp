@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -436,38 +437,56 @@ bool CEventLinkageStore::Read(Map& records, Query query)
 bool CEventLinkageStore::Save(const std::string& elementGUID, std::int32_t eventType,
                               const corvane::TriggerActionStruct& record)
 {
-    if (!WithinBounds(elementGUID, 0))
-        return false;
-    return InTransaction("linkage", elementGUID, [&] {
-        m_pConn->Execute(
-            "INSERT OR REPLACE INTO ActionLinkage(PluginID, ElementGUID, EventType, AudioWarning, AlarmSoundID,"
-            " EmailLinkage, MapAlarm, AlarmAutoPreview, MonitorWarning, LinkCameraID, EventEnabled)"
-            " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {m_strPluginID, elementGUID, eventType, record.AudioWarning, record.AlarmSoundID, record.EmailLinkage,
-             record.MapAlarm, record.AlarmAutoPreview, record.MonitorWarning, record.LinkCameraID,
-             static_cast<int>(record.EventEnabled)});
-    });
+    return Save(elementGUID, EventRecords<corvane::TriggerActionStruct>{{eventType, record}});
 }
 
 bool CEventLinkageStore::Save(const std::string& elementGUID, std::int32_t eventType,
                               const corvane::TriggerMultiCameraActionStruct& record)
 {
-    if (!WithinBounds(elementGUID, record.LinkCameraIDs.size()))
+    return Save(elementGUID, EventRecords<corvane::TriggerMultiCameraActionStruct>{{eventType, record}});
+}
+
+bool CEventLinkageStore::Save(const std::string& elementGUID, const EventRecords<corvane::TriggerActionStruct>& records)
+{
+    if (!WithinBounds(elementGUID, 0))
+        return false;
+    return InTransaction("linkage", elementGUID, [&] {
+        for (const auto& [eventType, record] : records) {
+            m_pConn->Execute(
+                "INSERT OR REPLACE INTO ActionLinkage(PluginID, ElementGUID, EventType, AudioWarning, AlarmSoundID,"
+                " EmailLinkage, MapAlarm, AlarmAutoPreview, MonitorWarning, LinkCameraID, EventEnabled)"
+                " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {m_strPluginID, elementGUID, eventType, record.AudioWarning, record.AlarmSoundID, record.EmailLinkage,
+                 record.MapAlarm, record.AlarmAutoPreview, record.MonitorWarning, record.LinkCameraID,
+                 static_cast<int>(record.EventEnabled)});
+        }
+    });
+}
+
+bool CEventLinkageStore::Save(const std::string& elementGUID,
+                              const EventRecords<corvane::TriggerMultiCameraActionStruct>& records)
+{
+    const bool bounded = std::all_of(records.begin(), records.end(), [&](const auto& entry) {
+        return WithinBounds(elementGUID, entry.second.LinkCameraIDs.size());
+    });
+    if (!bounded)
         return false;
     return InTransaction("multi-camera linkage", elementGUID, [&] {
-        m_pConn->Execute(
-            "INSERT OR REPLACE INTO MultiCameraLinkage(PluginID, ElementGUID, EventType, AudioWarning,"
-            " EmailLinkage, MapAlarm, AlarmAutoPreview, MonitorWarning, AlarmSoundID)"
-            " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {m_strPluginID, elementGUID, eventType, record.AudioWarning, record.EmailLinkage, record.MapAlarm,
-             record.AlarmAutoPreview, record.MonitorWarning, record.AlarmSoundID});
-        m_pConn->Execute(std::string("DELETE FROM MultiCameraLinkageCamera") + kKeyMatch,
-                         {m_strPluginID, elementGUID, eventType});
-        for (std::size_t i = 0; i < record.LinkCameraIDs.size(); ++i) {
+        for (const auto& [eventType, record] : records) {
             m_pConn->Execute(
-                "INSERT INTO MultiCameraLinkageCamera(PluginID, ElementGUID, EventType, Ordinal, CameraID)"
-                " VALUES(?, ?, ?, ?, ?)",
-                {m_strPluginID, elementGUID, eventType, static_cast<long long>(i), record.LinkCameraIDs[i]});
+                "INSERT OR REPLACE INTO MultiCameraLinkage(PluginID, ElementGUID, EventType, AudioWarning,"
+                " EmailLinkage, MapAlarm, AlarmAutoPreview, MonitorWarning, AlarmSoundID)"
+                " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {m_strPluginID, elementGUID, eventType, record.AudioWarning, record.EmailLinkage, record.MapAlarm,
+                 record.AlarmAutoPreview, record.MonitorWarning, record.AlarmSoundID});
+            m_pConn->Execute(std::string("DELETE FROM MultiCameraLinkageCamera") + kKeyMatch,
+                             {m_strPluginID, elementGUID, eventType});
+            for (std::size_t i = 0; i < record.LinkCameraIDs.size(); ++i) {
+                m_pConn->Execute(
+                    "INSERT INTO MultiCameraLinkageCamera(PluginID, ElementGUID, EventType, Ordinal, CameraID)"
+                    " VALUES(?, ?, ?, ?, ?)",
+                    {m_strPluginID, elementGUID, eventType, static_cast<long long>(i), record.LinkCameraIDs[i]});
+            }
         }
     });
 }

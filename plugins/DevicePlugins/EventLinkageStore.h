@@ -42,6 +42,9 @@ public:
     using Key = std::pair<std::string, std::int32_t>;
     template <class Record>
     using Records = std::map<Key, Record>;
+    // One element's records by event type.
+    template <class Record>
+    using EventRecords = std::vector<std::pair<std::int32_t, Record>>;
 
     CEventLinkageStore(std::string path, std::string pluginID);
     ~CEventLinkageStore();
@@ -75,6 +78,9 @@ public:
     bool Save(const std::string& elementGUID, std::int32_t eventType, const corvane::TriggerActionStruct& record);
     bool Save(const std::string& elementGUID, std::int32_t eventType,
               const corvane::TriggerMultiCameraActionStruct& record);
+    // One element's records in one transaction: all go in or none does.
+    bool Save(const std::string& elementGUID, const EventRecords<corvane::TriggerActionStruct>& records);
+    bool Save(const std::string& elementGUID, const EventRecords<corvane::TriggerMultiCameraActionStruct>& records);
     // All the types of one switch go in together or none does.
     bool SaveSwitches(const std::string& elementGUID, const std::vector<std::int32_t>& eventTypes, bool enabled);
 

@@ -78,14 +78,15 @@ CManagerCore::~CManagerCore()
 bool CManagerCore::KeepLinkageIn(const std::string& path)
 {
     m_pLinkageStore = std::make_unique<CEventLinkageStore>(path, m_strPluginID);
-    m_actions.SetKeeper(
-        [this](const std::string& elementGUID, std::int32_t eventType, const corvane::TriggerActionStruct& record) {
-            return Keep([&](CEventLinkageStore& store) { return store.Save(elementGUID, eventType, record); });
-        });
-    m_multiCameraActions.SetKeeper([this](const std::string& elementGUID, std::int32_t eventType,
-                                          const corvane::TriggerMultiCameraActionStruct& record) {
-        return Keep([&](CEventLinkageStore& store) { return store.Save(elementGUID, eventType, record); });
+    m_actions.SetKeeper([this](const std::string& elementGUID,
+                               const CEventLinkageStore::EventRecords<corvane::TriggerActionStruct>& records) {
+        return Keep([&](CEventLinkageStore& store) { return store.Save(elementGUID, records); });
     });
+    m_multiCameraActions.SetKeeper(
+        [this](const std::string& elementGUID,
+               const CEventLinkageStore::EventRecords<corvane::TriggerMultiCameraActionStruct>& records) {
+            return Keep([&](CEventLinkageStore& store) { return store.Save(elementGUID, records); });
+        });
     m_eventTypes.SetKeeper([this](const std::string& objectGUID, const std::vector<std::int32_t>& types, bool enabled) {
         return Keep([&](CEventLinkageStore& store) { return store.SaveSwitches(objectGUID, types, enabled); });
     });

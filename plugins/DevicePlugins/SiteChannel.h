@@ -91,6 +91,14 @@ public:
     {
         return m_pLinkage && m_pLinkage->Set(this->Source().ElementGUID(), static_cast<std::int32_t>(type), action);
     }
+    // In one write of the linkage file.
+    bool SetEvents(const corvane::EventActions& actions) override
+    {
+        typename CEventLinkage<corvane::TriggerActionStruct>::EventRecords records;
+        for (const auto& [type, action] : actions)
+            records.emplace_back(static_cast<std::int32_t>(type), action);
+        return m_pLinkage && m_pLinkage->SetAll(this->Source().ElementGUID(), records);
+    }
 
 private:
     CEventLinkage<corvane::TriggerActionStruct>* const m_pLinkage;

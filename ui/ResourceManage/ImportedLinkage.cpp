@@ -12,3 +12,13 @@ corvane::TriggerActionStruct imported_linkage::Action(int sound, std::int32_t li
     action.LinkCameraID = linkedCamera;
     return action;
 }
+
+corvane::EventActions imported_linkage::CameraActions(std::int32_t cameraID)
+{
+    corvane::EventActions actions;
+    for (int type : kExceptionEvents)
+        actions.emplace_back(static_cast<corvane::Event::EventType>(type), Action(kExceptionSound, cameraID));
+    for (int type : kDetectionEvents)
+        actions.emplace_back(static_cast<corvane::Event::EventType>(type), Action(kDetectionSound, cameraID));
+    return actions;
+}

@@ -80,6 +80,7 @@ public:
     bool RegisterObserver(corvane::ICameraObserver*) override { return false; }
     bool AsyncUnregisterObserver(corvane::ICameraObserver*) override { return false; }
     bool SyncUnregisterObserver(corvane::ICameraObserver*) override { return false; }
+    bool SetEvents(const corvane::EventActions&) override { return false; }
 
 protected:
     corvane::CameraStruct m_record;

@@ -21,7 +21,9 @@
 #include "logical/Entity/RegionGroup.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/Permission.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 #include "support/HeldSiteCall.h"
+#include "support/LinkageCommits.h"
 #include "support/Screenshot.h"
 #include "ui/ResourceManage/ChannelCaptureList.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
@@ -344,6 +346,48 @@ TEST_F(ImportResourceTest, ImportAllNamesEachFailedResourceOnceWithItsReason)
             ASSERT_TRUE(Tree().DeleteCamera(m_spare, camera->GetID()));
         Deliver();
     }
+}
+
+// Each camera Import All makes starts with the client linkage of every
+// exception and detection event, sounding its kind's alarm and showing the
+// camera itself; a camera's events go into the linkage file in one commit.
+TEST_F(ImportResourceTest, ImportAllGivesEachCameraItsDefaultLinkageInOneCommit)
+{
+    const struct
+    {
+        std::vector<int> events;
+        int sound;
+    } defaults[] = {
+        {{10, 13, 102, 105, 103}, 2},
+        {{11, 12, 100, 101, 104, 15, 106, 107, 108, 109, 110, 111, 112, 113}, 1},
+    };
+    const auto page = OpenPage(CImportResource::EncodeChannel);
+    const std::uint32_t before = corvane::test::LinkageCommits();
+    Click(*page, "m_pBtnImportAll");
+
+    corvane::CCameraGroup::CameraList imported;
+    Tree().FindCamerasByGroupID(imported, m_spare);
+    std::vector<std::string> linked;
+    for (const auto& camera : imported) {
+        corvane::TriggerActionStruct action;
+        // Another maker's channel keeps no linkage.
+        if (!camera->GetEvent(action, static_cast<corvane::Event::EventType>(10)))
+            continue;
+        linked.push_back(camera->GetCameraName());
+        for (const auto& kind : defaults) {
+            for (int event : kind.events) {
+                SCOPED_TRACE(camera->GetCameraName() + " event " + std::to_string(event));
+                ASSERT_TRUE(camera->GetEvent(action, static_cast<corvane::Event::EventType>(event)));
+                EXPECT_TRUE(action.AudioWarning && action.EmailLinkage && action.MapAlarm && action.AlarmAutoPreview &&
+                            action.MonitorWarning);
+                EXPECT_EQ(action.AlarmSoundID, kind.sound);
+                EXPECT_EQ(action.LinkCameraID, static_cast<std::int32_t>(camera->GetID()));
+            }
+        }
+    }
+    EXPECT_EQ(linked, (std::vector<std::string>{"Door_Lobby Recorder", "Desk_Lobby Recorder", "Yard_Lobby Recorder",
+                                                "Gate_Yard Recorder", "Dock_Relay Recorder", "Ramp_Relay Recorder"}));
+    EXPECT_EQ(corvane::test::LinkageCommits() - before, linked.size());
 }
 
 TEST_F(ImportResourceTest, InThePictureViewTheSelectedChannelIsImportedAndTheSelectionMovesOn)
