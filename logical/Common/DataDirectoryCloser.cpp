@@ -10,8 +10,11 @@ namespace corvane {
 
 CDataDirectoryCloser::CDataDirectoryCloser(const QString& root)
 {
+    // Read before the entries are closed, which would close a mark left open
+    // to others as well and so make it pass for sound.
+    const bool closed = PrivateFiles::IsTreeClosed(root);
     PrivateFiles::CloseEntriesToOthers(root);
-    if (PrivateFiles::IsTreeClosed(root))
+    if (closed)
         return;
     FOUNDRY_LOG_INFO(loggers::kLogical, "Looking for files that earlier clients left open to other users below %s.",
                      qUtf8Printable(QDir::cleanPath(root)));

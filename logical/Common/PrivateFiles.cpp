@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 
@@ -225,11 +227,34 @@ bool CloseBelow(const QString& root, bool descend)
     return !tally.Any(CTally::Failed);
 }
 
+// A folder at the mark's place would refuse the mark, and so have every
+// start walk the tree again: it is moved aside, kept with what it holds.
+bool ClearMarkPlace(const QString& mark)
+{
+    struct stat status = {};
+    if (!Examine(mark, status) || !S_ISDIR(status.st_mode))
+        return true;
+    const QByteArray from = QFile::encodeName(mark);
+    const std::string to = Foundry::FileUtil::DamagedName(from.toStdString());
+    if (::rename(from.constData(), to.c_str()) != 0) {
+        FOUNDRY_LOG_ERROR(kLogical,
+                          "%s is a folder, not the mark of a walk, and cannot be moved aside, so the next start "
+                          "looks for open files again: %s",
+                          qUtf8Printable(mark), std::strerror(errno));
+        return false;
+    }
+    FOUNDRY_LOG_WARN(kLogical, "%s was a folder, not the mark of a walk; it was moved to %s.", qUtf8Printable(mark),
+                     qUtf8Printable(QFile::decodeName(to.c_str())));
+    return true;
+}
+
 // Written beside and put in place whole: a mark is there only once the
 // walk ended, and a link at its place is replaced, never followed.
 void MarkTreeClosed(const QString& root)
 {
     const QString mark = QDir(root).filePath(QLatin1String(kClosedMark));
+    if (!ClearMarkPlace(mark))
+        return;
     QTemporaryFile written(mark + QStringLiteral(".XXXXXX"));
     if (!written.open() ||
         written.write("What earlier clients left open to other users below this folder is closed to them.\n") <= 0 ||

@@ -33,7 +33,8 @@ void CloseEntriesToOthers(const QString& root);
 // The same for every file and folder below root: the walk stays inside,
 // never entering a symbolic link or a folder of another user. Once every
 // entry that was open has been closed (what another user owns aside), the
-// walk is marked done in root by a private file, and answers true.
+// walk is marked done in root by a private file, and answers true. A folder
+// in the mark's place is moved aside for it, logged.
 bool CloseTreeToOthers(const QString& root);
 
 // Whether a walk over root has ended whole: the client makes its own files

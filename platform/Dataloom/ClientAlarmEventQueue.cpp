@@ -45,11 +45,11 @@ void CClientAlarmEventQueue::SetSliceBudget(std::chrono::milliseconds budget)
     m_budget = budget;
 }
 
-// A queue deleted first takes the posted slice with it.
+// A queue deleted first takes the posted slice with it. Posted by name from
+// the producers' threads: a closure made there would be read on this one.
 void CClientAlarmEventQueue::PostSlice()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { DrainSlice(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "DrainSlice", Qt::QueuedConnection);
 }
 
 void CClientAlarmEventQueue::DrainSlice()

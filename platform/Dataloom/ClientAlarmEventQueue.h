@@ -64,7 +64,8 @@ public:
 
 private:
     void PostSlice();
-    void DrainSlice();
+    // Posted by name: the wake-up carries nothing, and Qt makes its call.
+    Q_INVOKABLE void DrainSlice();
     std::optional<Item> TakeNext();
     // Logs the drops counted so far and posts the next slice while items wait.
     void FinishSlice();

@@ -289,9 +289,11 @@ private:
 
 CEmailManager::CEmailManager() : m_pWorker(std::make_unique<CWorker>())
 {
-    // Results come back as queued calls, handled where the widgets live.
+    // Results come back as queued signals, handled where the widgets live.
     if (QCoreApplication* application = QCoreApplication::instance())
         moveToThread(application->thread());
+    connect(this, &CEmailManager::SignalMailStarted, this, &CEmailManager::MarkSending, Qt::QueuedConnection);
+    connect(this, &CEmailManager::SignalMailDone, this, &CEmailManager::Finish, Qt::QueuedConnection);
 }
 
 CEmailManager::~CEmailManager() = default;
@@ -316,13 +318,8 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
     }
     m_bNotSetUpTold = false;
     const quint64 id = m_nNextID++;
-    const QPointer<QWidget> noticeParent(parent);
-    m_mapSettingsKeys.emplace(id, SettingsKey(mail.settings));
-    const auto finish = [this, noticeParent, id](int failure) {
-        QMetaObject::invokeMethod(
-            this, [this, noticeParent, id, failure] { Finish(noticeParent.data(), id, failure); },
-            Qt::QueuedConnection);
-    };
+    m_mapPending.emplace(id, Pending{SettingsKey(mail.settings), parent});
+    const auto finish = [this, id](int failure) { emit SignalMailDone(id, failure, QPrivateSignal()); };
     if (QueueFull()) {
         CWorker::LogResult(mail, kQueueFull, "too many e-mails are waiting to be sent");
         finish(kQueueFull);
@@ -330,9 +327,7 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
     }
     m_vecQueue.push_back({id, subject, Recipients(mail.settings), QDateTime::currentDateTime(), kWaiting, 0, kSent});
     emit SignalQueueChanged();
-    const auto started = [this, id] {
-        QMetaObject::invokeMethod(this, [this, id] { MarkSending(id); }, Qt::QueuedConnection);
-    };
+    const auto started = [this, id] { emit SignalMailStarted(id, QPrivateSignal()); };
     m_pWorker->Post(std::move(mail), started, finish);
 }
 
@@ -400,12 +395,13 @@ void CEmailManager::RefuseNotSetUp(const Mail& mail, QWidget* parent)
         Qt::QueuedConnection);
 }
 
-void CEmailManager::Finish(QWidget* parent, quint64 id, int failure)
+void CEmailManager::Finish(quint64 id, int failure)
 {
-    const auto key = m_mapSettingsKeys.find(id);
-    const std::string settingsKey = key == m_mapSettingsKeys.end() ? std::string() : key->second;
-    if (key != m_mapSettingsKeys.end())
-        m_mapSettingsKeys.erase(key);
+    Pending pending;
+    if (const auto found = m_mapPending.find(id); found != m_mapPending.end()) {
+        pending = std::move(found->second);
+        m_mapPending.erase(found);
+    }
     // A mail refused before it was queued leaves the queue as it is.
     if (QueuedMail* mail = FindQueued(id)) {
         if (failure == kSent) {
@@ -419,11 +415,11 @@ void CEmailManager::Finish(QWidget* parent, quint64 id, int failure)
     }
     // Every alarm may send a mail: the same failure with the same settings is
     // told once, not once per alarm (each stays in the log).
-    const std::string told = std::to_string(failure) + '|' + settingsKey;
+    const std::string told = std::to_string(failure) + '|' + pending.settingsKey;
     const char* notice = NoticeOf(failure);
     if (notice && told != m_strLastTold)
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
-            tr(notice), parent);
+            tr(notice), pending.noticeParent.data());
     m_strLastTold = notice ? told : std::string();
     emit SignalEmailFinished(failure);
 }

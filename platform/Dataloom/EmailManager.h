@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -103,13 +104,18 @@ signals:
     void SignalEmailFinished(int failure);
     // The queue changed: a mail came, went on its way, was sent or failed.
     void SignalQueueChanged();
+    // The worker's steps, queued to the manager's thread. They carry plain
+    // values, which Qt copies into the queued call itself: nothing the
+    // worker builds is read on the other thread.
+    void SignalMailStarted(quint64 id, QPrivateSignal);
+    void SignalMailDone(quint64 id, int failure, QPrivateSignal);
 
 private:
     struct Mail;
     class CWorker;
 
     void RefuseNotSetUp(const Mail& mail, QWidget* parent);
-    void Finish(QWidget* parent, quint64 id, int failure);
+    void Finish(quint64 id, int failure);
     void MarkSending(quint64 id);
     QueuedMail* FindQueued(quint64 id);
     void DropOldNotSent();
@@ -124,9 +130,13 @@ private:
     bool m_bNotSetUpTold = false;
     // Kept on the GUI thread; the worker's steps reach it as queued calls.
     std::vector<QueuedMail> m_vecQueue;
-    // Where each mail not finished yet goes, by ID. The worker's queued calls
-    // carry only the ID: a closure that owns heap memory would be freed on
-    // the worker's thread after the GUI thread read it.
-    std::map<quint64, std::string> m_mapSettingsKeys;
+    // Each mail not finished yet, by ID: where it goes, and where its
+    // failure is told.
+    struct Pending
+    {
+        std::string settingsKey;
+        QPointer<QWidget> noticeParent;
+    };
+    std::map<quint64, Pending> m_mapPending;
     quint64 m_nNextID = 1;
 };

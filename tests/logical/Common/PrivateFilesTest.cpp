@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "logical/Common/DataDirectoryCloser.h"
@@ -288,6 +289,67 @@ TEST_F(PrivateFilesTest, TheDataDirectoryIsWalkedWholeOnceAndItsEntriesClosedAtE
     EXPECT_EQ(ModeOf(Path("Setup.xml")), 0600);
     EXPECT_EQ(ModeOf(Path("File/capture/gate.jpg")), 0644) << "not walked again; File keeps it from others";
     EXPECT_FALSE(log.Contains("Looking for files")) << log.Text();
+}
+
+// What stands at the mark's place without being a sound mark: the start
+// walks the tree as on a first start and leaves a sound mark, so the next
+// start walks no more, without an error. A folder there is kept aside.
+TEST_F(PrivateFilesTest, AStartTrustsNoMarkThatIsNoneAndLeavesASoundOne)
+{
+    enum Kind
+    {
+        OpenToOthers,
+        Folder,
+        LinkOut
+    };
+    const struct
+    {
+        const char* what;
+        Kind kind;
+    } cases[] = {{"open to others", OpenToOthers}, {"a folder", Folder}, {"a link", LinkOut}};
+    MakeFile(Outside("mark"), 0600);
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        const QString root = Path(QString::fromLatin1(entry.what));
+        MakeFolder(root + "/File/capture", 0755);
+        ASSERT_EQ(::chmod(QFile::encodeName(root + "/File").constData(), 0700), 0);
+        MakeFile(root + "/File/capture/door.jpg", 0644);
+        const QString mark = root + "/.ClosedToOthers";
+        if (entry.kind == OpenToOthers) {
+            MakeFile(mark, 0644);
+        } else if (entry.kind == Folder) {
+            MakeFolder(mark, 0700);
+            MakeFile(mark + "/kept.txt", 0600);
+        } else {
+            Link(Outside("mark"), mark);
+        }
+
+        const LogCapture first;
+        corvane::CDataDirectoryCloser(root).Wait();
+        EXPECT_EQ(ModeOf(root + "/File/capture/door.jpg"), 0600) << first.Text();
+        EXPECT_TRUE(first.Contains("Looking for files")) << first.Text();
+        struct stat status = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(mark).constData(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_TRUE(corvane::PrivateFiles::IsTreeClosed(root));
+        if (entry.kind == Folder) {
+            const QStringList aside =
+                QDir(root).entryList({".ClosedToOthers.damaged-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            ASSERT_EQ(aside.size(), 1) << first.Text();
+            EXPECT_TRUE(QFile::exists(QDir(root).filePath(aside.first() + "/kept.txt")));
+            EXPECT_TRUE(first.Contains(mark.toStdString() + " was a folder, not the mark of a walk; it was moved to " +
+                                       QDir(root).filePath(aside.first()).toStdString() + "."))
+                << first.Text();
+        }
+
+        const LogCapture next;
+        corvane::CDataDirectoryCloser(root).Wait();
+        EXPECT_FALSE(next.Contains("Looking for files")) << next.Text();
+        EXPECT_FALSE(next.Contains("ERROR")) << next.Text();
+    }
+    QFile outside(Outside("mark"));
+    ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outside.readAll(), QByteArray("earlier")) << "the link was replaced, not followed";
 }
 
 }  // namespace private_files_test
