@@ -324,4 +324,62 @@ TEST_F(StateStoreTest, ASiteFileThatKeepsItsConfigurationKeepsTheStateBesideIt)
     EXPECT_FALSE(unkept.Arming().Get("DEV-1").enabled) << "a site read without a data directory keeps nothing";
 }
 
+// The host answers the gateway's linkage reads from what it kept; a kept
+// linkage its document cannot hold is left out, told once for the host.
+TEST_F(StateStoreTest, AKeptLinkageTheHostCannotHoldIsLeftOutAndTheRestComesBack)
+{
+    const struct
+    {
+        const char* what;
+        const char* number;
+        Json::Value attributes;
+    } cases[] = {
+        {"link number 0", "0", Json::Value()},
+        {"link number 5 of 4", "5", Json::Value()},
+        {"link number 03", "03", Json::Value()},
+        {"an attribute of no linkage document", "2", [] {
+             Json::Value attributes;
+             attributes["id"] = "2";
+             attributes["shell"] = "rm";
+             return attributes;
+         }()},
+        {"a number that is none", "2", [] {
+             Json::Value attributes;
+             attributes["id"] = "2";
+             attributes["mainDevBuzzer"] = "1e9";
+             return attributes;
+         }()},
+        {"an id of another link", "2", [] {
+             Json::Value attributes;
+             attributes["id"] = "4";
+             return attributes;
+         }()},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("state.json").toStdString();
+        {
+            CStateStore store(path);
+            ASSERT_TRUE(store.Load());
+            Json::Value kept(Json::objectValue);
+            kept["3"]["id"] = "3";
+            kept["3"]["cardNo"] = "8800";
+            Json::Value hostile = c.attributes;
+            if (hostile.isNull())
+                hostile["id"] = c.number;
+            kept[c.number] = hostile;
+            ASSERT_TRUE(store.Put("hostLinkages", "ACS-1", kept));
+        }
+        corvane::test::LogCapture log;
+        CSite site;
+        ASSERT_TRUE(site.KeepStateIn(path));
+        simsite::ParamSet linkage;
+        ASSERT_EQ(site.AccessHosts().Linkages().Read(Host(), 3, linkage), simsite::HostAnswer::Done) << c.what;
+        EXPECT_EQ(linkage["cardNo"], "8800") << c.what << ": the sound linkage comes back";
+        const std::map<int, simsite::ParamSet> stored = site.AccessHosts().Linkages().Stored(Host());
+        EXPECT_EQ(stored.size(), 1u) << c.what << ": only the sound one, not the described one either";
+        EXPECT_TRUE(log.Contains("The kept linkages of host ACS-1: left out")) << c.what << log.Text();
+    }
+}
+
 }  // namespace state_store_test
