@@ -157,6 +157,8 @@ std::int32_t ApplyPattern(simsite::PTZChannelInfo& info, unsigned int command, i
 {
     switch (command) {
         case 34:
+            if (pattern < 1 || pattern > simsite::kPatternLimit)
+                return kErrorBadArgument;
             info.recordingPattern = pattern;
             return kPtzDone;
         case 35:
@@ -199,12 +201,16 @@ std::int32_t ApplyCruise(simsite::PTZChannelInfo& info, unsigned int command, in
     simsite::PTZPatrolPoint& slot = route->second.at(std::size_t(point - 1));
     switch (command) {
         case 30:
+            if (value > simsite::kPatrolPresetLimit)
+                return kErrorBadArgument;
             slot.preset = value;
             return kPtzDone;
         case 31:
             slot.dwell = value;
             return kPtzDone;
         case 32:
+            if (value > simsite::kPatrolSpeedLimit)
+                return kErrorBadArgument;
             slot.speed = value;
             return kPtzDone;
         case 33:
@@ -239,13 +245,18 @@ simsite::FishEyePreset FromFishEyeInfo(const FishEyePresetInfo& info)
     return preset;
 }
 
-// The route's point, grown to hold it.
-simsite::FishEyeRoutePoint& FishEyeRoutePointOf(simsite::PTZChannelInfo& info, unsigned int path, unsigned int point)
+// Sets a field of the route's point, growing the route to hold it; refused
+// past the library's routes and points.
+std::int32_t SetFishEyeRoutePoint(simsite::PTZChannelInfo& info, unsigned int path, unsigned int point,
+                                  const std::function<void(simsite::FishEyeRoutePoint&)>& set)
 {
+    if (path >= unsigned(simsite::kFishEyeRoutes) || point >= unsigned(simsite::kPatrolPointSlots))
+        return kErrorBadArgument;
     std::vector<simsite::FishEyeRoutePoint>& route = info.fishEyeRoutes[int(path)];
     if (route.size() <= point)
         route.resize(point + 1);
-    return route[point];
+    set(route[point]);
+    return kPtzDone;
 }
 
 }  // namespace
@@ -513,7 +524,10 @@ bool CFishEyePTZCtrlStream::GetAllPresets(std::vector<FishEyePresetInfo>& preset
 bool CFishEyePTZCtrlStream::AddPreset(const FishEyePresetInfo& info)
 {
     const simsite::FishEyePreset preset = FromFishEyeInfo(info);
-    return AskFishEye(m_strChannelGUID, "AddPreset", {PtzText(preset.index)}, [&](simsite::PTZChannelInfo& channel) {
+    return AskFishEye(m_strChannelGUID, "AddPreset", {PtzText(preset.index)},
+                      [&](simsite::PTZChannelInfo& channel) -> std::int32_t {
+        if (info.dwPresetIndex > unsigned(simsite::kFishEyePresetLimit))
+            return kErrorBadArgument;
         auto same = std::find_if(channel.fishEyePresets.begin(), channel.fishEyePresets.end(),
                                  [&](const simsite::FishEyePreset& kept) { return kept.index == preset.index; });
         if (same != channel.fishEyePresets.end())
@@ -568,8 +582,8 @@ bool CFishEyePTZCtrlStream::AddPresetToCruise(unsigned int path, unsigned int po
     const simsite::FishEyePreset preset = FromFishEyeInfo(info);
     return AskFishEye(m_strChannelGUID, "AddPresetToCruise", {PtzText(int(path)), PtzText(int(point)), PtzText(preset.index)},
                       [&](simsite::PTZChannelInfo& channel) {
-                          FishEyeRoutePointOf(channel, path, point).preset = preset;
-                          return kPtzDone;
+                          return SetFishEyeRoutePoint(channel, path, point,
+                                                      [&](simsite::FishEyeRoutePoint& kept) { kept.preset = preset; });
                       });
 }
 
@@ -589,8 +603,8 @@ bool CFishEyePTZCtrlStream::SetCruisePtDwell(unsigned int path, unsigned int poi
 {
     return AskFishEye(m_strChannelGUID, "SetCruisePtDwell", {PtzText(int(path)), PtzText(int(point)), PtzText(seconds)},
                       [&](simsite::PTZChannelInfo& channel) {
-                          FishEyeRoutePointOf(channel, path, point).dwell = seconds;
-                          return kPtzDone;
+                          return SetFishEyeRoutePoint(channel, path, point,
+                                                      [&](simsite::FishEyeRoutePoint& kept) { kept.dwell = seconds; });
                       });
 }
 
@@ -598,8 +612,8 @@ bool CFishEyePTZCtrlStream::SetCruisePtSpeed(unsigned int path, unsigned int poi
 {
     return AskFishEye(m_strChannelGUID, "SetCruisePtSpeed", {PtzText(int(path)), PtzText(int(point)), PtzText(speed)},
                       [&](simsite::PTZChannelInfo& channel) {
-                          FishEyeRoutePointOf(channel, path, point).speed = speed;
-                          return kPtzDone;
+                          return SetFishEyeRoutePoint(channel, path, point,
+                                                      [&](simsite::FishEyeRoutePoint& kept) { kept.speed = speed; });
                       });
 }
 

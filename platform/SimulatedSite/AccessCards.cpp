@@ -1,5 +1,6 @@
 #include "SimulatedSite/AccessCards.h"
 
+#include "SimulatedSite/KeptRefusals.h"
 #include "SimulatedSite/SiteLog.h"
 #include "SimulatedSite/StateStore.h"
 #include "libFoundry/Log.h"
@@ -65,27 +66,31 @@ void CAccessCards::KeepIn(std::shared_ptr<CStateStore> store)
     m_pStore = std::move(store);
     if (kept.isNull())
         return;
-    Holdings holdings;
-    bool readable = kept.isObject() && kept["persons"].isArray() && kept["cards"].isArray();
-    for (const Json::Value& item : readable ? kept["persons"] : Json::Value()) {
-        AccessPerson person;
-        readable = readable && ReadFields(item, {{"id", &person.id}, {"name", &person.name}}) &&
-                   holdings.persons.emplace(person.id, person).second;
-    }
-    for (const Json::Value& item : readable ? kept["cards"] : Json::Value()) {
-        AccessCard card;
-        readable =
-            readable &&
-            ReadFields(
-                item,
-                {{"id", &card.id}, {"cardNo", &card.cardNo}, {"personId", &card.personId}, {"device", &card.device}}) &&
-            holdings.cardOrder.emplace(card.id, holdings.nextOrder).second;
-        holdings.cards.emplace(holdings.nextOrder++, std::move(card));
-    }
-    if (!readable) {
+    if (!kept.isObject() || !kept["persons"].isArray() || !kept["cards"].isArray()) {
         FOUNDRY_LOG_ERROR(kSiteLogger, "The kept cards and persons are malformed; the site starts with its own.");
         return;
     }
+    // As AddPerson and AddCard take them: an identifier of its own, not empty.
+    Holdings holdings;
+    CKeptRefusals refused;
+    for (const Json::Value& item : kept["persons"]) {
+        AccessPerson person;
+        if (!ReadFields(item, {{"id", &person.id}, {"name", &person.name}}) || person.id.empty() ||
+            !holdings.persons.emplace(person.id, person).second)
+            refused.Refuse("a person without an identifier of its own or a name");
+    }
+    for (const Json::Value& item : kept["cards"]) {
+        AccessCard card;
+        if (!ReadFields(item, {{"id", &card.id}, {"cardNo", &card.cardNo}, {"personId", &card.personId},
+                               {"device", &card.device}}) ||
+            card.id.empty() || !holdings.cardOrder.emplace(card.id, holdings.nextOrder).second) {
+            refused.Refuse("a card without an identifier of its own or its number, holder or host");
+            continue;
+        }
+        holdings.cards.emplace(holdings.nextOrder++, std::move(card));
+    }
+    if (refused.Any())
+        refused.Log("The kept cards and persons");
     m_holdings = std::move(holdings);
 }
 

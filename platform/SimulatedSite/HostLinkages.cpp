@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "SimulatedSite/AccessControlHosts.h"
+#include "SimulatedSite/KeptRefusals.h"
 #include "SimulatedSite/SiteLog.h"
 #include "SimulatedSite/StateStore.h"
 #include "libFoundry/Log.h"
@@ -38,6 +39,20 @@ bool LinkageFits(const DeviceInfo& host, int linkNo)
     return linkNo >= 1 && linkNo <= host.accessLinkage.capacity;
 }
 
+// Whether the host's linkage document holds it: its attributes are the
+// document's, its numbers decimal ints, and its "id" the link number.
+bool LinkageHeld(const ParamSet& linkage, int& linkNo)
+{
+    for (const auto& [key, value] : linkage) {
+        const auto known = LinkageKeys().find(key);
+        int number = 0;
+        if (known == LinkageKeys().end() || (known->second && !LinkageInt(value, number)))
+            return false;
+    }
+    const auto id = linkage.find(kLinkNoKey);
+    return id != linkage.end() && LinkageInt(id->second, linkNo);
+}
+
 constexpr char kLinkagesKind[] = "hostLinkages";
 
 // { "<link number>": { "<attribute>": text } }
@@ -52,21 +67,34 @@ Json::Value KeptLinkages(const std::map<int, ParamSet>& linkages)
     return kept;
 }
 
-// False when the kept value is malformed or a link number lies outside the host.
-bool ReadKeptLinkages(const DeviceInfo& host, const Json::Value& kept, std::map<int, ParamSet>& linkages)
+bool ReadKeptLinkage(const Json::Value& kept, int linkNo, ParamSet& linkage)
+{
+    if (!kept.isObject())
+        return false;
+    for (const std::string& key : kept.getMemberNames()) {
+        if (!ReadKeptBytes(kept[key], linkage[key]))
+            return false;
+    }
+    int id = 0;
+    return LinkageHeld(linkage, id) && id == linkNo;
+}
+
+// False when the kept value is no object; a linkage the host cannot hold is
+// left out, refused.
+bool ReadKeptLinkages(const DeviceInfo& host, const Json::Value& kept, std::map<int, ParamSet>& linkages,
+                      CKeptRefusals& refused)
 {
     if (!kept.isObject())
         return false;
     for (const std::string& number : kept.getMemberNames()) {
         int linkNo = 0;
-        const Json::Value& attributes = kept[number];
-        if (!LinkageInt(number, linkNo) || !LinkageFits(host, linkNo) || !attributes.isObject())
-            return false;
-        ParamSet& linkage = linkages[linkNo];
-        for (const std::string& key : attributes.getMemberNames()) {
-            if (!ReadKeptBytes(attributes[key], linkage[key]))
-                return false;
-        }
+        ParamSet linkage;
+        if (!KeptNumber(number, 1, host.accessLinkage.capacity, linkNo))
+            refused.Refuse("a linkage numbered outside 1 to " + std::to_string(host.accessLinkage.capacity));
+        else if (!ReadKeptLinkage(kept[number], linkNo, linkage))
+            refused.Refuse("a linkage the host's linkage document cannot hold");
+        else
+            linkages[linkNo] = std::move(linkage);
     }
     return true;
 }
@@ -81,9 +109,12 @@ std::map<int, ParamSet>& CHostLinkages::Store(const DeviceInfo& host)
     std::map<int, ParamSet>& store = m_mapStores[host.guid];
     const Json::Value kept = m_pStore ? m_pStore->Get(kLinkagesKind, host.guid) : Json::Value();
     if (!kept.isNull()) {
-        if (ReadKeptLinkages(host, kept, store))
+        CKeptRefusals refused;
+        if (ReadKeptLinkages(host, kept, store, refused)) {
+            if (refused.Any())
+                refused.Log("The kept linkages of host " + host.guid);
             return store;
-        store.clear();
+        }
         FOUNDRY_LOG_ERROR(kSiteLogger, "The kept linkages of host %s are malformed; it starts with its own.",
                           host.guid.c_str());
     }
@@ -118,15 +149,8 @@ HostAnswer CHostLinkages::Read(const DeviceInfo& host, int linkNo, ParamSet& lin
 
 HostAnswer CHostLinkages::Write(const DeviceInfo& host, const ParamSet& linkage)
 {
-    for (const auto& [key, value] : linkage) {
-        const auto known = LinkageKeys().find(key);
-        int number = 0;
-        if (known == LinkageKeys().end() || (known->second && !LinkageInt(value, number)))
-            return HostAnswer::BadValue;
-    }
     int linkNo = 0;
-    const auto id = linkage.find(kLinkNoKey);
-    if (id == linkage.end() || !LinkageInt(id->second, linkNo))
+    if (!LinkageHeld(linkage, linkNo))
         return HostAnswer::BadValue;
     if (!LinkageFits(host, linkNo))
         return HostAnswer::NoSuchObject;

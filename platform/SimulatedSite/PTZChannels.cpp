@@ -1,5 +1,6 @@
 #include "SimulatedSite/PTZChannels.h"
 
+#include "SimulatedSite/KeptRefusals.h"
 #include "SimulatedSite/SiteLog.h"
 #include "SimulatedSite/StateStore.h"
 #include "SimulatedSite/StoreFile.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace simsite {
@@ -15,6 +18,11 @@ namespace {
 
 constexpr double kDegreesPerSecondAtSpeed1 = 6;
 constexpr double kZoomPerSecondAtSpeed1 = 0.5;
+// The dome's travel: a full turn of pan, tilt down to -90, zoom 1 to 32 times.
+constexpr double kFullTurn = 360;
+constexpr double kLowestTilt = -90;
+constexpr double kLeastZoom = 1;
+constexpr double kMostZoom = 32;
 
 // Pan and tilt steps of the direction commands 21 to 28.
 struct Direction
@@ -34,15 +42,6 @@ std::string KeptPTZKey(const ChannelRef& channel)
     return std::to_string(channel.channel) + ":" + channel.device;
 }
 
-// The decimal number a member is named by; false for another name.
-bool KeptNumber(const std::string& name, int& number)
-{
-    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    number = std::stoi(name);
-    return true;
-}
-
 // A fish-eye preset as [index, "hex bytes"].
 Json::Value KeptFishEyePreset(const FishEyePreset& preset)
 {
@@ -59,7 +58,8 @@ bool ReadKeptFishEyePreset(const Json::Value& kept, FishEyePreset& preset)
         return false;
     }
     preset.index = kept[0].asInt();
-    return store_file::FromHex(kept[1].asString(), preset.data.data());
+    return preset.index >= 0 && preset.index <= kFishEyePresetLimit &&
+           store_file::FromHex(kept[1].asString(), preset.data.data());
 }
 
 // { "fishEyePresets": [preset], "fishEyeRoutes": { "<route>": [ [preset, dwell, speed] ] } }
@@ -79,33 +79,6 @@ void KeepFishEye(const PTZChannelInfo& info, Json::Value& kept)
             keptPoints.append(std::move(item));
         }
     }
-}
-
-bool ReadKeptFishEye(const Json::Value& kept, PTZChannelInfo& info)
-{
-    if (!kept["fishEyePresets"].isArray() || !kept["fishEyeRoutes"].isObject())
-        return false;
-    info.fishEyePresets.clear();
-    for (const Json::Value& item : kept["fishEyePresets"]) {
-        if (!ReadKeptFishEyePreset(item, info.fishEyePresets.emplace_back()))
-            return false;
-    }
-    info.fishEyeRoutes.clear();
-    for (const std::string& name : kept["fishEyeRoutes"].getMemberNames()) {
-        int route = 0;
-        if (!KeptNumber(name, route) || !kept["fishEyeRoutes"][name].isArray())
-            return false;
-        for (const Json::Value& item : kept["fishEyeRoutes"][name]) {
-            FishEyeRoutePoint& point = info.fishEyeRoutes[route].emplace_back();
-            if (!item.isArray() || item.size() != 3 || !ReadKeptFishEyePreset(item[0], point.preset) ||
-                !item[1].isInt() || !item[2].isInt()) {
-                return false;
-            }
-            point.dwell = item[1].asInt();
-            point.speed = item[2].asInt();
-        }
-    }
-    return true;
 }
 
 // { "presets": { "<n>": [pan, tilt, zoom] }, "names": { "<n>": bytes },
@@ -143,49 +116,188 @@ Json::Value KeptPTZ(const PTZChannelInfo& info)
     return kept;
 }
 
-// Lays the kept value into info; false, info partly laid, when it is malformed.
-bool ReadKeptPTZ(const Json::Value& kept, PTZChannelInfo& info)
+bool KeptInt(const Json::Value& kept, int minimum, int maximum)
 {
-    if (!kept.isObject() || !kept["presets"].isObject() || !kept["names"].isObject() ||
-        !kept["patterns"].isArray() || !kept["routes"].isObject()) {
+    return kept.isInt() && kept.asInt() >= minimum && kept.asInt() <= maximum;
+}
+
+std::string Span(int minimum, int maximum)
+{
+    return std::to_string(minimum) + " to " + std::to_string(maximum);
+}
+
+// The member of the kept value when it is of its type; else null, refused.
+const Json::Value* KeptSection(const Json::Value& kept, const char* name, Json::ValueType type,
+                               CKeptRefusals& refused)
+{
+    if (kept[name].type() == type)
+        return &kept[name];
+    refused.Refuse(std::string("the ") + name + (type == Json::objectValue ? " (not an object)" : " (not a list)"));
+    return nullptr;
+}
+
+bool ReadKeptPosition(const Json::Value& kept, PTZPosition& position)
+{
+    if (!kept.isArray() || kept.size() != 3 || !kept[0].isNumeric() || !kept[1].isNumeric() || !kept[2].isNumeric())
+        return false;
+    position = PTZPosition{kept[0].asDouble(), kept[1].asDouble(), kept[2].asDouble()};
+    // The comparisons are false for NaN.
+    return position.pan >= 0 && position.pan <= kFullTurn && position.tilt >= kLowestTilt && position.tilt <= 0 &&
+           position.zoom >= kLeastZoom && position.zoom <= kMostZoom;
+}
+
+void ReadKeptPresets(const Json::Value& kept, PTZChannelInfo& info, CKeptRefusals& refused)
+{
+    info.presets.clear();
+    for (const std::string& name : kept.getMemberNames()) {
+        int number = 0;
+        PTZPosition position;
+        if (!KeptNumber(name, 1, info.presetLimit, number))
+            refused.Refuse("a preset numbered outside " + Span(1, info.presetLimit));
+        else if (!ReadKeptPosition(kept[name], position))
+            refused.Refuse("a preset position outside pan 0 to 360, tilt -90 to 0, zoom 1 to 32");
+        else
+            info.presets[number] = position;
+    }
+}
+
+void ReadKeptNames(const Json::Value& kept, PTZChannelInfo& info, CKeptRefusals& refused)
+{
+    info.presetNames.clear();
+    for (const std::string& name : kept.getMemberNames()) {
+        int number = 0;
+        std::string bytes;
+        if (!KeptNumber(name, 1, info.presetLimit, number))
+            refused.Refuse("a preset name numbered outside " + Span(1, info.presetLimit));
+        else if (!ReadKeptBytes(kept[name], bytes))
+            refused.Refuse("a preset name that is no text");
+        // The device's record ends a name at its first NUL byte.
+        else if (bytes.size() > kPresetNameBytes || bytes.find('\0') != std::string::npos)
+            refused.Refuse("a preset name longer than 32 bytes or holding a NUL byte");
+        else
+            info.presetNames[number] = std::move(bytes);
+    }
+}
+
+void ReadKeptPatterns(const Json::Value& kept, PTZChannelInfo& info, CKeptRefusals& refused)
+{
+    info.patterns.clear();
+    for (const Json::Value& pattern : kept) {
+        if (!KeptInt(pattern, 1, kPatternLimit))
+            refused.Refuse("a pattern numbered outside " + Span(1, kPatternLimit));
+        else if (std::find(info.patterns.begin(), info.patterns.end(), pattern.asInt()) != info.patterns.end())
+            refused.Refuse("a pattern listed twice");
+        else
+            info.patterns.push_back(pattern.asInt());
+    }
+}
+
+// [slot, preset, dwell, speed], each within the SDK's patrol point record.
+bool ReadKeptPatrolPoint(const Json::Value& kept, std::vector<PTZPatrolPoint>& slots)
+{
+    if (!kept.isArray() || kept.size() != 4 || !KeptInt(kept[0], 0, int(slots.size()) - 1) ||
+        !KeptInt(kept[1], 0, kPatrolPresetLimit) || !KeptInt(kept[2], 0, std::numeric_limits<std::uint16_t>::max()) ||
+        !KeptInt(kept[3], 0, kPatrolSpeedLimit)) {
         return false;
     }
-    int number = 0;
-    info.presets.clear();
-    for (const std::string& name : kept["presets"].getMemberNames()) {
-        const Json::Value& point = kept["presets"][name];
-        if (!KeptNumber(name, number) || !point.isArray() || point.size() != 3 || !point[0].isNumeric() ||
-            !point[1].isNumeric() || !point[2].isNumeric()) {
-            return false;
-        }
-        info.presets[number] = PTZPosition{point[0].asDouble(), point[1].asDouble(), point[2].asDouble()};
-    }
-    info.presetNames.clear();
-    for (const std::string& name : kept["names"].getMemberNames()) {
-        if (!KeptNumber(name, number) || !ReadKeptBytes(kept["names"][name], info.presetNames[number]))
-            return false;
-    }
-    info.patterns.clear();
-    for (const Json::Value& pattern : kept["patterns"]) {
-        if (!pattern.isInt())
-            return false;
-        info.patterns.push_back(pattern.asInt());
-    }
+    slots[kept[0].asUInt()] = PTZPatrolPoint{kept[1].asInt(), kept[2].asInt(), kept[3].asInt()};
+    return true;
+}
+
+void ReadKeptRoutes(const Json::Value& kept, PTZChannelInfo& info, CKeptRefusals& refused)
+{
     for (auto& [route, slots] : info.routes)
         slots.assign(slots.size(), PTZPatrolPoint());
-    for (const std::string& name : kept["routes"].getMemberNames()) {
-        const auto route = info.routes.find(KeptNumber(name, number) ? number : -1);
-        if (route == info.routes.end() || !kept["routes"][name].isArray())
-            return false;
-        for (const Json::Value& item : kept["routes"][name]) {
-            if (!item.isArray() || item.size() != 4 || !item[0].isUInt() || item[0].asUInt() >= route->second.size() ||
-                !item[1].isInt() || !item[2].isInt() || !item[3].isInt()) {
-                return false;
-            }
-            route->second[item[0].asUInt()] = PTZPatrolPoint{item[1].asInt(), item[2].asInt(), item[3].asInt()};
+    for (const std::string& name : kept.getMemberNames()) {
+        int number = 0;
+        const auto route = info.routes.find(KeptNumber(name, 1, info.patrolRoutes, number) ? number : -1);
+        if (route == info.routes.end() || !kept[name].isArray()) {
+            refused.Refuse("a patrol route numbered outside " + Span(1, info.patrolRoutes) + " or not a list");
+            continue;
+        }
+        for (const Json::Value& point : kept[name]) {
+            if (!ReadKeptPatrolPoint(point, route->second))
+                refused.Refuse("a patrol point outside slot 0 to 255, preset 0 to 256, dwell 0 to 65535, "
+                               "speed 0 to 255");
         }
     }
-    return ReadKeptFishEye(kept, info);
+}
+
+void ReadKeptFishEyePresets(const Json::Value& kept, PTZChannelInfo& info, CKeptRefusals& refused)
+{
+    info.fishEyePresets.clear();
+    for (const Json::Value& item : kept) {
+        FishEyePreset preset;
+        if (!ReadKeptFishEyePreset(item, preset))
+            refused.Refuse("a fish-eye preset outside index 0 to 255 or not its 12 bytes");
+        else if (std::any_of(info.fishEyePresets.begin(), info.fishEyePresets.end(),
+                             [&](const FishEyePreset& taken) { return taken.index == preset.index; }))
+            refused.Refuse("a fish-eye preset listed twice");
+        else
+            info.fishEyePresets.push_back(preset);
+    }
+}
+
+// [preset, dwell, speed]; the library keeps dwell and speed in a byte each.
+bool ReadKeptFishEyePoint(const Json::Value& kept, FishEyeRoutePoint& point)
+{
+    if (!kept.isArray() || kept.size() != 3 || !ReadKeptFishEyePreset(kept[0], point.preset) ||
+        !KeptInt(kept[1], 0, std::numeric_limits<std::uint8_t>::max()) ||
+        !KeptInt(kept[2], 0, std::numeric_limits<std::uint8_t>::max())) {
+        return false;
+    }
+    point.dwell = kept[1].asInt();
+    point.speed = kept[2].asInt();
+    return true;
+}
+
+void ReadKeptFishEyeRoutes(const Json::Value& kept, PTZChannelInfo& info, CKeptRefusals& refused)
+{
+    info.fishEyeRoutes.clear();
+    for (const std::string& name : kept.getMemberNames()) {
+        int route = 0;
+        if (!KeptNumber(name, 0, kFishEyeRoutes - 1, route) || !kept[name].isArray()) {
+            refused.Refuse("a fish-eye route numbered outside " + Span(0, kFishEyeRoutes - 1) + " or not a list");
+            continue;
+        }
+        std::vector<FishEyeRoutePoint>& points = info.fishEyeRoutes[route];
+        for (const Json::Value& item : kept[name]) {
+            FishEyeRoutePoint point;
+            if (points.size() == std::size_t(kPatrolPointSlots))
+                refused.Refuse("a fish-eye route point past the 256th");
+            else if (!ReadKeptFishEyePoint(item, point))
+                refused.Refuse("a fish-eye route point outside preset 0 to 255, dwell and speed 0 to 255");
+            else
+                points.push_back(point);
+        }
+    }
+}
+
+// Lays each section of the kept value over info, leaving out what lies
+// outside the device's records; a section of the wrong type leaves the
+// channel's own. False when the value is no object at all.
+bool ReadKeptPTZ(const Json::Value& kept, PTZChannelInfo& info, CKeptRefusals& refused)
+{
+    if (!kept.isObject())
+        return false;
+    const struct
+    {
+        const char* name;
+        Json::ValueType type;
+        void (*read)(const Json::Value&, PTZChannelInfo&, CKeptRefusals&);
+    } sections[] = {
+        {"presets", Json::objectValue, ReadKeptPresets},
+        {"names", Json::objectValue, ReadKeptNames},
+        {"patterns", Json::arrayValue, ReadKeptPatterns},
+        {"routes", Json::objectValue, ReadKeptRoutes},
+        {"fishEyePresets", Json::arrayValue, ReadKeptFishEyePresets},
+        {"fishEyeRoutes", Json::objectValue, ReadKeptFishEyeRoutes},
+    };
+    for (const auto& section : sections) {
+        if (const Json::Value* value = KeptSection(kept, section.name, section.type, refused))
+            section.read(*value, info, refused);
+    }
+    return true;
 }
 
 }  // namespace
@@ -200,14 +312,14 @@ PTZPosition PositionAt(const PTZChannelInfo& info, std::int64_t nowMs)
     for (const Direction& direction : kDirections) {
         if (direction.command != info.runningCommand)
             continue;
-        position.pan = std::fmod(position.pan + direction.pan * speed * kDegreesPerSecondAtSpeed1 * seconds + 360.0,
-                                 360.0);
+        position.pan = std::fmod(
+            position.pan + direction.pan * speed * kDegreesPerSecondAtSpeed1 * seconds + kFullTurn, kFullTurn);
         position.tilt =
-            std::clamp(position.tilt + direction.tilt * speed * kDegreesPerSecondAtSpeed1 * seconds, -90.0, 0.0);
+            std::clamp(position.tilt + direction.tilt * speed * kDegreesPerSecondAtSpeed1 * seconds, kLowestTilt, 0.0);
     }
     if (info.runningCommand == 11 || info.runningCommand == 12) {
         const double step = speed * kZoomPerSecondAtSpeed1 * seconds;
-        position.zoom = std::clamp(position.zoom + (info.runningCommand == 11 ? step : -step), 1.0, 32.0);
+        position.zoom = std::clamp(position.zoom + (info.runningCommand == 11 ? step : -step), kLeastZoom, kMostZoom);
     }
     return position;
 }
@@ -225,11 +337,15 @@ void CPTZChannels::TakeKeptNTS(PTZChannelInfo& info) const
     if (kept.isNull())
         return;
     PTZChannelInfo read = info;
-    if (!ReadKeptPTZ(kept, read)) {
+    CKeptRefusals refused;
+    if (!ReadKeptPTZ(kept, read, refused)) {
         FOUNDRY_LOG_ERROR(kSiteLogger, "The kept PTZ state of channel %d of %s is malformed; it starts as described.",
                           info.channel.channel, info.channel.device.c_str());
         return;
     }
+    if (refused.Any())
+        refused.Log("The kept PTZ state of channel " + std::to_string(info.channel.channel) + " of " +
+                    info.channel.device);
     info = std::move(read);
 }
 

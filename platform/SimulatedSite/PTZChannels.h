@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -89,6 +90,18 @@ struct PTZChannelInfo
 };
 
 constexpr int kPatrolPointSlots = 256;
+
+// What the device's records hold, and so what its kept state may: a preset
+// name fills the 32 bytes of the SDK's preset-name record; a patrol point
+// names a preset up to 256 and keeps its speed in 8 bits; pattern numbers run
+// from 1 to 255; the fish-eye library numbers presets 0 to 255 and routes 0
+// to 31, keeping dwell and speed in 8 bits.
+constexpr std::size_t kPresetNameBytes = 32;
+constexpr int kPatrolPresetLimit = 256;
+constexpr int kPatrolSpeedLimit = 255;
+constexpr int kPatternLimit = 255;
+constexpr int kFishEyePresetLimit = 255;
+constexpr int kFishEyeRoutes = 32;
 
 // Where the channel points at nowMs with its running command applied.
 PTZPosition PositionAt(const PTZChannelInfo& info, std::int64_t nowMs);

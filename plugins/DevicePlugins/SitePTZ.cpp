@@ -1,12 +1,12 @@
 #include "DevicePlugins/SitePTZ.h"
 
 #include "DevicePlugins/SiteCall.h"
+#include "SimulatedSite/KeptRefusals.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
 #include "SimulatedSite/StateStore.h"
 #include "libFoundry/Log.h"
 
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -26,17 +26,26 @@ Json::Value KeptNames(const std::map<int, std::string>& names)
     return kept;
 }
 
-// False when the kept value is malformed or names a preset out of range.
-bool ReadKeptNames(const Json::Value& kept, std::map<int, std::string>& names)
+bool NameFits(const std::string& name)
+{
+    return name.size() <= CSitePTZ::kMostNameBytes;
+}
+
+// False when the kept value is no object; a name of a preset out of range,
+// or longer than the panel's name field, is left out, refused.
+bool ReadKeptNames(const Json::Value& kept, std::map<int, std::string>& names, simsite::CKeptRefusals& refused)
 {
     if (!kept.isObject())
         return false;
     for (const std::string& number : kept.getMemberNames()) {
-        const int index = number.size() <= 3 && number.find_first_not_of("0123456789") == std::string::npos
-                              ? std::atoi(number.c_str())
-                              : 0;
-        if (index < 1 || index > CSitePTZ::kMostPresets || !simsite::ReadKeptBytes(kept[number], names[index]))
-            return false;
+        int index = 0;
+        std::string name;
+        if (!simsite::KeptNumber(number, 1, CSitePTZ::kMostPresets, index))
+            refused.Refuse("a name of a preset outside 1 to " + std::to_string(CSitePTZ::kMostPresets));
+        else if (!simsite::ReadKeptBytes(kept[number], name) || !NameFits(name))
+            refused.Refuse("a name that is no text of up to " + std::to_string(CSitePTZ::kMostNameBytes) + " bytes");
+        else
+            names[index] = std::move(name);
     }
     return true;
 }
@@ -47,11 +56,13 @@ CSitePTZ::CSitePTZ(std::string channelGUID) : m_strChannelGUID(std::move(channel
 {
     const std::shared_ptr<simsite::CStateStore> store = simsite::CSite::Instance()->KeptState();
     const Json::Value kept = store ? store->Get(kPanelNamesKind, m_strChannelGUID) : Json::Value();
-    if (!kept.isNull() && !ReadKeptNames(kept, m_mapPresetNames)) {
-        m_mapPresetNames.clear();
+    simsite::CKeptRefusals refused;
+    if (!kept.isNull() && !ReadKeptNames(kept, m_mapPresetNames, refused)) {
         FOUNDRY_LOG_ERROR(simsite::kSiteLogger, "The kept preset names of %s are malformed; they are left out.",
                           m_strChannelGUID.c_str());
     }
+    if (refused.Any())
+        refused.Log("The kept preset names of " + m_strChannelGUID);
 }
 
 std::string CSitePTZ::GetPresetName(int index) const
@@ -62,7 +73,7 @@ std::string CSitePTZ::GetPresetName(int index) const
 
 bool CSitePTZ::SetPresetName(const std::string& name, int index)
 {
-    if (index < 1 || index > kMostPresets)
+    if (index < 1 || index > kMostPresets || !NameFits(name))
         return false;
     std::map<int, std::string> names = m_mapPresetNames;
     if (name.empty())

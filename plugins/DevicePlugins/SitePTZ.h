@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -15,6 +16,8 @@ class CSitePTZ : public corvane::IAbstractPTZ
 {
 public:
     static constexpr int kMostPresets = 300;
+    // The panel's name field takes 64 characters: at most 4 bytes each.
+    static constexpr std::size_t kMostNameBytes = 256;
 
     // Takes the names the site's store kept for the channel.
     explicit CSitePTZ(std::string channelGUID);

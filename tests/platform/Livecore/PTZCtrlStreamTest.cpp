@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include <QImage>
 
@@ -169,6 +170,42 @@ TEST_F(PTZCtrlStreamTest, AFishEyeCameraKeepsItsPresetsAndRoutes)
     ASSERT_EQ(presets.size(), 1u);
     ASSERT_TRUE(m_fishEye.RemovePreset(presets[0]));
     EXPECT_FALSE(m_fishEye.RemovePreset(presets[0]));
+}
+
+// What the dome would keep past its records could not come back at the next
+// start: such a write is refused as a bad argument and changes nothing.
+TEST_F(PTZCtrlStreamTest, AWriteThatTheDevicesRecordsCannotHoldIsRefused)
+{
+    simsite::CSite::Instance()->PTZ().Update({"REC-1", 1}, [](simsite::PTZChannelInfo& info) { info.fishEye = true; });
+    Livecore::FishEyePresetInfo preset;
+    preset.dwPresetIndex = 3;
+    Livecore::FishEyePresetInfo past = preset;
+    past.dwPresetIndex = 256;
+    const struct
+    {
+        const char* what;
+        std::function<bool()> write;
+    } cases[] = {
+        {"a patrol point naming preset 257", [&] { return m_stream.Cruise(30, 1, 1, 257); }},
+        {"a patrol speed of 256", [&] { return m_stream.Cruise(32, 1, 1, 256); }},
+        {"recording pattern 0", [&] { return m_stream.TrackEx(34, 0); }},
+        {"recording pattern 256", [&] { return m_stream.TrackEx(34, 256); }},
+        {"fish-eye preset 256", [&] { return m_fishEye.AddPreset(past); }},
+        {"a point of fish-eye route 32", [&] { return m_fishEye.AddPresetToCruise(32, 0, preset); }},
+        {"the 257th point of a fish-eye route", [&] { return m_fishEye.SetCruisePtDwell(0, 256, 5); }},
+        {"a speed past fish-eye route 31", [&] { return m_fishEye.SetCruisePtSpeed(40, 0, 5); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.write()) << c.what;
+        EXPECT_EQ(LastError(), Livecore::kErrorBadArgument) << c.what;
+        EXPECT_EQ(Dome().routes.at(1)[0].preset, 0) << c.what;
+        EXPECT_EQ(Dome().routes.at(1)[0].speed, 0) << c.what;
+        EXPECT_EQ(Dome().recordingPattern, 0) << c.what;
+        EXPECT_TRUE(Dome().fishEyePresets.empty()) << c.what;
+        EXPECT_TRUE(Dome().fishEyeRoutes.empty()) << c.what;
+    }
+    EXPECT_TRUE(m_stream.Cruise(30, 1, 1, 256)) << "preset 256 is the last a point names";
+    EXPECT_TRUE(m_fishEye.SetCruisePtDwell(31, 255, 5)) << "route 31 has a 256th point";
 }
 
 TEST_F(PTZCtrlStreamTest, ThePictureTurnsAndZoomsWithTheDome)

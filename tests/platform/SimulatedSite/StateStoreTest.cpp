@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <json/json.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -31,6 +33,15 @@ std::string Contents(const std::string& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+Json::Value Parsed(const std::string& text)
+{
+    Json::Value value;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors;
+    return value;
 }
 
 simsite::DeviceInfo Host()
@@ -322,6 +333,103 @@ TEST_F(StateStoreTest, ASiteFileThatKeepsItsConfigurationKeepsTheStateBesideIt)
     CSite unkept;
     ASSERT_TRUE(simsite::CSiteFile::LoadText(unkept, text, "site.json"));
     EXPECT_FALSE(unkept.Arming().Get("DEV-1").enabled) << "a site read without a data directory keeps nothing";
+}
+
+// The host answers the gateway's linkage reads from what it kept; a kept
+// linkage its document cannot hold is left out, told once for the host.
+TEST_F(StateStoreTest, AKeptLinkageTheHostCannotHoldIsLeftOutAndTheRestComesBack)
+{
+    const struct
+    {
+        const char* what;
+        const char* number;
+        Json::Value attributes;
+    } cases[] = {
+        {"link number 0", "0", Json::Value()},
+        {"link number 5 of 4", "5", Json::Value()},
+        {"link number 03", "03", Json::Value()},
+        {"an attribute of no linkage document", "2", [] {
+             Json::Value attributes;
+             attributes["id"] = "2";
+             attributes["shell"] = "rm";
+             return attributes;
+         }()},
+        {"a number that is none", "2", [] {
+             Json::Value attributes;
+             attributes["id"] = "2";
+             attributes["mainDevBuzzer"] = "1e9";
+             return attributes;
+         }()},
+        {"an id of another link", "2", [] {
+             Json::Value attributes;
+             attributes["id"] = "4";
+             return attributes;
+         }()},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("state.json").toStdString();
+        {
+            CStateStore store(path);
+            ASSERT_TRUE(store.Load());
+            Json::Value kept(Json::objectValue);
+            kept["3"]["id"] = "3";
+            kept["3"]["cardNo"] = "8800";
+            Json::Value hostile = c.attributes;
+            if (hostile.isNull())
+                hostile["id"] = c.number;
+            kept[c.number] = hostile;
+            ASSERT_TRUE(store.Put("hostLinkages", "ACS-1", kept));
+        }
+        corvane::test::LogCapture log;
+        CSite site;
+        ASSERT_TRUE(site.KeepStateIn(path));
+        simsite::ParamSet linkage;
+        ASSERT_EQ(site.AccessHosts().Linkages().Read(Host(), 3, linkage), simsite::HostAnswer::Done) << c.what;
+        EXPECT_EQ(linkage["cardNo"], "8800") << c.what << ": the sound linkage comes back";
+        const std::map<int, simsite::ParamSet> stored = site.AccessHosts().Linkages().Stored(Host());
+        EXPECT_EQ(stored.size(), 1u) << c.what << ": only the sound one, not the described one either";
+        EXPECT_TRUE(log.Contains("The kept linkages of host ACS-1: left out")) << c.what << log.Text();
+    }
+}
+
+// A kept card or person the site could not have added is left out, told
+// once; the sound ones come back.
+TEST_F(StateStoreTest, AKeptCardOrPersonTheSiteCouldNotAddIsLeftOutAndTheRestComeBack)
+{
+    const struct
+    {
+        const char* what;
+        const char* section;
+        const char* item;
+    } cases[] = {
+        {"a person without an identifier", "persons", R"({"id": "", "name": "Nobody"})"},
+        {"a person listed twice", "persons", R"({"id": "P1", "name": "Impostor"})"},
+        {"a person whose name is no text", "persons", R"({"id": "P2", "name": 7})"},
+        {"a card without an identifier", "cards", R"({"id": "", "cardNo": "9", "personId": "P1", "device": ""})"},
+        {"a card listed twice", "cards", R"({"id": "C1", "cardNo": "9", "personId": "P1", "device": ""})"},
+        {"a card without its number", "cards", R"({"id": "C2", "personId": "P1", "device": ""})"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("state.json").toStdString();
+        {
+            Json::Value kept = Parsed(R"({"persons": [{"id": "P1", "name": "Ada"}],
+                "cards": [{"id": "C1", "cardNo": "1001", "personId": "P1", "device": "ACS-1"}]})");
+            kept[c.section].append(Parsed(c.item));
+            CStateStore store(path);
+            ASSERT_TRUE(store.Load());
+            ASSERT_TRUE(store.Put("accessCards", "site", kept));
+        }
+        corvane::test::LogCapture log;
+        CSite site;
+        ASSERT_TRUE(site.KeepStateIn(path));
+        EXPECT_EQ(site.Cards().FindCard("C1").value_or(simsite::AccessCard()).cardNo, "1001") << c.what;
+        EXPECT_EQ(site.Cards().CardCount(), 1u) << c.what;
+        EXPECT_EQ(site.Cards().FindPerson("P1").value_or(simsite::AccessPerson()).name, "Ada") << c.what;
+        EXPECT_FALSE(site.Cards().FindPerson("P2")) << c.what;
+        EXPECT_TRUE(log.Contains("The kept cards and persons: left out")) << c.what;
+    }
 }
 
 }  // namespace state_store_test
