@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QStyle>
+
 #include "LinkTableCells.h"
 #include "support/LogCapture.h"
 #include "ui/EventManagement/EventManagementImages.h"
@@ -125,6 +131,52 @@ TEST_F(CardReaderLinkCfgWidgetTest, AllOffEmptiesBothTextsAndEditabilityLastsOne
     EXPECT_EQ(m_table.GetSecondCfg(), "");
     m_table.SetNamesAndInitCfg(kFourReaders, "", "");
     EXPECT_TRUE(CellSwitch(m_table, 3, 2)->isEnabled());
+}
+
+// The Card Link tab's alarm outputs, at the widths the tab gives the table in
+// a 1024x768 and a 1440x900 window and in a narrow one: each name shows whole,
+// and the width the switches leave goes to the names, not to the last column.
+TEST_F(CardReaderLinkCfgWidgetTest, TheNamesShowWholeAndTakeTheSpareWidth)
+{
+    const Names outputs{{1, "Alarm Output 1"}, {2, "Alarm Output 2"}};
+    m_table.SetHeaderData({"Name", "Open", "Close"});
+    m_table.SetNamesAndInitCfg(outputs, "", "");
+    QTreeView* view = TableView(m_table);
+    const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const auto nameShowsWhole = [&](int row) {
+        const QModelIndex name = view->model()->index(row, 0);
+        return view->fontMetrics().horizontalAdvance(name.data().toString()) + 2 * textMargin <=
+               view->visualRect(name).width();
+    };
+    const auto closeNeeds = [&] {
+        return std::max(view->header()->sectionSizeHint(2), CellSwitch(m_table, 0, 2)->sizeHint().width());
+    };
+    const struct
+    {
+        const char* what;
+        int width;
+        bool spare;
+    } cases[] = {
+        {"1024x768", 535, true},
+        {"1440x900", 860, true},
+        {"narrow", 160, false},
+    };
+    for (const auto& c : cases) {
+        m_table.resize(c.width, 220);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(nameShowsWhole(0) && nameShowsWhole(1)) << c.what << ": name column " << view->columnWidth(0);
+        EXPECT_LE(view->columnWidth(2), closeNeeds()) << c.what;
+        if (c.spare) {
+            EXPECT_EQ(view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2), view->viewport()->width())
+                << c.what;
+        }
+    }
+
+    m_table.resize(535, 220);
+    m_table.setColumnHidden(2, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(0) + view->columnWidth(1), view->viewport()->width())
+        << "a hidden switch column leaves its width to the names";
 }
 
 TEST_F(CardReaderLinkCfgWidgetTest, ClearLeavesNoRowsAndEmptyTexts)

@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
@@ -69,6 +70,9 @@ CUserConfigDlg::CUserConfigDlg(OptType type, corvane::CUser* user, QWidget* pare
       m_pUser(type == Modify ? user : nullptr)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
+    // The permission panel's width is the form's least: its copy caption and
+    // box need more in larger fonts, and the resource tree beside it gives way.
+    CorvaGUIToolkit::WidenToLayout(*m_pUi->widget);
     SetCloseBtnVisible(true);
     SetConfirmBtnText(tr("Default Permission"));
     GetCancelBtn()->setText(tr("Save"));

@@ -20,6 +20,7 @@
 #include "../PermissionSiteTest.h"
 #include "CorvaGUIToolkit/HeaderView.h"
 #include "CorvaGUIToolkit/TableView.h"
+#include "support/ClientLook.h"
 #include "support/Screenshot.h"
 #include "ui/UserManage/CorvaneUserCom.h"
 #include "ui/UserManage/UserPms.h"
@@ -241,6 +242,26 @@ TEST_F(UserConfigDlgTest, TheHeaderBoxFollowsTheRowsInEveryDialog)
         ClickHeaderBox(dialog);
         EXPECT_EQ(TypeStates(dialog), all);
     }
+}
+
+// In the client's font the caption "Permission Copy" and its box need more
+// than the permission panel's 300 pixels: the box shows whole, its arrow
+// included, and so does its caption.
+TEST_F(UserConfigDlgTest, ThePermissionCopyBoxShowsWholeInTheClientsFont)
+{
+    const corvane::test::ClientLook look;
+    ASSERT_TRUE(Login("super"));
+    CUserConfigDlg dialog(CUserConfigDlg::Add, nullptr, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QComboBox* copy = Combo(dialog, "pUserCombo");
+    ASSERT_TRUE(copy->isVisible());
+    EXPECT_EQ(copy->visibleRegion().boundingRect(), copy->rect()) << "the box is cut";
+    EXPECT_EQ(copy->width(), 170);
+    const auto* caption = dialog.findChild<QLabel*>("label_7");
+    EXPECT_GE(caption->width(), caption->sizeHint().width());
+    EXPECT_EQ(caption->visibleRegion().boundingRect(), caption->rect());
+    corvane::test::Screenshot(QStringLiteral("add-user-dialog-client-font"), &dialog);
 }
 
 TEST_F(UserConfigDlgTest, ReturnSavesAndEscapeDoesNot)

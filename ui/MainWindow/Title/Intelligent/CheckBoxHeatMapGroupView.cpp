@@ -33,10 +33,11 @@ bool LimitReached(const QAbstractItemModel* model, int checkMode)
 
 // A click checks what it can reach when any of it is unchecked, and
 // unchecks it all otherwise: a group whose shown cameras are all checked is
-// unchecked, even when a filter hides unchecked cameras of it.
-Qt::CheckState ToggledState(const QAbstractItemModel& model, const QModelIndex& index)
+// unchecked, even when a filter or the search hides unchecked cameras of it.
+Qt::CheckState ToggledState(const QTreeView& view, const QAbstractItemModel& model, const QModelIndex& index)
 {
-    return ReportCameraTree::HasUncheckedLeaf(model, index) ? Qt::Checked : Qt::Unchecked;
+    return ReportCameraTree::HasUncheckedLeaf(model, index, ReportCameraTree::ShownIn(view, model)) ? Qt::Checked
+                                                                                                    : Qt::Unchecked;
 }
 
 }  // namespace check_box_view
@@ -50,10 +51,12 @@ CCheckBoxHeatMapGroupView::~CCheckBoxHeatMapGroupView() = default;
 
 bool CCheckBoxHeatMapGroupView::UpdateChecked(QAbstractItemModel* model, const QModelIndex& index, Qt::CheckState state)
 {
-    return ReportCameraTree::UpdateCheckedLeaves(*model, index, state, [this, model] {
+    const auto underLimit = [this, model] {
         const QVariant limit = model->headerData(0, Qt::Horizontal, CorvaGUIToolkit::CheckLimitRole);
         return !limit.isValid() || check_box_view::CheckedCount(model, m_nCheckMode) < limit.toInt();
-    });
+    };
+    return ReportCameraTree::UpdateCheckedLeaves(*model, index, state, underLimit,
+                                                 ReportCameraTree::ShownIn(*this, *model));
 }
 
 void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
@@ -72,9 +75,10 @@ void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
                 UpdateChecked(itemModel, index, Qt::Unchecked);
             return;
         }
-        const bool anyUnchecked = std::any_of(selected.begin(), selected.end(), [itemModel](const QModelIndex& index) {
-            return ReportCameraTree::HasUncheckedLeaf(*itemModel, index);
-        });
+        const bool anyUnchecked =
+            std::any_of(selected.begin(), selected.end(), [this, itemModel](const QModelIndex& index) {
+                return check_box_view::ToggledState(*this, *itemModel, index) == Qt::Checked;
+            });
         const Qt::CheckState target = anyUnchecked ? Qt::Checked : Qt::Unchecked;
         for (const QModelIndex& index : selected) {
             if (!UpdateChecked(itemModel, index, target))
@@ -94,7 +98,7 @@ void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
         return;
     const Qt::CheckState target = check_box_view::LimitReached(itemModel, m_nCheckMode)
                                       ? Qt::Unchecked
-                                      : check_box_view::ToggledState(*itemModel, index);
+                                      : check_box_view::ToggledState(*this, *itemModel, index);
     UpdateChecked(itemModel, index, target);
     emit SignalSendModelIndex(index);
 }

@@ -1,5 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/ReportCameraTree.h"
 
+#include <QTreeView>
+
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/LogicModel.h"
 #include "Dataloom/NodeKind.h"
@@ -69,13 +71,21 @@ bool SetData(QAbstractItemModel& model, const QModelIndex& index, const QVariant
     return true;
 }
 
+ShownRow ShownIn(const QTreeView& view, const QAbstractItemModel& model)
+{
+    if (view.model() != &model)
+        return [](const QModelIndex&) { return true; };
+    return [&view](const QModelIndex& row) { return !view.isRowHidden(row.row(), row.parent()); };
+}
+
 bool UpdateCheckedLeaves(QAbstractItemModel& model, const QModelIndex& index, Qt::CheckState state,
-                         const std::function<bool()>& underLimit)
+                         const std::function<bool()>& underLimit, const ShownRow& shown)
 {
     const int children = model.rowCount(index);
     if (children > 0) {
         for (int row = 0; row < children; ++row) {
-            if (!UpdateCheckedLeaves(model, model.index(row, 0, index), state, underLimit))
+            const QModelIndex child = model.index(row, 0, index);
+            if (shown(child) && !UpdateCheckedLeaves(model, child, state, underLimit, shown))
                 return false;
         }
         return true;
@@ -90,13 +100,14 @@ bool UpdateCheckedLeaves(QAbstractItemModel& model, const QModelIndex& index, Qt
     return underLimit();
 }
 
-bool HasUncheckedLeaf(const QAbstractItemModel& model, const QModelIndex& index)
+bool HasUncheckedLeaf(const QAbstractItemModel& model, const QModelIndex& index, const ShownRow& shown)
 {
     const int children = model.rowCount(index);
     if (children == 0)
         return index.data(Qt::CheckStateRole).toInt() != Qt::Checked;
     for (int row = 0; row < children; ++row) {
-        if (HasUncheckedLeaf(model, model.index(row, 0, index)))
+        const QModelIndex child = model.index(row, 0, index);
+        if (shown(child) && HasUncheckedLeaf(model, child, shown))
             return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include "logical/PublicInterface/CameraStruct.h"
 
 class QAbstractItemModel;
+class QTreeView;
 
 namespace corvane {
 class ICamera;
@@ -33,14 +34,21 @@ QVariant CheckState(const QAbstractItemModel& model, const QModelIndex& index, c
 bool SetData(QAbstractItemModel& model, const QModelIndex& index, const QVariant& value, int role,
              const std::function<bool(const QModelIndex&)>& writeLeaf);
 
-// The check boxes' clicks: the state written on the leaves at and below
+// Whether a row is shown: a tree's search box hides the rows it does not
+// find, which stay rows of the model.
+using ShownRow = std::function<bool(const QModelIndex&)>;
+// The rows of model that view shows; every row of a model it does not show.
+ShownRow ShownIn(const QTreeView& view, const QAbstractItemModel& model);
+
+// The check boxes' clicks: the state written on the shown leaves at and below
 // index, checking stopping (false) once underLimit says the most is reached.
+// Hidden rows keep their state, so the operator changes only what he sees.
 bool UpdateCheckedLeaves(QAbstractItemModel& model, const QModelIndex& index, Qt::CheckState state,
-                         const std::function<bool()>& underLimit);
-// Whether a leaf at or below index, among the rows model shows, is not
-// checked. Through a filter this can differ from the state index reports,
-// which also counts the rows the filter leaves out.
-bool HasUncheckedLeaf(const QAbstractItemModel& model, const QModelIndex& index);
+                         const std::function<bool()>& underLimit, const ShownRow& shown);
+// Whether a shown leaf at or below index, among the rows model holds, is not
+// checked. Through a proxy or a search this can differ from the state index
+// reports, which also counts the rows left out or hidden.
+bool HasUncheckedLeaf(const QAbstractItemModel& model, const QModelIndex& index, const ShownRow& shown);
 
 // Section 0 of the horizontal header: "All", left and centred, unchecked,
 // a box tied to the rows.

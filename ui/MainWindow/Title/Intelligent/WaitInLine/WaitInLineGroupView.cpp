@@ -30,10 +30,12 @@ CCheckBoxWaitInLineGroupView::~CCheckBoxWaitInLineGroupView() = default;
 bool CCheckBoxWaitInLineGroupView::UpdateChecked(QAbstractItemModel* model, const QModelIndex& index,
                                                  Qt::CheckState state)
 {
-    return ReportCameraTree::UpdateCheckedLeaves(*model, index, state, [this, model] {
+    const auto underLimit = [this, model] {
         const QVariant maximum = Maximum(model);
         return !maximum.isValid() || GetCheckCount(model, QModelIndex()) < maximum.toInt();
-    });
+    };
+    return ReportCameraTree::UpdateCheckedLeaves(*model, index, state, underLimit,
+                                                 ReportCameraTree::ShownIn(*this, *model));
 }
 
 int CCheckBoxWaitInLineGroupView::GetCheckCount(QAbstractItemModel* model, const QModelIndex& parent)

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
 #include "SmartPictureWndChoiceTestAccess.h"
 #include "SmartPictureWndSiteFixture.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -173,6 +177,74 @@ TEST_F(SmartPictureWndSearchTest, ASearchAsksTheCamerasOfOneDeviceAndRefusesTwoD
         EXPECT_EQ(Notices(), c.notice ? QStringList{QString::fromLatin1(c.notice)} : QStringList());
         EXPECT_EQ(Searches() > 0, !expected.empty()) << "a refused search reaches no device";
     }
+}
+
+// The operator narrows the human page's tree with its search box, so that
+// the group of two devices shows only the cameras of one, and ticks the group:
+// what he sees is ticked and searched; the hidden camera keeps its state, a
+// second click unticks what is shown, and an empty search box shows the true
+// ticks again.
+TEST_F(SmartPictureWndSearchTest, TickingAGroupTheSearchBoxNarrowsTicksTheCamerasItShows)
+{
+    AddGroupOfTwoDevices();
+    m_logins["REC-R"] = SiteLogIn("REC-R");
+    simsite::PictureSearchRates rates;
+    rates.human = simsite::kMostPicturesAnHour;
+    ASSERT_TRUE(
+        Site().SetCapability(m_logins["REC-R"], simsite::kPictureSearchKind, simsite::PictureSearchDocument(rates)));
+    ASSERT_TRUE(Site().SetCapability(m_logins["REC-R"], "JpegCaptureAbility", kPictureSearchAbility));
+    for (const char* guid : {kPictureGUID, kOtherGUID, "REC-R"})
+        SetCapability(guid, "IntelliCap", {"isSupportHumanMultiChannel"});
+    Page(Corvane::SmartPictureHuman);
+    Child<QAbstractButton>("m_pCheckBoxByPicture")->setChecked(false);
+    SetSeconds(60);
+    m_page->show();
+    auto* view = Child<QTreeView>("m_pCameraTreeView");
+    auto* search = Child<QLineEdit>("m_pLocationViewWidget");
+    const QAbstractItemModel& shown = *view->model();
+    const QModelIndex group = RowNamed(shown, "Roadside Recorder");
+    const QModelIndex q2 = corvane::test::Child(shown, "Roadside Recorder", "Q2_Other Recorder");
+    // "RRQ" for the group's cameras R1, R2 and Q2, a letter per ticked one,
+    // "-" per unticked one; then the group's own box.
+    const auto ticks = [&] {
+        std::string states;
+        for (int row = 0; row < shown.rowCount(group); ++row) {
+            const QModelIndex camera = shown.index(row, 0, group);
+            states +=
+                camera.data(Qt::CheckStateRole).toInt() == Qt::Checked ? camera.data().toString()[0].toLatin1() : '-';
+        }
+        const int box = group.data(Qt::CheckStateRole).toInt();
+        return states + (box == Qt::Checked ? " all" : box == Qt::PartiallyChecked ? " some" : " none");
+    };
+    const auto narrow = [&] {
+        search->clear();
+        QTest::keyClicks(search, "_Roadside");
+        ASSERT_TRUE(view->isRowHidden(q2.row(), group)) << "the search hides Q2 of the other recorder";
+        ASSERT_FALSE(view->isRowHidden(group.row(), QModelIndex()));
+    };
+    ASSERT_EQ(ticks(), "--- none");
+
+    narrow();
+    ClickCheckBox(*view, group);
+    EXPECT_EQ(ticks(), "RR- some") << "the hidden camera is not ticked";
+    Search();
+    EXPECT_EQ(Notices(), QStringList()) << "the cameras ticked are of one device";
+    EXPECT_EQ(IDsOf(Corvane::SmartPictureWndChoiceTestAccess(*m_page).SearchCameras()),
+              (std::vector<unsigned int>{CameraID("R1_Roadside Recorder"), CameraID("R2_Roadside Recorder")}));
+    ClickCheckBox(*view, group);
+    EXPECT_EQ(ticks(), "--- none") << "every shown camera was ticked: the click unticks them";
+
+    search->clear();
+    ClickCheckBox(*view, q2);
+    ASSERT_EQ(ticks(), "--Q some");
+    narrow();
+    ClickCheckBox(*view, group);
+    EXPECT_EQ(ticks(), "RRQ all");
+    ClickCheckBox(*view, group);
+    EXPECT_EQ(ticks(), "--Q some") << "the hidden camera keeps its tick";
+    search->clear();
+    EXPECT_FALSE(view->isRowHidden(q2.row(), group));
+    EXPECT_EQ(ticks(), "--Q some");
 }
 
 TEST_F(SmartPictureWndSearchTest, StartOneSecondBeforeEndIsAccepted)
