@@ -293,13 +293,22 @@ void OptimizationLog(BatchBegin where = BatchBegin::Queued)
     if (IsBatchOpen() || waiting <= CLocalLog::kBatchThreshold)
         return;
     auto begin = std::make_unique<CLocalDBBeginTask>();
-    loop.PostTask(std::make_unique<CLocalDBCommitTask>());
-    FOUNDRY_LOG_INFO(kLogical, "Log db start a transaction. Begin count: %d, Commit count: %d, Task count: %d",
-                     g_beginCount.load(), g_commitCount.load(), static_cast<int>(waiting));
-    if (where == BatchBegin::InPlace)
+    auto commit = std::make_unique<CLocalDBCommitTask>();
+    // As they stand with both made: the loop may run them once they are posted.
+    const int begins = g_beginCount;
+    const int commits = g_commitCount;
+    if (where == BatchBegin::InPlace) {
         begin->Exec();
-    else
-        loop.PostPriorityTask(std::move(begin));
+        loop.PostTask(std::move(commit));
+    } else {
+        // In one step: a commit posted on its own could run before its begin
+        // came, or the loop stop between them, and the begin then open a
+        // transaction that nothing commits, its rows lost and the connection
+        // held by the loop's thread for good.
+        loop.PostAroundWaiting(std::move(begin), std::move(commit));
+    }
+    FOUNDRY_LOG_INFO(kLogical, "Log db start a transaction. Begin count: %d, Commit count: %d, Task count: %d",
+                     begins, commits, static_cast<int>(waiting));
 }
 
 // A queued write: an insert or an update of one row. Before writing it

@@ -55,21 +55,36 @@ std::size_t CMessageLoopBase::GetWorkTaskCount() const
     return m_postedCount.load(std::memory_order_acquire) - taken;
 }
 
+void CMessageLoopBase::PostAroundWaiting(std::unique_ptr<CTask> first, std::unique_ptr<CTask> last)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        EnqueueLocked(std::move(first), true);
+        EnqueueLocked(std::move(last), false);
+    }
+    m_wake.notify_one();
+}
+
 void CMessageLoopBase::Enqueue(std::unique_ptr<CTask> task, bool front)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        EnqueueLocked(std::move(task), front);
+    }
+    m_wake.notify_one();
+}
+
+void CMessageLoopBase::EnqueueLocked(std::unique_ptr<CTask> task, bool front)
 {
     if (!task)
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (front) {
-            m_priority.push_back(std::move(task));
-            m_hasPriority.store(true, std::memory_order_release);
-        } else {
-            m_posted.push_back(std::move(task));
-        }
-        m_postedCount.fetch_add(1, std::memory_order_release);
+    if (front) {
+        m_priority.push_back(std::move(task));
+        m_hasPriority.store(true, std::memory_order_release);
+    } else {
+        m_posted.push_back(std::move(task));
     }
-    m_wake.notify_one();
+    m_postedCount.fetch_add(1, std::memory_order_release);
 }
 
 void CMessageLoopBase::RunLoop()

@@ -30,6 +30,10 @@ public:
     void PostTask(std::unique_ptr<CTask> task);
     // Queues a task ahead of every task already waiting.
     void PostPriorityTask(std::unique_ptr<CTask> task);
+    // Queues `first` ahead of every task already waiting and `last` behind
+    // them, both in one step: the loop never takes `last` while `first` is
+    // still to come, and a Stop runs both or neither.
+    void PostAroundWaiting(std::unique_ptr<CTask> first, std::unique_ptr<CTask> last);
     // Runs the task after delayMs, then again every delayMs while it is pending.
     void PostDelayTask(std::unique_ptr<CDelayTask> task, unsigned int delayMs = kDefaultDelayMs);
 
@@ -55,6 +59,7 @@ private:
     using Tasks = std::vector<std::unique_ptr<CTask>>;
 
     void Enqueue(std::unique_ptr<CTask> task, bool front);
+    void EnqueueLocked(std::unique_ptr<CTask> task, bool front);
     bool TakeNext(std::unique_ptr<CTask>& task, DelayedTask& delayed);
     bool TakeLocked(std::unique_lock<std::mutex>& lock, std::unique_ptr<CTask>& task, DelayedTask& delayed);
     void TakeTaken(std::unique_ptr<CTask>& task);

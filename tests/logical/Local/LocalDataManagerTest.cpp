@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,13 +7,18 @@
 
 #include "LocalLogTestBase.h"
 #include "libFoundry/SetAsideDatabases.h"
+#include "libFoundry/Task.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include "logical/RunningLoops.h"
 #include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
+#include "support/LogLineHook.h"
+#include "support/ThreadGate.h"
 
 namespace corvane::test {
 namespace local_data_manager_test {
@@ -55,6 +61,18 @@ protected:
         }
         sqlite3_close(db);
         return count;
+    }
+
+    // Whether a connection of its own can take the file's write lock at
+    // once, that is no transaction is left open on it.
+    bool NoTransactionHoldsTheFile() const
+    {
+        sqlite3* db = nullptr;
+        bool free = false;
+        if (sqlite3_open_v2(LocalDB().GetFilePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            free = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return free;
     }
 
 private:
@@ -105,6 +123,45 @@ TEST_F(LocalDataManagerTest, LogsWrittenJustBeforeShutdownAreOnDiskAfterIt)
 
         EXPECT_EQ(writes, RowsOnDisk("AlarmLog"));
     }
+}
+
+// Holds the log loop until the gate opens.
+class CGateTask : public Foundry::CTask
+{
+public:
+    explicit CGateTask(CThreadGate& gate) : m_gate(gate) {}
+    void Exec() override { m_gate.Pass(); }
+
+private:
+    CThreadGate& m_gate;
+};
+
+// The writer that opens a batch is held where it tells of it, and the loop
+// runs all that waits meanwhile, the batch's own tasks as far as they are
+// posted: however far the loop got, the batch ends in its commit, every row
+// is on disk after the stop, and no transaction is left holding the file.
+TEST_F(LocalDataManagerTest, BatchEndsInItsCommitWhileTheLoopRunsAheadOfTheWriterThatOpenedIt)
+{
+    Manager()->InitManager();
+    CLocalLog* store = Manager()->GetLocalLog();
+    CThreadGate gate;
+    LogLoop().PostTask(std::make_unique<CGateTask>(gate));
+    gate.WaitArrived(1);  // the loop takes nothing more, so the 21st write waiting opens a batch
+    bool held = false;
+    LogLineHook whileTold(loggers::kLogical,
+                          "Log db start a transaction. Begin count: 1, Commit count: 1, Task count: 21", [&] {
+                              held = true;
+                              gate.Open();
+                              WaitForLoop(LogLoop());
+                          });
+
+    for (int i = 0; i < 30; ++i)
+        store->AddAlarmLog(AlarmLog(std::int32_t(store->MakeAlarmLogID()), DaysAgo(0)));
+    Manager()->UninitManager();
+
+    EXPECT_TRUE(held);
+    EXPECT_EQ(30, RowsOnDisk("AlarmLog"));
+    EXPECT_TRUE(NoTransactionHoldsTheFile());
 }
 
 TEST_F(LocalDataManagerTest, DamagedLocalDatabaseIsSetAsideAndLoggingGoesOnInANewOne)

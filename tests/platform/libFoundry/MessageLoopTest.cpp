@@ -131,6 +131,23 @@ TEST(MessageLoopTest, PriorityTaskRunsAheadOfWaitingTasksAndCountIsVisible)
     EXPECT_EQ(loop.GetWorkTaskCount(), 0u);
 }
 
+// A pair posted around the tasks waiting brackets them and counts as two;
+// tasks posted after it queue behind its second.
+TEST(MessageLoopTest, PairPostedAroundWaitingTasksRunsOneAheadOfThemAndOneBehind)
+{
+    CMessageLoopWorkThread loop("Test");
+    std::vector<int> order;
+    loop.PostTask(Task([&] { order.push_back(1); }));
+    loop.PostTask(Task([&] { order.push_back(2); }));
+    loop.PostAroundWaiting(Task([&] { order.push_back(0); }), Task([&] { order.push_back(3); }));
+    loop.PostTask(Task([&] { order.push_back(4); }));
+    EXPECT_EQ(loop.GetWorkTaskCount(), 5u);
+
+    loop.Start();
+    loop.Stop();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 // The loop runs the tasks waiting when it looks in one go: a priority task
 // posted meanwhile still goes ahead of those of them not yet run, and they
 // still count as waiting.

@@ -9,17 +9,14 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <log4cxx/appenderskeleton.h>
-#include <log4cxx/logger.h>
-#include <log4cxx/spi/loggingevent.h>
 
 #include "libFoundry/Encrypt.h"
-#include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogSessionUtil.h"
 #include "support/DataDirTest.h"
+#include "support/LogLineHook.h"
 
 namespace corvane::test {
 
@@ -78,50 +75,13 @@ private:
 };
 
 // Runs `action` on the searching thread when it logs `line` under "KELM".
-class CSearchLineHook : public log4cxx::AppenderSkeleton
-{
-public:
-    CSearchLineHook(std::string line, std::function<void()> action)
-        : m_line(std::move(line)), m_action(std::move(action))
-    {
-    }
-
-    void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool&) override
-    {
-        if (event->getLoggerName() == "KELM" && event->getRenderedMessage() == m_line)
-            m_action();
-    }
-    void close() override {}
-    bool requiresLayout() const override { return false; }
-
-private:
-    std::string m_line;
-    std::function<void()> m_action;
-};
-
-// Hooks the line while it exists.
-class SearchLineHook
+class SearchLineHook : public LogLineHook
 {
 public:
     SearchLineHook(std::string line, std::function<void()> action)
-        : m_hook(std::make_shared<CSearchLineHook>(std::move(line), std::move(action)))
+        : LogLineHook("KELM", std::move(line), std::move(action))
     {
-        Foundry::details::CLog::Instance();  // the default configuration comes first
-        log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KELM");
-        m_previousLevel = logger->getLevel();
-        logger->setLevel(log4cxx::Level::getInfo());
-        logger->addAppender(m_hook);
     }
-    ~SearchLineHook()
-    {
-        log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("KELM");
-        logger->removeAppender(m_hook);
-        logger->setLevel(m_previousLevel);
-    }
-
-private:
-    std::shared_ptr<CSearchLineHook> m_hook;
-    log4cxx::LevelPtr m_previousLevel;
 };
 
 }  // namespace corvane::test
