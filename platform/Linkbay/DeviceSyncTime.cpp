@@ -54,7 +54,8 @@ void DeviceSyncTime::RequestSyncTime(ErrorPair& error, const std::string& device
     const std::optional<simsite::ConfigFault> fault = site.Config().Fault(deviceGUID, kSetDeviceTime);
     if (fault && fault->errorCode != 0)
         return Fail(error, fault->errorCode);
-    site.Config().Write(deviceGUID, simsite::kDeviceTimeBlock, 0, TimeRecord(site.Media().NowMs()));
+    if (!site.Config().Write(deviceGUID, simsite::kDeviceTimeBlock, 0, TimeRecord(site.Media().NowMs())))
+        Fail(error, simsite::kStateNotKept);
 }
 
 }  // namespace lbx

@@ -23,7 +23,7 @@ bool SwitchStationOutput(const simsite::DeviceInfo& station, int kind, int state
         return nvx::details::Fail(NVX_ERR_PARAMETER);
     const std::size_t place = kind == NVX_ASSISTANT_ALARM_LAMP ? 4 : kind == NVX_ASSISTANT_ELECTRIC_LOCK ? 5 : 6;
     (*outputs)[place] = static_cast<std::uint8_t>(state);
-    return config.Write(station.guid, simsite::kStationOutputsBlock, -1, std::move(*outputs));
+    return nvx::details::WriteBlock(station.guid, simsite::kStationOutputsBlock, -1, 0, std::move(*outputs));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ using nvx::details::BeginCall;
 using nvx::details::Fail;
 using nvx::details::HexText;
 using nvx::details::PointerText;
+using nvx::details::WriteBlock;
 
 namespace {
 
@@ -47,10 +49,10 @@ NVX_RECORD_V40 ReadRecordV40(const std::string& device, int channel)
     return record;
 }
 
-void WriteRecordV40(const std::string& device, int channel, const NVX_RECORD_V40& record)
+bool WriteRecordV40(const std::string& device, int channel, const NVX_RECORD_V40& record)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
-    Blocks().Write(device, simsite::kRecordScheduleBlock, channel, {bytes, bytes + sizeof(record)});
+    return WriteBlock(device, simsite::kRecordScheduleBlock, channel, 0, {bytes, bytes + sizeof(record)});
 }
 
 // The older form shows the record schedule's enable word and stream type.
@@ -63,12 +65,12 @@ void ReadRecordV30(const std::string& device, int channel, NVX_RECORD_V30& out)
     out.byStreamType = record.byStreamType;
 }
 
-void WriteRecordV30(const std::string& device, int channel, const NVX_RECORD_V30& in)
+bool WriteRecordV30(const std::string& device, int channel, const NVX_RECORD_V30& in)
 {
     NVX_RECORD_V40 record = ReadRecordV40(device, channel);
     record.dwRecord = in.dwRecord;
     record.byStreamType = in.byStreamType;
-    WriteRecordV40(device, channel, record);
+    return WriteRecordV40(device, channel, record);
 }
 
 // The block kind of a multi-channel call and whether its buffers hold count entries.
@@ -92,8 +94,8 @@ std::vector<std::string> GroupArguments(int loginID, std::uint32_t command, std:
 }
 
 // Each listed entry's status, and its block (one per channel, group and
-// rule) copied by transfer when the status is 0; a block the device lacks,
-// or a group no device has, fails its entry.
+// rule) copied by transfer, which answers the entry's status, when the
+// status is 0; a group no device has fails its entry.
 template <class Transfer>
 void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKind& kind, std::uint32_t count,
                          const void* groups, void* statusList, Transfer transfer)
@@ -106,9 +108,10 @@ void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKi
         if (statuses[i] != 0)
             continue;
         const std::uint32_t group = channels[i].dwGroup;
-        if (group > static_cast<std::uint32_t>(simsite::kMaxChannelGroup) ||
-            !transfer(i, channel, simsite::RuleGroup(static_cast<int>(group), channels[i].struRule.byRuleID)))
-            statuses[i] = NVX_ERR_PARAMETER;
+        statuses[i] =
+            group > static_cast<std::uint32_t>(simsite::kMaxChannelGroup)
+                ? NVX_ERR_PARAMETER
+                : transfer(i, channel, simsite::RuleGroup(static_cast<int>(group), channels[i].struRule.byRuleID));
     }
 }
 
@@ -176,17 +179,17 @@ bool PrepareStdCall(const simsite::ConfigBlockKind* kind, int loginID, std::uint
 }
 
 // A command on the whole device of the login (reboot, factory restore),
-// answered as the site scripts its fault command.
+// answered as the site scripts its fault command; act answers false when
+// the device cannot keep what it did.
 bool RunDeviceCommand(const char* function, int loginID, std::uint32_t faultCommand,
-                      void (simsite::CDeviceConfig::*act)(const std::string&))
+                      const std::function<bool(const std::string&)>& act)
 {
     if (!BeginCall(function, {std::to_string(loginID)}))
         return false;
     const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, faultCommand);
     if (!device)
         return false;
-    (Blocks().*act)(device->guid);
-    return true;
+    return act(device->guid) || Fail(simsite::kStateNotKept);
 }
 
 }  // namespace
@@ -239,14 +242,12 @@ bool nvx::details::SetConfigBlock(int loginID, std::uint32_t command, int channe
     const std::optional<simsite::DeviceInfo> device = AnsweringDevice(loginID, command);
     if (!device)
         return false;
-    if (command == kSetRecordV30) {
-        WriteRecordV30(device->guid, channel, *static_cast<const NVX_RECORD_V30*>(in));
-        return true;
-    }
+    if (command == kSetRecordV30)
+        return WriteRecordV30(device->guid, channel, *static_cast<const NVX_RECORD_V30*>(in));
     const auto* bytes = static_cast<const std::uint8_t*>(in);
     if (command == NVX_SET_IPPARACFG_V40)
         return nvx::details::WriteIPChannels(loginID, device->guid, channel, {bytes, bytes + size});
-    return Blocks().Write(device->guid, kind->readCommand, channel, {bytes, bytes + size});
+    return WriteBlock(device->guid, kind->readCommand, channel, 0, {bytes, bytes + size});
 }
 
 bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
@@ -269,9 +270,10 @@ bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
     ForEachGroupChannel(device->guid, *kind, count, groups, statusList, [&](std::uint32_t i, int channel, int group) {
         const std::optional<std::vector<std::uint8_t>> block =
             Blocks().Read(*device, kind->readCommand, channel, group);
-        if (block)
-            std::memcpy(out + i * kind->size, block->data(), kind->size);
-        return block.has_value();
+        if (!block)
+            return std::uint32_t(NVX_ERR_PARAMETER);
+        std::memcpy(out + i * kind->size, block->data(), kind->size);
+        return std::uint32_t(0);
     });
     return true;
 }
@@ -293,19 +295,25 @@ bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
     const auto* in = static_cast<const std::uint8_t*>(records);
     ForEachGroupChannel(device->guid, *kind, count, groups, statusList, [&](std::uint32_t i, int channel, int group) {
         const std::uint8_t* block = in + i * kind->size;
-        return Blocks().Write(device->guid, kind->readCommand, channel, group, {block, block + kind->size});
+        return Blocks().Write(device->guid, kind->readCommand, channel, group, {block, block + kind->size})
+                   ? std::uint32_t(0)
+                   : std::uint32_t(simsite::kStateNotKept);
     });
     return true;
 }
 
 bool NVX_RebootDVR(int loginID)
 {
-    return RunDeviceCommand(__func__, loginID, simsite::kRebootCommand, &simsite::CDeviceConfig::Reboot);
+    return RunDeviceCommand(__func__, loginID, simsite::kRebootCommand, [](const std::string& device) {
+        Blocks().Reboot(device);
+        return true;
+    });
 }
 
 bool NVX_RestoreConfig(int loginID)
 {
-    return RunDeviceCommand(__func__, loginID, simsite::kRestoreCommand, &simsite::CDeviceConfig::RestoreFactory);
+    return RunDeviceCommand(__func__, loginID, simsite::kRestoreCommand,
+                            [](const std::string& device) { return Blocks().RestoreFactory(device); });
 }
 
 bool NVX_GetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* config)
@@ -339,8 +347,8 @@ bool NVX_SetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* con
         return false;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(config->lpInBuffer);
-    return Blocks().Write(call.device.guid, call.kind->readCommand, call.target.first, call.target.second,
-                          {bytes, bytes + call.kind->size});
+    return WriteBlock(call.device.guid, call.kind->readCommand, call.target.first, call.target.second,
+                      {bytes, bytes + call.kind->size});
 }
 
 bool NVX_GetDeviceAbility(int loginID, std::uint32_t abilityType, const void* in, std::uint32_t inSize, void* out,

@@ -7,6 +7,7 @@
 
 #include "InterProcessComm/CommunicationInfo.h"
 #include "NuvexSDK/RecorderRecords.h"
+#include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
 
 namespace nvx::details {
@@ -96,7 +97,7 @@ bool WriteIPChannels(int loginID, const std::string& device, int group, std::vec
     const std::optional<std::vector<std::uint8_t>> before =
         tells ? site.Config().Read(*described, NVX_GET_IPPARACFG_V40, group) : std::nullopt;
     const std::unique_ptr<Table> after = tells ? TableOf(bytes) : nullptr;
-    if (!site.Config().Write(device, NVX_GET_IPPARACFG_V40, group, std::move(bytes)))
+    if (!WriteBlock(device, NVX_GET_IPPARACFG_V40, group, 0, std::move(bytes)))
         return false;
     if (before && after)
         TellChanges(*described, *TableOf(*before), *after);

@@ -28,6 +28,13 @@ bool Fail(std::uint32_t code)
     return false;
 }
 
+bool WriteBlock(const std::string& device, std::uint32_t readCommand, int channel, int group,
+                std::vector<std::uint8_t> bytes)
+{
+    return simsite::CSite::Instance()->Config().Write(device, readCommand, channel, group, std::move(bytes)) ||
+           Fail(simsite::kStateNotKept);
+}
+
 bool DeviceAnswers(const std::string& device, std::uint32_t command)
 {
     simsite::CDeviceConfig& config = simsite::CSite::Instance()->Config();

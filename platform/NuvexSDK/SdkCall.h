@@ -35,6 +35,11 @@ std::optional<simsite::DeviceInfo> AnsweringDevice(int loginID, std::uint32_t co
 // Records a failure of the call's own and returns false, for `return Fail(code);`.
 bool Fail(std::uint32_t code);
 
+// Writes a configuration block of its kind's size to the device; false, with
+// the last error kStateNotKept, when the device cannot keep it.
+bool WriteBlock(const std::string& device, std::uint32_t readCommand, int channel, int group,
+                std::vector<std::uint8_t> bytes);
+
 // For the calls that answer a handle: records the failure and gives -1.
 int FailHandle(std::uint32_t code);
 

@@ -6,7 +6,6 @@
 
 #include <json/json.h>
 
-#include <exception>
 #include <utility>
 
 namespace simsite {
@@ -123,30 +122,19 @@ std::string ReadDocument(const std::string& text, CConfigStore::Blocks& blocks)
 
 }  // namespace
 
-CConfigStore::CConfigStore(std::string path) : m_strPath(std::move(path)) {}
+CConfigStore::CConfigStore(std::string path) : m_file(std::move(path), kConfigWhat) {}
 
-bool CConfigStore::Load(Blocks& blocks) const
+bool CConfigStore::Load(Blocks& blocks)
 {
     blocks.clear();
-    std::string text;
-    const store_file::Read read = store_file::ReadWhole(m_strPath, text);
-    if (read == store_file::Read::Missing)
-        return true;
-    std::string error = "it cannot be read";
-    // The parser throws on some inputs (nesting too deep).
-    try {
-        if (read == store_file::Read::Read)
-            error = ReadDocument(text, blocks);
-    } catch (const std::exception& exception) {
-        error = exception.what();
-    }
-    if (error.empty())
-        return true;
-    blocks.clear();
-    return store_file::PutAside(m_strPath, kConfigWhat, error);
+    const store_file::Found found =
+        m_file.Load([&blocks](const std::string& text) { return ReadDocument(text, blocks); });
+    if (found != store_file::Found::Sound)
+        blocks.clear();
+    return found != store_file::Found::Refused;
 }
 
-bool CConfigStore::Save(const Blocks& blocks) const
+bool CConfigStore::Save(const Blocks& blocks)
 {
     Json::Value root(Json::objectValue);
     root["format"] = kStoreFormat;
@@ -164,7 +152,7 @@ bool CConfigStore::Save(const Blocks& blocks) const
     }
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
-    return store_file::Replace(m_strPath, kConfigWhat, Json::writeString(writer, root) + '\n');
+    return m_file.Replace(Json::writeString(writer, root) + '\n');
 }
 
 }  // namespace simsite

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SimulatedSite/DeviceConfig.h"
+#include "SimulatedSite/StoreFile.h"
 
 namespace simsite {
 
@@ -26,19 +27,18 @@ public:
 
     explicit CConfigStore(std::string path);
 
-    const std::string& Path() const { return m_strPath; }
-
     // The blocks the file holds; none when there is no file yet. A damaged
-    // file (not readable, not the store's document, a block of an unknown
-    // kind or another size) is logged and renamed aside, and the store
-    // starts empty; false when it cannot be renamed, so that nothing
+    // file (not the store's document, a block of an unknown kind or another
+    // size) is logged and renamed aside, and the store starts empty. False
+    // when the file is not the store's to read (StoreFile.h) or cannot be
+    // renamed aside: no blocks, and every Save fails, so that nothing
     // overwrites it.
-    bool Load(Blocks& blocks) const;
+    bool Load(Blocks& blocks);
     // False, logged, when the file cannot be written; the old one then stays.
-    bool Save(const Blocks& blocks) const;
+    bool Save(const Blocks& blocks);
 
 private:
-    std::string m_strPath;
+    store_file::CFile m_file;
 };
 
 }  // namespace simsite

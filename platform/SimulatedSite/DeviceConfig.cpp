@@ -217,10 +217,10 @@ bool CDeviceConfig::StationLockOpenNTS(const std::string& device, const std::vec
 }
 
 // The open duration runs from the write that opens a closed lock.
-void CDeviceConfig::NoteStationLockNTS(const std::string& device, const std::vector<std::uint8_t>& outputs)
+void CDeviceConfig::NoteStationLockNTS(const std::string& device, const std::vector<std::uint8_t>* before,
+                                       const std::vector<std::uint8_t>& outputs)
 {
-    const auto before = m_mapBlocks.find(ConfigKey(device, kStationOutputsBlock, -1, 0));
-    const bool wasOpen = before != m_mapBlocks.end() && StationLockOpenNTS(device, before->second);
+    const bool wasOpen = before && StationLockOpenNTS(device, *before);
     if (outputs[kStationLockByte] != 1)
         m_mapStationLockOpenedMs.erase(device);
     else if (!wasOpen)
@@ -308,6 +308,9 @@ bool CDeviceConfig::Write(const std::string& device, std::uint32_t readCommand, 
     if (!kind || bytes.size() != kind->size)
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
+    std::optional<std::vector<std::uint8_t>> before;
+    if (!KeepNTS(ConfigKey(device, readCommand, KeptChannel(readCommand, channel), group), bytes, before))
+        return false;
     if (readCommand == kPtzLockBlock) {
         if (bytes[kLockByte] == 1)
             m_mapLockLeft[{device, channel}] = m_lockSeconds;
@@ -315,12 +318,24 @@ bool CDeviceConfig::Write(const std::string& device, std::uint32_t readCommand, 
             m_mapLockLeft.erase({device, channel});
     }
     if (readCommand == kStationOutputsBlock)
-        NoteStationLockNTS(device, bytes);
-    m_mapBlocks[ConfigKey(device, readCommand, KeptChannel(readCommand, channel), group)] = std::move(bytes);
-    // The device took the block; a store that cannot be written says so in the log.
-    if (m_pStore)
-        m_pStore->Save(m_mapBlocks);
+        NoteStationLockNTS(device, before ? &*before : nullptr, bytes);
     return true;
+}
+
+bool CDeviceConfig::KeepNTS(const ConfigKey& key, const std::vector<std::uint8_t>& bytes,
+                            std::optional<std::vector<std::uint8_t>>& before)
+{
+    const auto found = m_mapBlocks.find(key);
+    if (found != m_mapBlocks.end())
+        before = found->second;
+    m_mapBlocks[key] = bytes;
+    if (!m_pStore || m_pStore->Save(m_mapBlocks))
+        return true;
+    if (before)
+        m_mapBlocks[key] = *before;
+    else
+        m_mapBlocks.erase(key);
+    return false;
 }
 
 bool CDeviceConfig::SetInitial(const std::string& device, std::uint32_t readCommand, int channel, int group,
@@ -406,13 +421,16 @@ int CDeviceConfig::RebootCount(const std::string& device) const
     return found == m_mapReboots.end() ? 0 : found->second;
 }
 
-void CDeviceConfig::RestoreFactory(const std::string& device)
+bool CDeviceConfig::RestoreFactory(const std::string& device)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    EraseDevice(m_mapBlocks, device);
+    auto restored = m_mapBlocks;
+    EraseDevice(restored, device);
+    if (m_pStore && !m_pStore->Save(restored))
+        return false;
+    m_mapBlocks = std::move(restored);
     EraseDevice(m_mapLockLeft, device);
-    if (m_pStore)
-        m_pStore->Save(m_mapBlocks);
+    return true;
 }
 
 void CDeviceConfig::SetPtzLockSeconds(int seconds)
@@ -491,12 +509,11 @@ bool CDeviceConfig::AttachStore(const std::string& path)
     CConfigStore::Blocks blocks;
     const bool usable = store->Load(blocks);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pStore.reset();
-    if (!usable)
-        return false;
-    m_mapBlocks = std::move(blocks);
+    // A store that is not usable stays: every write then answers that it is not kept.
+    if (usable)
+        m_mapBlocks = std::move(blocks);
     m_pStore = std::move(store);
-    return true;
+    return usable;
 }
 
 void CDeviceConfig::DetachStore()

@@ -210,7 +210,9 @@ public:
     // view of a logged-in device, which may have none).
     std::optional<std::vector<std::uint8_t>> Read(const DeviceInfo& device, std::uint32_t readCommand, int channel,
                                                   int group = 0) const;
-    // False, changing nothing, for an unknown kind or bytes of another size.
+    // False, changing nothing, for an unknown kind or bytes of another size,
+    // or when the store cannot keep the block (a device-SDK call then answers
+    // kStateNotKept).
     bool Write(const std::string& device, std::uint32_t readCommand, int channel, std::vector<std::uint8_t> bytes);
     bool Write(const std::string& device, std::uint32_t readCommand, int channel, int group,
                std::vector<std::uint8_t> bytes);
@@ -236,8 +238,9 @@ public:
     void Reboot(const std::string& device);
     int RebootCount(const std::string& device) const;
     // The factory configuration: every block written to the device reads as
-    // its default again (the site file's initial bytes included).
-    void RestoreFactory(const std::string& device);
+    // its default again (the site file's initial bytes included). False,
+    // changing nothing, when the store cannot keep that.
+    bool RestoreFactory(const std::string& device);
 
     // A PTZ lock written (lock byte 1 in the lock record) holds for the lock
     // time in seconds (180 until set); writing the unlock releases it.
@@ -275,7 +278,8 @@ public:
     // Keeps the written blocks in the file at path from now on: the blocks
     // it holds replace those written so far, and every write saves them all.
     // A damaged file is logged and put aside, and the devices start from
-    // their defaults; false (nothing kept) when it cannot be put aside.
+    // their defaults. False when the file is refused (StoreFile.h): the
+    // blocks written so far stay, and every write fails from then on.
     bool AttachStore(const std::string& path);
     // Stops keeping; the file stays as it is.
     void DetachStore();
@@ -300,7 +304,13 @@ private:
     // Whether the station's lock, set in its outputs block, is still within
     // its open duration; callers hold m_mutex.
     bool StationLockOpenNTS(const std::string& device, const std::vector<std::uint8_t>& outputs) const;
-    void NoteStationLockNTS(const std::string& device, const std::vector<std::uint8_t>& outputs);
+    // Takes the block in and saves every block; false, the block as it was,
+    // when the store cannot keep it. before: what the block held.
+    bool KeepNTS(const ConfigKey& key, const std::vector<std::uint8_t>& bytes,
+                 std::optional<std::vector<std::uint8_t>>& before);
+    // The station's outputs block changes from before (null: never written).
+    void NoteStationLockNTS(const std::string& device, const std::vector<std::uint8_t>* before,
+                            const std::vector<std::uint8_t>& outputs);
     std::int64_t NowMsNTS() const;
 
     mutable std::mutex m_mutex;

@@ -41,12 +41,13 @@ bool CSite::IsCaptureHeld(const std::string& channelGUID) const
 bool CSite::KeepStateIn(const std::string& path)
 {
     auto store = path.empty() ? nullptr : std::make_shared<CStateStore>(path);
+    // A store that is not usable stays, empty: every write then answers that it is not kept.
     const bool usable = !store || store->Load();
-    if (!usable)
-        store.reset();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pKeptState = store;
+        if (store)
+            LayKeptAddedNTS();
     }
     m_ptz.KeepIn(store);
     m_accessHosts.Linkages().KeepIn(store);

@@ -150,10 +150,12 @@ public:
     const CPTZChannels& PTZ() const { return m_ptz; }
 
     // Keeps what the client writes to the devices (PTZ, host linkages,
-    // arming switches, cards and persons) in the state store at path from
-    // now on, and lays what it kept over the site; false, keeping nothing,
-    // when the store is damaged and cannot be put aside. An empty path
-    // keeps nothing: the site works in memory, as a site built in code does.
+    // arming switches, cards and persons) and which devices the operator
+    // added or deleted in the state store at path from now on, and lays what
+    // it kept over the site. False when the store's file is refused or
+    // damaged and cannot be put aside: the site then starts as described and
+    // every write that needs the store answers that it is not kept. An empty
+    // path keeps nothing: the site works in memory, as a site built in code does.
     bool KeepStateIn(const std::string& path);
     // The store the site keeps its devices' state in; null for none.
     std::shared_ptr<CStateStore> KeptState() const;
@@ -182,7 +184,9 @@ public:
     // The device with this GUID, else the first one with this name.
     std::optional<DeviceInfo> FindDeviceByGUIDOrName(const std::string& key) const;
     // Takes the device into the client's device manager or out of it (see
-    // DeviceInfo::added); false when the family has no device with the ID.
+    // DeviceInfo::added), kept in the state store when there is one; false,
+    // changing nothing, when the family has no device with the ID or the
+    // store cannot keep the change.
     bool SetDeviceAdded(DeviceFamily family, int id, bool added);
     // Switches what the logged-in device answers for a capability kind
     // ("Kind" or "Kind:channel"); an empty document takes it away. False when
@@ -387,6 +391,8 @@ private:
     void TellElementListeners(const ElementChange& change);
     // The device logged in under loginID, or null; callers hold m_mutex.
     const DeviceInfo* FindLoggedInNTS(int loginID) const;
+    // Lays which devices the kept state has added over their description.
+    void LayKeptAddedNTS();
     DeviceInfo* FindLoggedInNTS(int loginID);
     // Gives the device a login ID unless it has one; callers hold m_mutex.
     int LogInNTS(DeviceInfo& device);

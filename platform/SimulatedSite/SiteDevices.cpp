@@ -5,6 +5,7 @@
 
 #include "SimulatedSite/SiteLog.h"
 #include "SimulatedSite/SiteShared.h"
+#include "SimulatedSite/StateStore.h"
 #include "libFoundry/Log.h"
 
 #include <algorithm>
@@ -49,6 +50,15 @@ const char* FamilyTag(DeviceFamily family)
     }
     return "device";
 }
+
+// What names the device across runs: its GUID, else its family and ID.
+std::string DeviceKey(const DeviceInfo& device)
+{
+    return device.guid.empty() ? std::string(FamilyTag(device.family)) + "-" + std::to_string(device.id) : device.guid;
+}
+
+// Which devices the operator added or deleted, in the state store.
+constexpr char kAddedKind[] = "deviceAdded";
 
 const char* KindTag(ElementKind kind)
 {
@@ -109,8 +119,7 @@ int Complete(DeviceInfo& device, int nextDeviceID, int nextElementID)
     // A storage server's IP channels reach up to its last recording.
     for (const RecordingInfo& recording : device.recordings)
         device.channelCount = std::max(device.channelCount, recording.channel - device.startChannelNo + 1);
-    const std::string deviceKey =
-        device.guid.empty() ? std::string(FamilyTag(device.family)) + "-" + std::to_string(device.id) : device.guid;
+    const std::string deviceKey = DeviceKey(device);
     site_shared::ForEachElement(device, [&](ElementKind, const ElementInfo& element) {
         nextElementID = std::max(nextElementID, element.id + 1);
     });
@@ -303,12 +312,33 @@ bool CSite::SetDeviceAdded(DeviceFamily family, int id, bool added)
     std::lock_guard<std::mutex> lock(m_mutex);
     for (DeviceInfo& device : m_vecDevices) {
         if (device.family == family && device.id == id) {
+            if (m_pKeptState && device.added != added && !m_pKeptState->Put(kAddedKind, DeviceKey(device), added))
+                return false;
             device.added = added;
             ++m_nGeneration;
             return true;
         }
     }
     return false;
+}
+
+void CSite::LayKeptAddedNTS()
+{
+    const std::map<std::string, Json::Value> kept = m_pKeptState->Kind(kAddedKind);
+    for (DeviceInfo& device : m_vecDevices) {
+        const auto found = kept.find(DeviceKey(device));
+        if (found == kept.end())
+            continue;
+        if (!found->second.isBool()) {
+            FOUNDRY_LOG_ERROR(kSiteLogger,
+                              "Whether device \"%s\" is added is malformed in the state store; it stays "
+                              "as described.",
+                              device.name.c_str());
+            continue;
+        }
+        device.added = found->second.asBool();
+        ++m_nGeneration;
+    }
 }
 
 std::optional<DeviceInfo> CSite::FindDeviceByID(DeviceFamily family, int id) const

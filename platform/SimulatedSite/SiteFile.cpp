@@ -1,8 +1,7 @@
 // Loading a site file into a site: the sections read in their order, the
 // site's description forgotten when the file fails, and which file the
 // client's device plug-ins load. The sections' reading is in the SiteFile*.cpp
-// files named for them, the parse in SiteFileParse.cpp, the writing in
-// SiteFileWrite.cpp.
+// files named for them, the parse in SiteFileParse.cpp.
 #include "SimulatedSite/SiteFile.h"
 #include "SimulatedSite/SiteFileSections.h"
 

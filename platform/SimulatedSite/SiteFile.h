@@ -80,7 +80,10 @@ struct DeviceInfo;
 // cards and their holders (AccessCardsFile.h).
 //
 // A device with "added" false is on the network but not yet in the client's
-// device manager (DeviceInfo::added).
+// device manager (DeviceInfo::added). The site only reads the file: which
+// devices the operator adds or deletes is kept in the data directory's state
+// store where the document asks to keep state ("persistConfig"), each data
+// directory starting from the file's "added".
 //
 // A device's "profile" names one of the document's "profiles", whose
 // capability documents it answers besides its own "capabilities" (its own
@@ -123,12 +126,6 @@ public:
     // $CORVANE_SITE_FILE when set, else DemoSite.json in the program's
     // directory when it is there; empty for none.
     static std::string ClientSiteFile(const std::string& programDirectory);
-    // Writes whether the device is added (DeviceInfo::added) into the file:
-    // the device named by its "guid", or, in a file that gives it none, by
-    // its "name". The rest of the document stays as it was; the file is
-    // replaced whole, so a failed write leaves the old one. False, logged,
-    // when the file cannot be read or written or lists no such device.
-    static bool SaveDeviceAdded(const std::string& path, const DeviceInfo& device);
 };
 
 }  // namespace simsite

@@ -16,14 +16,6 @@
 namespace simsite {
 namespace site_file {
 
-bool Parse(const std::string& text, Json::Value& root, std::string& error)
-{
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::istringstream stream(text);
-    return Json::parseFromStream(builder, stream, &root, &error);
-}
-
 // The file's bytes; read tells whether it opened.
 std::string ReadWhole(const std::string& path, bool& read)
 {
@@ -36,6 +28,14 @@ std::string ReadWhole(const std::string& path, bool& read)
 }
 
 namespace {
+
+bool Parse(const std::string& text, Json::Value& root, std::string& error)
+{
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    std::istringstream stream(text);
+    return Json::parseFromStream(builder, stream, &root, &error);
+}
 
 // Neither step logs nor touches a site.
 std::unique_ptr<ParsedText> Digest(const std::string& text)

@@ -182,7 +182,6 @@ std::string ReadConfig(CSite& site, const Json::Value& root, const Description& 
                        const std::string& origin, const std::string& dataDirectory);
 
 // Reading and parsing the text, ahead on a worker or at the load (SiteFileParse.cpp).
-bool Parse(const std::string& text, Json::Value& root, std::string& error);
 std::string ReadWhole(const std::string& path, bool& read);
 
 // A text parsed and its description read, as a load starts: error tells

@@ -5,8 +5,6 @@
 
 #include <json/json.h>
 
-#include <exception>
-
 namespace simsite {
 
 namespace {
@@ -35,25 +33,16 @@ std::string ReadDocument(const std::string& text, std::map<std::pair<std::string
 
 }  // namespace
 
-CStateStore::CStateStore(std::string path) : m_strPath(std::move(path)) {}
+CStateStore::CStateStore(std::string path) : m_file(std::move(path), kStateWhat) {}
 
 bool CStateStore::Load()
 {
     Entries entries;
-    std::string text;
-    const store_file::Read read = store_file::ReadWhole(m_strPath, text);
-    std::string error = read == store_file::Read::Unreadable ? "it cannot be read" : "";
-    // The parser throws on some inputs (nesting too deep).
-    try {
-        if (read == store_file::Read::Read)
-            error = ReadDocument(text, entries);
-    } catch (const std::exception& exception) {
-        error = exception.what();
-    }
-    const bool usable = error.empty() || store_file::PutAside(m_strPath, kStateWhat, error);
+    const store_file::Found found =
+        m_file.Load([&entries](const std::string& text) { return ReadDocument(text, entries); });
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_mapEntries = error.empty() ? std::move(entries) : Entries();
-    return usable;
+    m_mapEntries = found == store_file::Found::Sound ? std::move(entries) : Entries();
+    return found != store_file::Found::Refused;
 }
 
 Json::Value CStateStore::Get(const std::string& kind, const std::string& key) const
@@ -88,7 +77,7 @@ bool CStateStore::Put(const std::string& kind, const std::string& key, const Jso
     return true;
 }
 
-bool CStateStore::WriteNTS(const Entries& entries) const
+bool CStateStore::WriteNTS(const Entries& entries)
 {
     Json::Value root(Json::objectValue);
     root["format"] = kStateFormat;
@@ -103,7 +92,7 @@ bool CStateStore::WriteNTS(const Entries& entries) const
     }
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
-    return store_file::Replace(m_strPath, kStateWhat, Json::writeString(writer, root) + '\n');
+    return m_file.Replace(Json::writeString(writer, root) + '\n');
 }
 
 Json::Value KeptBytes(const std::string& bytes)

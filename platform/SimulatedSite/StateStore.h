@@ -7,6 +7,8 @@
 
 #include <json/value.h>
 
+#include "SimulatedSite/StoreFile.h"
+
 namespace simsite {
 
 // What the site's devices keep of what the client wrote to them (PTZ
@@ -28,8 +30,9 @@ public:
     explicit CStateStore(std::string path);
 
     // Reads the file; none is an empty store. A damaged one is logged and
-    // renamed aside and the store starts empty; false when it cannot be
-    // renamed, so that nothing overwrites it.
+    // renamed aside and the store starts empty. False when the file is not
+    // the store's to read (StoreFile.h) or cannot be renamed aside: the store
+    // is then empty and every Put fails, so that nothing overwrites it.
     bool Load();
     // The value kept under the kind and key; null when there is none.
     Json::Value Get(const std::string& kind, const std::string& key) const;
@@ -42,9 +45,9 @@ public:
 private:
     using Entries = std::map<std::pair<std::string, std::string>, Json::Value>;
 
-    bool WriteNTS(const Entries& entries) const;
+    bool WriteNTS(const Entries& entries);
 
-    const std::string m_strPath;
+    store_file::CFile m_file;  // written under m_mutex
     mutable std::mutex m_mutex;
     Entries m_mapEntries;
 };

@@ -2,13 +2,18 @@
 #include "SimulatedSite/StoreFile.h"
 
 #include "SimulatedSite/SiteLog.h"
+#include "libFoundry/DataFolderWrites.h"
 #include "libFoundry/Log.h"
 
 #include <json/json.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include <fcntl.h>
@@ -20,10 +25,36 @@ namespace store_file {
 
 namespace {
 
+enum class Opened
+{
+    Missing,
+    Read,
+    Refused,
+    TooBig,
+};
+
+std::string SystemReason(const char* what)
+{
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
 bool FileExists(const std::string& path)
 {
     struct stat status;
     return ::lstat(path.c_str(), &status) == 0;
+}
+
+// What keeps the status from being one of the store's own files; empty when
+// nothing does.
+std::string NotOwnFile(const struct stat& status)
+{
+    if (S_ISLNK(status.st_mode))
+        return "it is a link, which is not followed";
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file";
+    if (status.st_uid != ::geteuid())
+        return "it belongs to another user";
+    return {};
 }
 
 int HexDigit(char digit)
@@ -35,35 +66,224 @@ int HexDigit(char digit)
     return -1;
 }
 
-// Writes, flushes to the disk and closes a file only its user reads; false
-// on any failure. A link in its place is not followed.
-bool WriteDurably(const std::string& path, const std::string& text)
+// Up to one byte past the bound from the open file into text.
+Opened ReadOpen(int file, std::string& text, std::string& problem)
 {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file < 0)
-        return false;
-    bool written = ::fchmod(file, 0600) == 0;
-    for (std::size_t done = 0; written && done < text.size();) {
-        const ssize_t wrote = ::write(file, text.data() + done, text.size() - done);
-        written = wrote > 0;
-        done += written ? std::size_t(wrote) : 0;
+    char buffer[65536];
+    while (text.size() <= kMostBytes) {
+        const ssize_t got = ::read(file, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            problem = SystemReason("it cannot be read");
+            return Opened::Refused;
+        }
+        if (got == 0)
+            return Opened::Read;
+        text.append(buffer, std::size_t(got));
     }
-    written = written && ::fsync(file) == 0;
-    return ::close(file) == 0 && written;
+    return Opened::TooBig;
+}
+
+// The whole file into text. Opened without following a link or waiting for
+// a FIFO's writer; what was opened is checked before a byte is read.
+Opened ReadFile(const std::string& path, std::string& text, std::string& problem)
+{
+    text.clear();
+    const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT)
+        return Opened::Missing;
+    if (file < 0) {
+        problem = errno == ELOOP ? "it is a link, which is not followed" : SystemReason("it cannot be opened");
+        return Opened::Refused;
+    }
+    struct stat status = {};
+    if (::fstat(file, &status) != 0)
+        problem = SystemReason("it cannot be examined");
+    else
+        problem = NotOwnFile(status);
+    Opened opened = Opened::Refused;
+    if (problem.empty() && std::uint64_t(status.st_size) > kMostBytes)
+        opened = Opened::TooBig;
+    else if (problem.empty())
+        opened = ReadOpen(file, text, problem);
+    if (problem.empty() && (status.st_mode & 077) != 0 && ::fchmod(file, 0600) == 0)
+        FOUNDRY_LOG_WARN(kSiteLogger, "%s was open to other users; it is now private to its owner.", path.c_str());
+    ::close(file);
+    if (opened == Opened::TooBig) {
+        problem = "it holds more than " + std::to_string(kMostBytes) + " bytes";
+        text.clear();
+    }
+    return opened;
+}
+
+// Writes, flushes to the disk and closes the open file; what went wrong,
+// empty when nothing did.
+std::string WriteOpen(int file, const std::string& text)
+{
+    std::string problem = ::fchmod(file, 0600) == 0 ? "" : SystemReason("its temporary cannot be made private");
+    for (std::size_t done = 0; problem.empty() && done < text.size();) {
+        const ssize_t wrote = ::write(file, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            problem = SystemReason("its temporary cannot be written");
+        else
+            done += std::size_t(wrote);
+    }
+    if (problem.empty() && ::fsync(file) != 0)
+        problem = SystemReason("its temporary cannot be synced");
+    if (::close(file) != 0 && problem.empty())
+        problem = SystemReason("its temporary cannot be closed");
+    return problem;
+}
+
+// The rename into place reaches the disk with the folder; a folder that
+// cannot be synced costs only that.
+void SyncFolder(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return;
+    ::fsync(directory);
+    ::close(directory);
+}
+
+// Replaces the file with text through "<path>.new": whatever stands at that
+// name (a leftover, a link, another file's hard link) is removed, never
+// written through, and the temporary is made new. What went wrong, empty
+// when nothing did; the old file then stays.
+std::string WriteThrough(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".new";
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return SystemReason("its temporary cannot be removed");
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return SystemReason("its temporary cannot be made");
+    std::string problem = WriteOpen(file, text);
+    // Something put in the file's place since it was read is left as it is.
+    struct stat status = {};
+    if (problem.empty() && ::lstat(path.c_str(), &status) == 0)
+        problem = NotOwnFile(status);
+    if (problem.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
+        problem = SystemReason("it cannot be replaced");
+    if (!problem.empty()) {
+        ::unlink(temporary.c_str());
+        return problem;
+    }
+    SyncFolder(path);
+    return {};
+}
+
+// Renames the damaged file to a free "<path>.damaged[-N]"; false, logged,
+// when it cannot be renamed.
+bool PutAside(const std::string& path, const char* what, const std::string& reason)
+{
+    std::string aside = path + ".damaged";
+    for (int n = 2; FileExists(aside); ++n)
+        aside = path + ".damaged-" + std::to_string(n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        FOUNDRY_LOG_ERROR(kSiteLogger,
+                          "The %s %s is damaged (%s) and cannot be put aside (%s); the devices start from their "
+                          "defaults and nothing is kept.",
+                          what, path.c_str(), reason.c_str(), std::strerror(errno));
+        return false;
+    }
+    FOUNDRY_LOG_ERROR(kSiteLogger,
+                      "The %s %s is damaged (%s); it is kept as %s and the devices start from their defaults.", what,
+                      path.c_str(), reason.c_str(), aside.c_str());
+    return true;
+}
+
+// The files whose writes do not go in now; the data folder's watch hears of
+// the first and of the last.
+struct Failing
+{
+    std::mutex mutex;
+    std::set<const CFile*> files;
+};
+
+Failing& TheFailing()
+{
+    static Failing* const failing = new Failing;  // files may still tell as the process ends
+    return *failing;
 }
 
 }  // namespace
 
-Read ReadWhole(const std::string& path, std::string& text)
+CFile::CFile(std::string path, const char* what) : m_strPath(std::move(path)), m_what(what) {}
+
+CFile::~CFile()
 {
-    text.clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return FileExists(path) ? Read::Unreadable : Read::Missing;
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    text = whole.str();
-    return file.bad() ? Read::Unreadable : Read::Read;
+    Tell(true, {});
+}
+
+Found CFile::Load(const std::function<std::string(const std::string& text)>& read)
+{
+    m_bRefused = false;
+    std::string text;
+    std::string problem;
+    const Opened opened = ReadFile(m_strPath, text, problem);
+    if (opened == Opened::Missing)
+        return Found::Missing;
+    if (opened == Opened::Read) {
+        // The parser throws on some inputs (nesting too deep).
+        try {
+            problem = read(text);
+        } catch (const std::exception& exception) {
+            problem = exception.what();
+        }
+        if (problem.empty())
+            return Found::Sound;
+    }
+    if (opened != Opened::Refused && PutAside(m_strPath, m_what, problem))
+        return Found::SetAside;
+    if (opened == Opened::Refused) {
+        FOUNDRY_LOG_ERROR(kSiteLogger,
+                          "The %s %s is not read (%s) and is left as it is; the devices start from their defaults "
+                          "and nothing is kept.",
+                          m_what, m_strPath.c_str(), problem.c_str());
+    }
+    m_bRefused = true;
+    Tell(false, problem);
+    return Found::Refused;
+}
+
+bool CFile::Replace(const std::string& text)
+{
+    std::string problem;
+    if (m_bRefused)
+        problem = "the file found there is not the store's";
+    else if (text.size() > kMostBytes)
+        problem = "it would hold more than " + std::to_string(kMostBytes) + " bytes";
+    else
+        problem = WriteThrough(m_strPath, text);
+    if (problem.empty()) {
+        Tell(true, {});
+        return true;
+    }
+    FOUNDRY_LOG_ERROR(kSiteLogger, "The %s %s cannot be written (%s); it keeps its last state.", m_what,
+                      m_strPath.c_str(), problem.c_str());
+    Tell(false, problem);
+    return false;
+}
+
+void CFile::Tell(bool kept, const std::string& reason) const
+{
+    using Foundry::CDataFolderWrites;
+    Failing& failing = TheFailing();
+    std::lock_guard<std::mutex> lock(failing.mutex);
+    if (kept)
+        failing.files.erase(this);
+    else
+        failing.files.insert(this);
+    if (kept && failing.files.empty())
+        CDataFolderWrites::Tell(CDataFolderWrites::Writer::SiteDevices, true);
+    else if (!kept)
+        CDataFolderWrites::Tell(CDataFolderWrites::Writer::SiteDevices, false, m_strPath + ": " + reason);
 }
 
 std::string ParseDocument(const std::string& text, const char* format, int version, const char* list, Json::Value& root)
@@ -79,34 +299,6 @@ std::string ParseDocument(const std::string& text, const char* format, int versi
         return "not a store of this version";
     }
     return {};
-}
-
-bool PutAside(const std::string& path, const char* what, const std::string& reason)
-{
-    std::string aside = path + ".damaged";
-    for (int n = 2; FileExists(aside); ++n)
-        aside = path + ".damaged-" + std::to_string(n);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        FOUNDRY_LOG_ERROR(kSiteLogger,
-                          "The %s %s is damaged (%s) and cannot be put aside; the devices start from their defaults "
-                          "and nothing is kept.",
-                          what, path.c_str(), reason.c_str());
-        return false;
-    }
-    FOUNDRY_LOG_ERROR(kSiteLogger,
-                      "The %s %s is damaged (%s); it is kept as %s and the devices start from their defaults.", what,
-                      path.c_str(), reason.c_str(), aside.c_str());
-    return true;
-}
-
-bool Replace(const std::string& path, const char* what, const std::string& text)
-{
-    const std::string temporary = path + ".new";
-    if (WriteDurably(temporary, text) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    FOUNDRY_LOG_ERROR(kSiteLogger, "The %s %s cannot be written; it keeps its last state.", what, path.c_str());
-    return false;
 }
 
 bool JsonCarries(const std::string& text)

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The file rules every store of the site follows: a missing file is an empty
-// store, a damaged one is renamed aside and logged, never overwritten, and a
-// write replaces the file whole through a private (600) temporary beside it,
-// so that a crash leaves the old store or the new one.
+// store; only a regular file of the user is read, never through a link and
+// never waiting on a FIFO, and something else in its place is left as it is
+// and nothing is written there; a damaged file is renamed aside and logged,
+// never overwritten; a write replaces the file whole through a private (600)
+// temporary made new beside it, synced before it is renamed into place, so
+// that a crash leaves the old store or the new one.
 namespace Json {
 class Value;
 }
@@ -15,25 +20,57 @@ class Value;
 namespace simsite {
 namespace store_file {
 
-enum class Read
+// The most bytes a store file holds. The site's records are small (a device's
+// configuration blocks are a few kilobytes, a channel's PTZ state less), so
+// even a large site stays well below; a bigger file is none the store wrote,
+// and it is set aside unread.
+inline constexpr std::size_t kMostBytes = std::size_t(16) << 20;
+
+// How a store found its file.
+enum class Found
 {
-    Missing,
-    Read,
-    Unreadable,
+    Missing,   // none yet: an empty store
+    Sound,     // read and taken
+    SetAside,  // damaged and renamed aside: an empty store
+    Refused,   // not the store's to read or write, or damaged and not set aside
 };
 
-// The whole file into text.
-Read ReadWhole(const std::string& path, std::string& text);
+// One store's file. What it cannot keep is told to the data folder's watch
+// (libFoundry/DataFolderWrites.h) until it keeps it again. The owner calls
+// Replace one at a time.
+class CFile
+{
+public:
+    // what names the store in the log ("device state store").
+    CFile(std::string path, const char* what);
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    const std::string& Path() const { return m_strPath; }
+
+    // Reads the file and hands its text to read, which answers what is wrong
+    // with it (empty when nothing; it may throw). Refused, logged and told:
+    // the file is a link, a FIFO, a folder, another user's or cannot be read,
+    // or it is damaged and cannot be renamed aside; the file stays as it is
+    // and every Replace fails from then on.
+    Found Load(const std::function<std::string(const std::string& text)>& read);
+    // Writes text as the whole file; false, logged and told, when it does not
+    // go in: the old file then stays.
+    bool Replace(const std::string& text);
+
+private:
+    void Tell(bool kept, const std::string& reason) const;
+
+    const std::string m_strPath;
+    const char* const m_what;
+    std::atomic<bool> m_bRefused{false};
+};
+
 // Parses a store document { "format", "version", list: [...] } into root; an
 // empty text when it is one of that format and version, else what is wrong.
 std::string ParseDocument(const std::string& text, const char* format, int version, const char* list,
                           Json::Value& root);
-// Renames the damaged file to a free "<path>.damaged[-N]" and logs why and
-// what the devices do now; false when it cannot be renamed.
-bool PutAside(const std::string& path, const char* what, const std::string& reason);
-// Writes text through "<path>.new" and renames it over the file; false,
-// logged, when it cannot: the old file then stays.
-bool Replace(const std::string& path, const char* what, const std::string& text);
 
 // Whether JSON carries the bytes unchanged (UTF-8 only: the writer puts
 // U+FFFD for what it cannot read).

@@ -9,7 +9,7 @@ namespace Foundry {
 namespace {
 
 // One for each Writer.
-constexpr std::size_t kWriters = 4;
+constexpr std::size_t kWriters = 5;
 
 struct Watch
 {

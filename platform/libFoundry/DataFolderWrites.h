@@ -2,7 +2,8 @@
 
 // Whether the data directory takes the writes that keep the session's
 // record. Its writers, the log file, the local log database, the System
-// database (settings, accounts, logins) and the event linkage, each tell
+// database (settings, accounts, logins), the event linkage and the devices'
+// files, each tell
 // when theirs stop going in and when they go in again; the listener hears
 // when the first of them stops, with that writer's reason, and when the last
 // of them goes on again, so a fault that hits both is told once.
@@ -21,6 +22,7 @@ public:
         LocalDatabase,
         SystemDatabase,
         EventLinkage,  // the device plug-ins' linkage store
+        SiteDevices,   // the files the simulated site's devices keep their state in
     };
 
     // writable false with the system's reason, true with none. Runs on the

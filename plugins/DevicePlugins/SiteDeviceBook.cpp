@@ -2,7 +2,6 @@
 
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
-#include "SimulatedSite/SiteFile.h"
 #include "libFoundry/Log.h"
 
 #include <QCoreApplication>
@@ -27,9 +26,8 @@ QString BookText(const char* text)
 
 }  // namespace
 
-CSiteDeviceBook::CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
-                                 std::vector<int> categories)
-    : m_site(site), m_family(family), m_strSiteFile(std::move(siteFile)), m_vecCategories(std::move(categories))
+CSiteDeviceBook::CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::vector<int> categories)
+    : m_site(site), m_family(family), m_vecCategories(std::move(categories))
 {
 }
 
@@ -77,14 +75,13 @@ bool CSiteDeviceBook::Add(const Login& login, QString& error)
         error = BookText("The device at this address is not of this kind.");
     else if (device->added)
         error = BookText("The device is added already.");
-    else if (!Persist(*device, true))
+    else if (!m_site.SetDeviceAdded(m_family, device->id, true))
         error = BookText("The device could not be saved.");
     if (!error.isEmpty()) {
         if (!wasLoggedIn)
             NVX_Logout_V30(loginID);
         return false;
     }
-    m_site.SetDeviceAdded(m_family, device->id, true);
     FOUNDRY_LOG_INFO(kBookLogger, "Device \"%s\" at %s:%u added.", device->name.c_str(), login.address.c_str(),
                      unsigned(login.port));
     return true;
@@ -175,23 +172,14 @@ bool CSiteDeviceBook::Delete(int deviceID, QString& error)
         error = BookText("The device does not exist.");
         return false;
     }
-    if (!Persist(*device, false)) {
+    if (!m_site.SetDeviceAdded(m_family, deviceID, false)) {
         error = BookText("The device could not be saved.");
         return false;
     }
-    m_site.SetDeviceAdded(m_family, deviceID, false);
     if (device->loginID >= 0)
         NVX_Logout_V30(device->loginID);
     FOUNDRY_LOG_INFO(kBookLogger, "Device \"%s\" deleted.", device->name.c_str());
     return true;
-}
-
-bool CSiteDeviceBook::Persist(simsite::DeviceInfo device, bool added) const
-{
-    if (m_strSiteFile.empty())
-        return true;
-    device.added = added;
-    return simsite::CSiteFile::SaveDeviceAdded(m_strSiteFile, device);
 }
 
 }  // namespace DevicePlugins

@@ -22,10 +22,10 @@ namespace DevicePlugins {
 // operator's adding, modifying and deleting of them; a book given device
 // categories holds the devices of those categories only. An add or a modify
 // logs in at the device's address through the device SDK; a delete logs the
-// client out. Each change
-// is written to the site file the devices were read from, when there is one,
-// so that the next start finds the same devices; a change the file refuses
-// is not made. The password is handed to the SDK only: never logged or kept.
+// client out. Each change is kept where the site keeps its devices' state
+// (CSite::SetDeviceAdded), so that the next start in the same data directory
+// finds the same devices; a change that cannot be kept is not made. The
+// password is handed to the SDK only: never logged or kept.
 //
 // A login runs on a thread of its own and is waited for up to the login
 // bound: a device that does not answer by then is refused, and its login,
@@ -42,10 +42,8 @@ public:
         std::string password;
     };
 
-    // siteFile may be empty: the changes then last as long as the process.
     // No categories: every device of the family.
-    CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
-                    std::vector<int> categories = {});
+    CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::vector<int> categories = {});
     ~CSiteDeviceBook();
     CSiteDeviceBook(const CSiteDeviceBook&) = delete;
     CSiteDeviceBook& operator=(const CSiteDeviceBook&) = delete;
@@ -74,12 +72,10 @@ public:
 private:
     // The login ID, or -1 with the reason.
     int LogIn(const Login& login, bool keepLogin, QString& error);
-    bool Persist(simsite::DeviceInfo device, bool added) const;
     bool Holds(const simsite::DeviceInfo& device) const;
 
     simsite::CSite& m_site;
     const simsite::DeviceFamily m_family;
-    const std::string m_strSiteFile;
     const std::vector<int> m_vecCategories;
     std::chrono::milliseconds m_loginBound{10000};
     std::vector<std::thread> m_vecLogins;

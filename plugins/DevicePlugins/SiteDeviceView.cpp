@@ -85,9 +85,8 @@ QList<QStandardItem*> DeviceRow(const simsite::DeviceInfo& device)
 
 }  // namespace
 
-CSiteDeviceView::CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
-                                 std::vector<int> categories)
-    : m_book(site, family, std::move(siteFile), std::move(categories)), m_family(family)
+CSiteDeviceView::CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::vector<int> categories)
+    : m_book(site, family, std::move(categories)), m_family(family)
 {
 }
 

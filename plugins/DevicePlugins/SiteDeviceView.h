@@ -47,8 +47,7 @@ public:
         kColumnCount
     };
 
-    CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile,
-                    std::vector<int> categories = {});
+    CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::vector<int> categories = {});
     // Deletes the page unless its Qt parent did already.
     ~CSiteDeviceView() override;
 
@@ -56,7 +55,7 @@ public:
     void SetSystemManager(corvane::ISystemManager* systemManager) { m_pSystemManager = systemManager; }
     // How long an add waits for the device's login (CSiteDeviceBook).
     void SetLoginBound(std::chrono::milliseconds bound) { m_book.SetLoginBound(bound); }
-    // Logs in again the added devices the site file brought without a login;
+    // Logs in again the added devices that came without a login;
     // the page shows each answer as it comes. Call it before the operator acts.
     void LogInAddedDevices();
 

@@ -202,8 +202,8 @@ void CSiteManagerPlugin::OnLoaded()
 
 std::unique_ptr<CSiteDeviceView> CSiteManagerPlugin::MakeView(std::vector<int> categories) const
 {
-    auto view = std::make_unique<CSiteDeviceView>(*simsite::CSite::Instance(), FamilyOf(m_nManagerType), m_strSiteFile,
-                                                  std::move(categories));
+    auto view =
+        std::make_unique<CSiteDeviceView>(*simsite::CSite::Instance(), FamilyOf(m_nManagerType), std::move(categories));
     view->SetSystemManager(m_pSystemManager);
     // The client hands its tools to the plug-in's page only.
     if (m_pView) {

@@ -20,7 +20,8 @@ class CSiteDeviceView;
 // from the site file (once per process, by whichever plug-in comes first) and
 // makes the device manager, which keeps the client linkage of its elements
 // in the data directory's EventLinkage database, and logs in again the
-// maker's devices the site file keeps as added; Finalize drops it. The device view is the page of
+// maker's devices that are added (as the site file has them, or as the
+// operator left them in this data directory); Finalize drops it. The device view is the page of
 // the manager's devices (CSiteDeviceView); the maker-device manager hands
 // out pages of the same kind restricted to device categories.
 class CSiteManagerPlugin : public corvane::IClientManagerPluginAPI

@@ -87,8 +87,9 @@ QString CDataFolderNotice::WritesStoppedText(const QString& folder, const QStrin
 {
     return CannotBeWritten(folder, reason) +
            tr("\n\nUntil the client can write there again, this session is not recorded: no log, no logins, and no "
-              "change of the settings, the accounts or the event linkage is kept. Make room on its disk, make the "
-              "folder writable for this user, or close the program that holds the client's files there.");
+              "change of the settings, the accounts, the event linkage or the devices' own settings is kept. Make "
+              "room on its disk, make the folder writable for this user, or close the program that holds the "
+              "client's files there.");
 }
 
 QString CDataFolderNotice::WritesGoOnText(const QString& folder)

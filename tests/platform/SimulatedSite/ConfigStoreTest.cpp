@@ -46,7 +46,7 @@ TEST_F(ConfigStoreTest, BlocksComeBackByteForByte)
     std::vector<std::uint8_t> full(276, 0xab);
     blocks[ConfigKey("CAM \"7\"", 1242, 0, 0)] = full;
 
-    const CConfigStore store(Path());
+    CConfigStore store(Path());
     ASSERT_TRUE(store.Save(blocks));
     EXPECT_LT(Contents(Path()).size(), 2000u) << "zeros are not written out";
 
@@ -157,7 +157,7 @@ TEST_F(ConfigStoreTest, AnEarlierDamagedStoreIsNeverOverwritten)
 
 TEST_F(ConfigStoreTest, AStoreThatCannotBeWrittenKeepsTheOldOne)
 {
-    const CConfigStore store(Path());
+    CConfigStore store(Path());
     CConfigStore::Blocks blocks{{ConfigKey("D", 1100, -1, 0), std::vector<std::uint8_t>(180, 1)}};
     ASSERT_TRUE(store.Save(blocks));
     const std::string before = Contents(Path());

@@ -4,6 +4,7 @@
 #include "TestSite.h"
 #include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
+#include "support/FileMode.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 
@@ -20,18 +21,20 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
+#include "SimulatedSite/StateStore.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
-#include "logical/PublicInterface/IAbstractSkyletChannel.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "logical/PublicInterface/IAbstractSkyletChannel.h"
 #include "logical/PublicInterface/IDeviceLogTools.h"
 #include "logical/PublicInterface/IDeviceSettingsTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/PublicInterface/IUserConfig.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -40,6 +43,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +59,7 @@ using DevicePlugins::CSiteDeviceView;
 using simsite::DeviceFamily;
 
 constexpr const char* kSiteText = R"({
+  "persistConfig": true,
   "devices": [
     { "guid": "REC-1", "name": "Lobby Recorder", "address": "192.0.2.10", "port": 8000, "loginID": 1,
       "userName": "admin", "password": "lobby-pass", "model": "NVR-08",
@@ -115,8 +120,8 @@ protected:
         m_site->Reset();
         m_strSiteFile = DataPath(QStringLiteral("Site.json"));
         std::ofstream(m_strSiteFile) << kSiteText;
-        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile));
-        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb, m_strSiteFile);
+        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile, KeptDir()));
+        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb);
         m_view->SetSystemManager(&m_system);
         Page()->show();
         CorvaGUIToolkit::CDialogScript::Clear();
@@ -159,18 +164,21 @@ protected:
         return guids;
     }
 
-    // Whether the site file, read again, has the device added.
-    bool AddedInFile(const std::string& guid)
+    // Where the site keeps its devices' state, as the client's plug-ins load it.
+    std::string KeptDir() const { return DataDir().toStdString(); }
+
+    // Whether the next start in the data directory has the device added.
+    bool AddedAtNextStart(const std::string& guid)
     {
         simsite::CSite reread;
-        EXPECT_TRUE(simsite::CSiteFile::Load(reread, m_strSiteFile));
+        EXPECT_TRUE(simsite::CSiteFile::Load(reread, m_strSiteFile, KeptDir()));
         const std::optional<simsite::DeviceInfo> device = reread.FindDeviceByGUID(guid);
         return device && device->added;
     }
 
-    std::string FileText()
+    std::string KeptText()
     {
-        std::ifstream file(m_strSiteFile);
+        std::ifstream file(DataPath(QString::fromLatin1(simsite::CStateStore::kFileName)));
         std::ostringstream text;
         text << file.rdbuf();
         return text.str();
@@ -251,7 +259,7 @@ TEST_F(SiteDeviceViewTest, AnAcceptedLoginAddsTheDeviceEverywhereAndKeepsThePass
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("Lobby Recorder"), QStringLiteral("Yard Camera")}));
     EXPECT_EQ(Rows()->index(1, CSiteDeviceView::kOnlineColumn).data().toString(), QStringLiteral("Online"));
     EXPECT_EQ(ManagerGUIDs(), (std::vector<std::string>{"REC-1", "NEW-1"}));
-    EXPECT_TRUE(AddedInFile("NEW-1")) << "the next start finds the device";
+    EXPECT_TRUE(AddedAtNextStart("NEW-1")) << "the next start finds the device";
     EXPECT_GE(m_site->FindDeviceByGUID("NEW-1")->loginID, 0);
     EXPECT_EQ(m_system.users.asked, std::vector<int>{corvane::Permission::DeviceManage});
     const std::vector<simsite::SdkCall> logins = m_site->GetCalls("NVX_Login_V30");
@@ -277,22 +285,25 @@ TEST_F(SiteDeviceViewTest, ARefusedAddShowsTheReasonAndAddsNothing)
         {"a device added already", {"192.0.2.10", "8000", "admin", "lobby-pass"}, "The device is added already."},
     };
     for (const Case& c : cases) {
-        const std::string fileBefore = FileText();
+        const std::string keptBefore = KeptText();
         QString refusal;
         AddThroughDialog(c.login, &refusal);
         EXPECT_TRUE(refusal.contains(QLatin1String(c.reason))) << c.what << ": " << refusal.toStdString();
         EXPECT_EQ(Names(), QStringList{QStringLiteral("Lobby Recorder")}) << c.what;
         EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"}) << c.what;
-        EXPECT_EQ(FileText(), fileBefore) << c.what;
+        EXPECT_EQ(KeptText(), keptBefore) << c.what;
         EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID, -1) << c.what << ": no login left behind";
         EXPECT_EQ(m_site->FindDeviceByGUID("TP-1")->loginID, -1) << c.what;
         EXPECT_GE(m_site->FindDeviceByGUID("REC-1")->loginID, 0) << c.what << ": the added device keeps its login";
     }
 }
 
-TEST_F(SiteDeviceViewTest, AnAddTheSiteFileRefusesIsNotMade)
+TEST_F(SiteDeviceViewTest, AnAddThatCannotBeKeptIsNotMade)
 {
-    QFile::remove(QString::fromStdString(m_strSiteFile));
+    // The temporary the state is written through cannot be made.
+    const std::string temporary = DataPath(QString::fromLatin1(simsite::CStateStore::kFileName) + ".new");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(temporary)));
+    std::ofstream(temporary + "/x") << "x";
     QString refusal;
     AddThroughDialog(
         {QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"), QStringLiteral("yard-pass")},
@@ -317,7 +328,7 @@ TEST_F(SiteDeviceViewTest, ADeviceThatDoesNotAnswerIsRefusedWithinTheBoundAndIts
         &refusal);
     EXPECT_TRUE(refusal.contains(QLatin1String("The device did not answer."))) << refusal.toStdString();
     EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"});
-    EXPECT_FALSE(AddedInFile("NEW-1"));
+    EXPECT_FALSE(AddedAtNextStart("NEW-1"));
 
     gate.set_value();
     m_view.reset();  // waits for the late login
@@ -326,7 +337,7 @@ TEST_F(SiteDeviceViewTest, ADeviceThatDoesNotAnswerIsRefusedWithinTheBoundAndIts
     EXPECT_EQ(m_site->GetCalls("NVX_Logout_V30").size(), 1u);
 }
 
-// The site file keeps that the operator added a device, not its login: at the
+// The data directory keeps that the operator added a device, not its login: at the
 // next start the page logs the device in again and shows what it answered.
 TEST_F(SiteDeviceViewTest, AfterARestartAnAddedDeviceShowsTheStateOfItsNewLogin)
 {
@@ -344,21 +355,21 @@ TEST_F(SiteDeviceViewTest, AfterARestartAnAddedDeviceShowsTheStateOfItsNewLogin)
     const auto start = [this] {
         m_view.reset();
         m_site->Reset();
-        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile));
-        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb, m_strSiteFile);
+        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile, KeptDir()));
+        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb);
         m_view->SetSystemManager(&m_system);
         Page()->show();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::ofstream(m_strSiteFile) << kSiteText;
+        QFile::remove(QString::fromStdString(DataPath(QString::fromLatin1(simsite::CStateStore::kFileName))));
         start();
         AddThroughDialog({QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"),
                           QStringLiteral("yard-pass")});
-        ASSERT_TRUE(AddedInFile("NEW-1"));
+        ASSERT_TRUE(AddedAtNextStart("NEW-1"));
 
         start();
-        ASSERT_LT(m_site->FindDeviceByGUID("NEW-1")->loginID, 0) << "the file keeps no login";
+        ASSERT_LT(m_site->FindDeviceByGUID("NEW-1")->loginID, 0) << "no login is kept";
         m_site->ClearJournal();
         if (c.login)
             m_site->ScriptOutcome("NVX_Login_V30", *c.login);
@@ -376,6 +387,60 @@ TEST_F(SiteDeviceViewTest, AfterARestartAnAddedDeviceShowsTheStateOfItsNewLogin)
     }
 }
 
+// The shipped site file is the world the devices live in, for every user of
+// the installation, and the client only reads it: which devices an operator
+// added or deleted is kept in that operator's data directory, which starts
+// from the file's "added".
+TEST_F(SiteDeviceViewTest, EachDataDirectoryKeepsWhichDevicesItsOperatorAdded)
+{
+    QTemporaryDir program;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString shipped = program.filePath(QStringLiteral("DemoSite.json"));
+    ASSERT_TRUE(QFile::copy(corvane::test::SourcePath("resources/DemoSite.json"), shipped));
+    const QFileDevice::Permissions mode =
+        corvane::test::kOwnerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(shipped, mode));
+    const auto bytes = [&shipped] {
+        QFile file(shipped);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray shippedBytes = bytes();
+    const auto start = [&](const QTemporaryDir& data) {
+        m_view.reset();
+        m_site->Reset();
+        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, shipped.toStdString(), data.path().toStdString()));
+        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb);
+        m_view->SetSystemManager(&m_system);
+        Page()->show();
+    };
+    const QString name = QStringLiteral("Warehouse Recorder");
+    const Login warehouse{QStringLiteral("192.0.2.12"), QStringLiteral("8000"), QStringLiteral("admin"), QString()};
+
+    start(first);
+    QString refusal;
+    AddThroughDialog(warehouse, &refusal);
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_TRUE(Names().contains(name));
+
+    start(second);
+    EXPECT_FALSE(Names().contains(name)) << "a new data directory starts from the shipped file";
+    AddThroughDialog(warehouse, &refusal);
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    ASSERT_TRUE(Names().contains(name));
+    SelectRow(Names().indexOf(name));
+    CorvaGUIToolkit::CDialogScript::Push(1, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+    QTest::mouseClick(Button("m_pDeleteBtn"), Qt::LeftButton);
+    EXPECT_FALSE(Names().contains(name));
+
+    start(first);
+    EXPECT_TRUE(Names().contains(name)) << "a delete in another data directory leaves this one's add";
+    start(second);
+    EXPECT_FALSE(Names().contains(name)) << "the delete is kept";
+    EXPECT_EQ(bytes(), shippedBytes);
+    EXPECT_EQ(corvane::test::FileMode(shipped), mode) << "every user of the installation can still read it";
+}
+
 TEST_F(SiteDeviceViewTest, DeleteTakesTheSelectedDevicesOutOnlyWhenConfirmed)
 {
     for (const int answer : {0, 1}) {
@@ -386,7 +451,7 @@ TEST_F(SiteDeviceViewTest, DeleteTakesTheSelectedDevicesOutOnlyWhenConfirmed)
         const bool deleted = answer == 1;
         EXPECT_EQ(Names().isEmpty(), deleted) << answer;
         EXPECT_EQ(ManagerGUIDs().empty(), deleted) << answer;
-        EXPECT_EQ(AddedInFile("REC-1"), !deleted) << answer;
+        EXPECT_EQ(AddedAtNextStart("REC-1"), !deleted) << answer;
         EXPECT_EQ(m_site->FindDeviceByGUID("REC-1")->loginID < 0, deleted) << answer << ": logged out once deleted";
     }
 }
@@ -447,6 +512,7 @@ TEST_F(SiteDeviceViewTest, ModifyLogsTheSelectedDeviceInAgainWithTheAccountGiven
 TEST_F(SiteDeviceViewTest, APageOfStorageServersListsAndAddsStorageServersOnly)
 {
     constexpr const char* kServersText = R"({
+  "persistConfig": true,
   "devices": [
     { "guid": "REC-1", "name": "Lobby Recorder", "address": "192.0.2.10", "port": 8000, "loginID": 1,
       "userName": "admin", "password": "lobby-pass", "model": "NVR-08" },
@@ -461,8 +527,8 @@ TEST_F(SiteDeviceViewTest, APageOfStorageServersListsAndAddsStorageServersOnly)
     m_view.reset();
     m_site->Reset();
     std::ofstream(m_strSiteFile) << kServersText;
-    ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile));
-    m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb, m_strSiteFile,
+    ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile, KeptDir()));
+    m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb,
                                                std::vector<int>{corvane::Device::StorageServer});
     m_view->SetSystemManager(&m_system);
     Page()->show();
@@ -474,7 +540,7 @@ TEST_F(SiteDeviceViewTest, APageOfStorageServersListsAndAddsStorageServersOnly)
         {QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"), QStringLiteral("yard-pass")},
         &refusal);
     EXPECT_TRUE(refusal.contains(QLatin1String("not of this kind"))) << refusal.toStdString();
-    EXPECT_FALSE(AddedInFile("NEW-1"));
+    EXPECT_FALSE(AddedAtNextStart("NEW-1"));
     EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID, -1) << "no login left behind";
 
     refusal.clear();
@@ -483,14 +549,14 @@ TEST_F(SiteDeviceViewTest, APageOfStorageServersListsAndAddsStorageServersOnly)
         &refusal);
     EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("Archive Server"), QStringLiteral("Spare Server")}));
-    EXPECT_TRUE(AddedInFile("SRV-2"));
+    EXPECT_TRUE(AddedAtNextStart("SRV-2"));
 
     SelectRow(0);
     CorvaGUIToolkit::CDialogScript::Push(1, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
     QTest::mouseClick(Button("m_pDeleteBtn"), Qt::LeftButton);
     EXPECT_EQ(Names(), QStringList{QStringLiteral("Spare Server")});
-    EXPECT_FALSE(AddedInFile("SRV-1"));
-    EXPECT_TRUE(AddedInFile("REC-1")) << "the recorder is no business of this page";
+    EXPECT_FALSE(AddedAtNextStart("SRV-1"));
+    EXPECT_TRUE(AddedAtNextStart("REC-1")) << "the recorder is no business of this page";
 }
 
 // The pages the maker-device manager hands out are the plug-in's own kind
@@ -622,7 +688,7 @@ TEST(SiteDeviceTypeModelTest, EachFamilyHasOneNodeOfItsKind)
         {DeviceFamily::AlarmPanel, "Ferrant Control Panel", 5},
     };
     for (const Case& c : cases) {
-        CSiteDeviceView view(*simsite::CSite::Instance(), c.family, std::string());
+        CSiteDeviceView view(*simsite::CSite::Instance(), c.family);
         QAbstractItemModel* model = view.GetDeviceTypeModel();
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(view.GetDeviceTypeModel(), model) << c.text << ": the same model on every call";
@@ -686,7 +752,7 @@ TEST(SiteDeviceViewFamilyTest, ADeviceWithoutGUIDIsDeletedByItsIDAndGivesNoGUID)
     site.Reset();
     DevicePlugins::test::BuildTestSite(site);
     CSystem system;
-    CSiteDeviceView view(site, DeviceFamily::Cloud, std::string());
+    CSiteDeviceView view(site, DeviceFamily::Cloud);
     view.SetSystemManager(&system);
     auto* table = view.GetViewWidget()->findChild<QTableView*>(QStringLiteral("m_pDeviceTable"));
     ASSERT_EQ(table->model()->rowCount(), 1);

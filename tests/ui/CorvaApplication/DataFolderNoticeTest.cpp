@@ -105,7 +105,9 @@ TEST_F(DataFolderNoticeTest, TheSystemDatabaseTakingNoWritesIsToldAsTheLogsAre)
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_shown[0],
               "Corvane: " + CDataFolderNotice::WritesStoppedText(Folder(), "attempt to write a readonly database"));
-    EXPECT_TRUE(m_shown[0].contains("no change of the settings, the accounts or the event linkage is kept")) << m_shown[0].toStdString();
+    EXPECT_TRUE(m_shown[0].contains(
+        "no change of the settings, the accounts, the event linkage or the devices' own settings is kept"))
+        << m_shown[0].toStdString();
     CDataFolderWrites::Tell(Writer::SystemDatabase, true);
     QCoreApplication::processEvents();
     ASSERT_EQ(m_shown.size(), 2u);
