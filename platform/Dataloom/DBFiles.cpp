@@ -1,5 +1,6 @@
 #include "Dataloom/DBFiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "Dataloom/DataloomLog.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/OutsidePicture.h"
 #include "libFoundry/SaveFile.h"
 
 namespace Dataloom::DBFiles {
@@ -95,12 +97,16 @@ bool IsSoundDatabase(const QString& path)
 bool IsSoundPicture(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxPictureBytes) {
+    QFile file(path);
+    if (!info.isFile() || info.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no picture file of at most %lld bytes.", qUtf8Printable(path),
                           kMaxPictureBytes);
         return false;
     }
-    QImageReader reader(path, info.suffix().toLower().toLatin1());
+    const QByteArray bytes = file.read(kMaxPictureBytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, info.suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no %s picture.", qUtf8Printable(path), qUtf8Printable(info.suffix()));
@@ -112,6 +118,9 @@ bool IsSoundPicture(const QString& path)
                           size.width(), size.height(), kMaxPicturePixels);
         return false;
     }
+    // What the reader's size leaves out: a GIF's screen, the PNG in an icon.
+    if (Foundry::OutsidePicture::OverTheCap(reader, bytes, kDataloomLogger))
+        return false;
     if (!reader.read().isNull())
         return true;
     FOUNDRY_LOG_ERROR(kDataloomLogger, "%s does not decode as a %s picture: %s", qUtf8Printable(path),

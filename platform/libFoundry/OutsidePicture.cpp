@@ -57,6 +57,17 @@ QSize IconPngOverTheCap(const QByteArray& data)
     return QSize();
 }
 
+// The logical screen a GIF states in its header: the reader tells the size
+// of the first frame, but that frame is decoded onto a picture of the
+// screen's size. None when the bytes start no GIF.
+QSize GifScreenSize(const QByteArray& data)
+{
+    if (data.size() < 10 || !(data.startsWith("GIF87a") || data.startsWith("GIF89a")))
+        return QSize();
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    return QSize(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8));
+}
+
 }  // namespace
 
 bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger)
@@ -65,6 +76,8 @@ bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logge
     QSize size = reader.size();
     if (!TooLarge(size) && (format == "ico" || format == "cur"))
         size = IconPngOverTheCap(bytes);
+    if (!TooLarge(size))
+        size = GifScreenSize(bytes);
     if (!TooLarge(size))
         return false;
     FOUNDRY_LOG_ERROR(logger, "A picture (%s) of %d x %d pixels is not decoded: more than %lld pixels.",

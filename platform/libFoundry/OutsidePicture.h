@@ -10,7 +10,8 @@ class QImageReader;
 // Pictures from outside (devices, alarms, files) are decoded with a bound on
 // what is really decoded: a few bytes may claim a picture of gigabytes, and an
 // icon or cursor reports its directory's size while a PNG inside it decodes at
-// its own. Every size is read from headers before anything is decoded.
+// its own, and a GIF reports its first frame's size while it decodes at its
+// screen's. Every size is read from headers before anything is decoded.
 namespace Foundry::OutsidePicture {
 
 // Far more than any camera takes.

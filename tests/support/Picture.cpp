@@ -99,4 +99,20 @@ QByteArray IconOverTheCap()
     return IconFile(1, {MonoPng(8193, 8193)});
 }
 
+QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight)
+{
+    QByteArray gif("GIF89a");
+    const auto little = [&gif](quint16 value) {
+        gif.append(char(value & 0xff));
+        gif.append(char(value >> 8));
+    };
+    little(screenWidth);
+    little(screenHeight);
+    gif.append("\0\0\0,", 4);  // no colour table; the frame's descriptor follows
+    for (const quint16 value : {0, 0, 1, 1})
+        little(value);
+    gif.append("\0\x02\x02\x44\x01\0;", 7);  // the pixel's code, then the trailer
+    return gif;
+}
+
 }  // namespace corvane::test

@@ -26,4 +26,8 @@ QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures);
 // the decoders' cap of 64 Mi pixels: a few kilobytes a device may send.
 QByteArray IconOverTheCap();
 
+// A GIF of one frame of one pixel at the top left of a screen of the size:
+// the reader tells the frame's size, and the screen's is what is decoded.
+QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight);
+
 }  // namespace corvane::test

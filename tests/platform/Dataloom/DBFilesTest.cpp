@@ -201,6 +201,9 @@ TEST_F(DBFilesTest, OnlyAPictureThatDecodesAsItsNameClaimsWithinTheBoundsIsSound
         {"an empty file", "empty.jpg", "", false, "is no jpg picture"},
         {"a picture whose header makes it too large", "bomb.jpg", corvane::test::WithStatedJpegSize(jpeg, 20000, 20000),
          false, "states 20000 x 20000 pixels"},
+        {"a GIF", "floor.gif", corvane::test::OnePixelGif(3, 2), true, ""},
+        {"a GIF whose small frame stands on a screen too large", "bomb.gif", corvane::test::OnePixelGif(8193, 8193),
+         false, "is not decoded: more than 67108864 pixels"},
         {"a picture with more bytes than a picture may have", "padded.jpg",
          jpeg + QByteArray(DBFiles::kMaxPictureBytes, '\0'), false, "is no picture file of at most 33554432 bytes"},
     };

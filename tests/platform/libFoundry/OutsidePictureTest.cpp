@@ -12,6 +12,7 @@ namespace outside_picture_test {
 
 using corvane::test::IconFile;
 using corvane::test::MonoPng;
+using corvane::test::OnePixelGif;
 using corvane::test::PictureBytes;
 using corvane::test::WithStatedJpegSize;
 
@@ -34,12 +35,15 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
         {"a JPEG", PictureBytes(80, 60, "JPEG"), nullptr, QSize(80, 60)},
         {"a JPEG read as one", PictureBytes(80, 60, "JPEG"), "JPG", QSize(80, 60)},
         {"a bitmap", PictureBytes(30, 20, "BMP"), nullptr, QSize(30, 20)},
+        {"a GIF", OnePixelGif(3, 2), nullptr, QSize(3, 2)},
         {"an icon holding a PNG", IconFile(1, {smallPng}), nullptr, QSize(64, 48)},
         {"a cursor holding a PNG", IconFile(2, {smallPng}), nullptr, QSize(64, 48)},
         {"a PNG over the cap", largePng, nullptr, QSize()},
         {"a JPEG whose header states more than the cap",
          WithStatedJpegSize(PictureBytes(80, 60, "JPEG"), kOverCap, kOverCap), nullptr, QSize()},
         {"the same read as a JPEG", WithStatedJpegSize(PictureBytes(80, 60, "JPEG"), kOverCap, kOverCap), "JPG",
+         QSize()},
+        {"a GIF whose small frame stands on a screen over the cap", OnePixelGif(kOverCap, kOverCap), nullptr,
          QSize()},
         {"an icon holding a PNG over the cap", IconFile(1, {largePng}), nullptr, QSize()},
         {"a cursor holding a PNG over the cap", IconFile(2, {largePng}), nullptr, QSize()},
