@@ -1,6 +1,7 @@
 #include "SimulatedSite/ConfigStore.h"
 
 #include "support/LogCapture.h"
+#include "StoreTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,14 +16,7 @@ namespace config_store_test {
 
 using simsite::CConfigStore;
 using simsite::ConfigKey;
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using corvane::test::Contents;
 
 class ConfigStoreTest : public ::testing::Test
 {

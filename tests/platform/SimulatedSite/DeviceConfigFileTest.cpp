@@ -3,6 +3,7 @@
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "support/LogCapture.h"
+#include "StoreTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,20 +18,13 @@ namespace device_config_file_test {
 
 using simsite::CSite;
 using simsite::CSiteFile;
+using corvane::test::Contents;
 
 std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
     std::uint32_t value = 0;
     std::memcpy(&value, bytes.data() + offset, sizeof(value));
     return value;
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // One recorder with a configuration of its own, wrapped in a document that

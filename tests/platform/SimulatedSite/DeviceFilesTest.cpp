@@ -12,6 +12,7 @@
 #include "libFoundry/DataFolderWrites.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
+#include "StoreTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace device_files_test {
 
 using simsite::CSite;
+using corvane::test::Contents;
 
 constexpr int kLogin = 5;
 constexpr char kSite[] = R"({"persistConfig": true, "devices": [
@@ -45,14 +46,6 @@ constexpr char kSite[] = R"({"persistConfig": true, "devices": [
 CSite* Site()
 {
     return CSite::Instance();
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 mode_t Type(const std::string& path)

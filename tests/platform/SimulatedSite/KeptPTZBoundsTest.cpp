@@ -13,7 +13,6 @@
 #include <fstream>
 #include <memory>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,32 +23,17 @@
 #include "SimulatedSite/StateStore.h"
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
+#include "StoreTexts.h"
 
 namespace kept_ptz_bounds_test {
 
 using simsite::CSite;
+using corvane::test::Contents;
+using corvane::test::Parsed;
 
 // The dome of the demo site: channel 8 of its Lobby Recorder.
 constexpr char kRecorder[] = "4f6b1c2a-8d3e-4a51-9c07-1e2f3a4b5c01";
 constexpr int kDome = 8;
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-Json::Value Parsed(const std::string& text)
-{
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder reader;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(reader, stream, &value, &errors)) << errors;
-    return value;
-}
 
 // What the dome kept soundly: preset 1 "Gate" at pan 10, route 1 starting at
 // it, a fish-eye preset 4 and route 0 through it.

@@ -4,6 +4,7 @@
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "support/LogCapture.h"
+#include "StoreTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,23 +26,8 @@ namespace state_store_test {
 
 using simsite::CSite;
 using simsite::CStateStore;
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-Json::Value Parsed(const std::string& text)
-{
-    Json::Value value;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors;
-    return value;
-}
+using corvane::test::Contents;
+using corvane::test::Parsed;
 
 simsite::DeviceInfo Host()
 {
