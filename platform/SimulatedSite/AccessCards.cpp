@@ -89,8 +89,7 @@ void CAccessCards::KeepIn(std::shared_ptr<CStateStore> store)
         }
         holdings.cards.emplace(holdings.nextOrder++, std::move(card));
     }
-    if (refused.Any())
-        refused.Log("The kept cards and persons");
+    refused.Log("The kept cards and persons");
     m_holdings = std::move(holdings);
 }
 

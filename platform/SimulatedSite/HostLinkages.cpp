@@ -111,8 +111,7 @@ std::map<int, ParamSet>& CHostLinkages::Store(const DeviceInfo& host)
     if (!kept.isNull()) {
         CKeptRefusals refused;
         if (ReadKeptLinkages(host, kept, store, refused)) {
-            if (refused.Any())
-                refused.Log("The kept linkages of host " + host.guid);
+            refused.Log("The kept linkages of host " + host.guid);
             return store;
         }
         FOUNDRY_LOG_ERROR(kSiteLogger, "The kept linkages of host %s are malformed; it starts with its own.",

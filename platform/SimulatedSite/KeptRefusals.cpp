@@ -35,6 +35,8 @@ void CKeptRefusals::Refuse(const std::string& reason)
 
 void CKeptRefusals::Log(const std::string& record) const
 {
+    if (m_vecReasons.empty())
+        return;
     std::string reasons;
     for (const auto& [reason, count] : m_vecReasons)
         reasons += (reasons.empty() ? "" : "; ") + reason + (count > 1 ? " (" + std::to_string(count) + " times)" : "");

@@ -18,8 +18,8 @@ class CKeptRefusals
 public:
     // One more value refused, for the reason given ("a preset numbered outside 1 to 300").
     void Refuse(const std::string& reason);
-    bool Any() const { return !m_vecReasons.empty(); }
-    // One error line: the record, then each reason with how often it came.
+    // One error line: the record, then each reason with how often it came;
+    // nothing when nothing was refused.
     void Log(const std::string& record) const;
 
 private:

@@ -343,9 +343,7 @@ void CPTZChannels::TakeKeptNTS(PTZChannelInfo& info) const
                           info.channel.channel, info.channel.device.c_str());
         return;
     }
-    if (refused.Any())
-        refused.Log("The kept PTZ state of channel " + std::to_string(info.channel.channel) + " of " +
-                    info.channel.device);
+    refused.Log("The kept PTZ state of channel " + std::to_string(info.channel.channel) + " of " + info.channel.device);
     info = std::move(read);
 }
 

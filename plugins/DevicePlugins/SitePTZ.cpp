@@ -61,8 +61,7 @@ CSitePTZ::CSitePTZ(std::string channelGUID) : m_strChannelGUID(std::move(channel
         FOUNDRY_LOG_ERROR(simsite::kSiteLogger, "The kept preset names of %s are malformed; they are left out.",
                           m_strChannelGUID.c_str());
     }
-    if (refused.Any())
-        refused.Log("The kept preset names of " + m_strChannelGUID);
+    refused.Log("The kept preset names of " + m_strChannelGUID);
 }
 
 std::string CSitePTZ::GetPresetName(int index) const
