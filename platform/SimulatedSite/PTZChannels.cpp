@@ -51,15 +51,19 @@ Json::Value KeptFishEyePreset(const FishEyePreset& preset)
     return kept;
 }
 
+bool KeptInt(const Json::Value& kept, int minimum, int maximum)
+{
+    return kept.isInt() && kept.asInt() >= minimum && kept.asInt() <= maximum;
+}
+
 bool ReadKeptFishEyePreset(const Json::Value& kept, FishEyePreset& preset)
 {
-    if (!kept.isArray() || kept.size() != 2 || !kept[0].isInt() || !kept[1].isString() ||
+    if (!kept.isArray() || kept.size() != 2 || !KeptInt(kept[0], 0, kFishEyePresetLimit) || !kept[1].isString() ||
         kept[1].asString().size() != 2 * preset.data.size()) {
         return false;
     }
     preset.index = kept[0].asInt();
-    return preset.index >= 0 && preset.index <= kFishEyePresetLimit &&
-           store_file::FromHex(kept[1].asString(), preset.data.data());
+    return store_file::FromHex(kept[1].asString(), preset.data.data());
 }
 
 // { "fishEyePresets": [preset], "fishEyeRoutes": { "<route>": [ [preset, dwell, speed] ] } }
@@ -114,11 +118,6 @@ Json::Value KeptPTZ(const PTZChannelInfo& info)
     }
     KeepFishEye(info, kept);
     return kept;
-}
-
-bool KeptInt(const Json::Value& kept, int minimum, int maximum)
-{
-    return kept.isInt() && kept.asInt() >= minimum && kept.asInt() <= maximum;
 }
 
 std::string Span(int minimum, int maximum)
