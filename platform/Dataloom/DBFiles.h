@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include "libFoundry/OutsidePicture.h"
+
 class QString;
 
 namespace Dataloom::DBFiles {
@@ -15,7 +17,7 @@ namespace Dataloom::DBFiles {
 // 300 dpi up to A2, or a 60-megapixel photograph, fits; decoded it takes at
 // most 256 MiB.
 constexpr qint64 kMaxPictureBytes = qint64(32) << 20;
-constexpr qint64 kMaxPicturePixels = qint64(64) << 20;
+constexpr qint64 kMaxPicturePixels = Foundry::OutsidePicture::kMaxPixels;
 
 // A file or folder name without any path: not empty, no separator, not "."
 // or "..". Names from outside must pass before they form a path.
