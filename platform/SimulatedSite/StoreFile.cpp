@@ -4,6 +4,7 @@
 #include "SimulatedSite/SiteLog.h"
 #include "libFoundry/DataFolderWrites.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/SetAsideDatabases.h"
 
 #include <json/json.h>
 
@@ -178,8 +179,8 @@ std::string WriteThrough(const std::string& path, const std::string& text)
     return {};
 }
 
-// Renames the damaged file to a free "<path>.damaged[-N]"; false, logged,
-// when it cannot be renamed.
+// Renames the damaged file to a free "<path>.damaged[-N]" and has the
+// operator told where it went; false, logged, when it cannot be renamed.
 bool PutAside(const std::string& path, const char* what, const std::string& reason)
 {
     std::string aside = path + ".damaged";
@@ -195,6 +196,7 @@ bool PutAside(const std::string& path, const char* what, const std::string& reas
     FOUNDRY_LOG_ERROR(kSiteLogger,
                       "The %s %s is damaged (%s); it is kept as %s and the devices start from their defaults.", what,
                       path.c_str(), reason.c_str(), aside.c_str());
+    Foundry::CSetAsideDatabases::Add({path.substr(path.find_last_of('/') + 1), aside});
     return true;
 }
 

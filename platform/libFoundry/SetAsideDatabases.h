@@ -7,10 +7,11 @@
 namespace Foundry {
 
 // A database file found damaged and kept aside, with a new, empty database
-// now in its place.
+// now in its place; or a file the site's devices keep their state in, whose
+// devices now start from their defaults.
 struct SetAsideDatabase
 {
-    std::string Name;    // "Entity", "System", "Local" or "EventLinkage"
+    std::string Name;    // "Entity", "System", "Local", "EventLinkage", or the devices' file name
     std::string KeptAs;  // the full path of the file kept aside
 };
 

@@ -86,10 +86,11 @@ QString CDataFolderNotice::NotWritableText(const QString& folder, const QString&
 QString CDataFolderNotice::WritesStoppedText(const QString& folder, const QString& reason)
 {
     return CannotBeWritten(folder, reason) +
-           tr("\n\nUntil the client can write there again, this session is not recorded: no log, no logins, and no "
-              "change of the settings, the accounts, the event linkage or the devices' own settings is kept. Make "
-              "room on its disk, make the folder writable for this user, or close the program that holds the "
-              "client's files there.");
+           tr("\n\nUntil the client can write there again, what it records there is not kept: the file named above "
+              "at least and, where the disk is full or the folder read-only, also the log, the logins and every "
+              "change of the settings, the accounts, the event linkage or the devices' own settings. Make room on "
+              "its disk, make the folder writable for this user, move away what stands in that file's place, or "
+              "close the program that holds the client's files there.");
 }
 
 QString CDataFolderNotice::WritesGoOnText(const QString& folder)

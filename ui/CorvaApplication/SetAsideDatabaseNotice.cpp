@@ -6,6 +6,7 @@
 #include "libFoundry/Log.h"
 #include "libFoundry/SetAsideDatabases.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Common/LocalDBConn.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/PublicInterface/EventLinkageDB.h"
@@ -15,6 +16,12 @@ namespace Corvane {
 namespace {
 
 using corvane::loggers::kApplication;
+
+bool IsDatabase(const std::string& name)
+{
+    return name == corvane::kEntityDBName || name == corvane::kSystemDBName || name == corvane::kLocalDBName ||
+           name == corvane::kEventLinkageDBName;
+}
 
 // What the operator finds in each database; the local one is the last.
 QString Contents(const std::string& name)
@@ -70,6 +77,12 @@ QString CSetAsideDatabaseNotice::Text(const std::vector<Foundry::SetAsideDatabas
 {
     QStringList paragraphs;
     for (const Foundry::SetAsideDatabase& database : databases) {
+        if (!IsDatabase(database.Name)) {
+            paragraphs << tr("The devices' file %1 was damaged. It was kept as\n%2\nand the devices start from "
+                             "their defaults.")
+                              .arg(QString::fromStdString(database.Name), QString::fromStdString(database.KeptAs));
+            continue;
+        }
         paragraphs << tr("The %1 database, with %2, was damaged. It was kept as\n%3\nand a new, empty database "
                          "took its place.")
                           .arg(QString::fromStdString(database.Name), Contents(database.Name),

@@ -11,8 +11,9 @@ struct SetAsideDatabase;
 
 namespace Corvane {
 
-// Tells the operator, in one message box, which damaged databases were kept
-// aside and where, each one once. While the notice exists, a database set
+// Tells the operator, in one message box, which damaged databases (and
+// damaged files of the site's devices) were kept aside and where, each one
+// once. While the notice exists, a database set
 // aside later, by any thread, is told as soon as the GUI thread is free.
 // Damaged encryption settings, which cost the accounts their keys, are told
 // the same way, and so is a database the start cannot use.

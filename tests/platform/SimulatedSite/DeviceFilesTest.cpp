@@ -10,6 +10,7 @@
 #include "SimulatedSite/StateStore.h"
 #include "SimulatedSite/StoreFile.h"
 #include "libFoundry/DataFolderWrites.h"
+#include "libFoundry/SetAsideDatabases.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "StoreTexts.h"
@@ -219,10 +220,15 @@ TEST_F(DeviceFilesTest, AFileBeyondTheBoundIsSetAsideUnread)
         std::string big(writer.soundText);
         big.resize(simsite::store_file::kMostBytes + 1, ' ');  // sound but for its size
         std::ofstream(path, std::ios::binary) << big;
+        Foundry::CSetAsideDatabases::Take();
         corvane::test::LogCapture log;
         Start();
         EXPECT_TRUE(log.Contains("is damaged"));
         EXPECT_EQ(Contents(path + ".damaged").size(), big.size()) << "kept whole";
+        const std::vector<Foundry::SetAsideDatabase> told = Foundry::CSetAsideDatabases::Take();
+        ASSERT_EQ(told.size(), 1u) << "the operator is told";
+        EXPECT_EQ(told[0].Name, writer.file);
+        EXPECT_EQ(told[0].KeptAs, path + ".damaged");
         EXPECT_TRUE(writer.write());
     }
 }

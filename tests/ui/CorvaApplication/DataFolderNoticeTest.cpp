@@ -106,7 +106,8 @@ TEST_F(DataFolderNoticeTest, TheSystemDatabaseTakingNoWritesIsToldAsTheLogsAre)
     EXPECT_EQ(m_shown[0],
               "Corvane: " + CDataFolderNotice::WritesStoppedText(Folder(), "attempt to write a readonly database"));
     EXPECT_TRUE(m_shown[0].contains(
-        "no change of the settings, the accounts, the event linkage or the devices' own settings is kept"))
+        "also the log, the logins and every change of the settings, the accounts, the event linkage or the devices' "
+        "own settings"))
         << m_shown[0].toStdString();
     CDataFolderWrites::Tell(Writer::SystemDatabase, true);
     QCoreApplication::processEvents();

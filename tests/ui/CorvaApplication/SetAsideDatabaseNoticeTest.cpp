@@ -69,6 +69,19 @@ TEST_F(SetAsideDatabaseNoticeTest, EverythingSetAsideIsToldOnceInOneBox)
     EXPECT_EQ(CDialogScript::Journal().size(), 1u);
 }
 
+TEST_F(SetAsideDatabaseNoticeTest, ADamagedFileOfTheDevicesIsToldAsAFileWhoseDevicesStartFromTheirDefaults)
+{
+    CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
+    AnswerNextBox();
+    CSetAsideDatabases::Add({"SiteDeviceState.json", "/data/SiteDeviceState.json.damaged"});
+
+    notice.ShowPending();
+
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0], "Corvane: The devices' file SiteDeviceState.json was damaged. It was kept as\n"
+                          "/data/SiteDeviceState.json.damaged\nand the devices start from their defaults.");
+}
+
 TEST_F(SetAsideDatabaseNoticeTest, NothingSetAsideShowsNothing)
 {
     CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
