@@ -1,7 +1,5 @@
 #include "controller/DBOperation/DBFileCheck.h"
 
-#include <sqlite3.h>
-
 #include <mutex>
 #include <utility>
 
@@ -30,13 +28,6 @@ void RunCheckStatement(Rowkeep::CSQLite3Conn& conn, const std::string& path, con
     conn.Execute(sql, rs);
 }
 
-// Busy or locked, at whichever step: another connection holds the file,
-// which says nothing of what is in it.
-bool IsHeldAnswer(int code)
-{
-    return Rowkeep::IsBusy(code) || (code & 0xFF) == SQLITE_LOCKED;
-}
-
 }  // namespace
 
 DBFileCheckResult CheckDatabaseFile(const std::string& path)
@@ -45,7 +36,8 @@ DBFileCheckResult CheckDatabaseFile(const std::string& path)
         return {DBFileState::Missing, {}};
     Rowkeep::CSQLite3Conn conn;
     Rowkeep::CSQLite3Recordset rs;
-    // What a failure says of the file, by the step that failed.
+    // What a failure says of the file, by the step that failed; a held file,
+    // at whichever step, only that another program has it.
     DBFileState failed = DBFileState::NotADatabase;
     try {
         conn.Open(path, true, std::string());
@@ -53,7 +45,7 @@ DBFileCheckResult CheckDatabaseFile(const std::string& path)
         failed = DBFileState::DamagedInside;
         RunCheckStatement(conn, path, "PRAGMA quick_check", rs);
     } catch (const Rowkeep::CSQlite3Error& error) {
-        return {IsHeldAnswer(error.Code()) ? DBFileState::Held : failed, error.Message()};
+        return {Rowkeep::IsHeld(error.Code()) ? DBFileState::Held : failed, error.Message()};
     }
     const std::string found = rs.GetString(0);
     if (found != "ok")
