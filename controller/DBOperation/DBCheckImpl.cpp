@@ -130,11 +130,7 @@ bool CDBCheckImpl::OpenDatabase(const std::string& name, DBCheckConnectionGetter
     const DBFileState found = DBCheckAhead()->TakeSound(path) ? DBFileState::Sound : DBCheckInspect(path);
     // Opening it would only wait out the lock again, statement by statement.
     if (found == DBFileState::Held) {
-        m_strErrorMsg = DBCheckTr(
-                            "The database %1 cannot be opened: another program holds its file\n%2\n\nClose "
-                            "that program, or wait until it is done with the file, then start the client "
-                            "again.")
-                            .arg(QString::fromStdString(name), QString::fromStdString(path));
+        m_strErrorMsg = HeldMessage(QString::fromStdString(name), QString::fromStdString(path));
         return false;
     }
     // Opened on the file as it is now, also when it was open before. A file

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace corvane {
@@ -23,5 +24,11 @@ struct DBFileCheckResult
 // looking at it, and runs SQLite's quick check on it. Writes no log line;
 // callers log what they make of the result. May run on any thread.
 DBFileCheckResult CheckDatabaseFile(const std::string& path);
+
+// Runs in every check from now on right before each statement it runs on the
+// file at path, so that a test can change the file between the steps; none
+// when empty. Any thread.
+using DBFileCheckStepHook = std::function<void(const std::string& path, const std::string& statement)>;
+void SetDBFileCheckStepHook(DBFileCheckStepHook hook);
 
 }  // namespace corvane

@@ -42,14 +42,28 @@ bool CDBCheckImplHelper::CheckSingleDBExisted(QString& message, const std::strin
     return !QFileInfo(handedOver).isFile() || TakeIntoUse(message, dbName, handedOver, current);
 }
 
+QString CDBCheckImplHelper::HeldMessage(const QString& name, const QString& path)
+{
+    return CheckHelperTr(
+               "The database %1 cannot be opened: another program holds its file\n%2\n\nClose that program, or "
+               "wait until it is done with the file, then start the client again.")
+        .arg(name, path);
+}
+
 // The handed-over rows go into a copy of the current database, whose layout
 // is this version's; without a sound current database the handed-over file
 // itself is the new one. The copy replaces the current file only once whole.
+// A current one another program holds may well be sound: both stay.
 bool CDBCheckImplHelper::TakeIntoUse(QString& message, const QString& name, const QString& handedOver,
                                      const QString& current) const
 {
     const bool hasCurrent = QFileInfo::exists(current);
-    const bool merge = hasCurrent && DBFiles::IsSoundDatabase(current);
+    const DBFiles::DatabaseLook look = hasCurrent ? DBFiles::LookAtDatabase(current) : DBFiles::DatabaseLook::Unsound;
+    if (look == DBFiles::DatabaseLook::Held) {
+        message = HeldMessage(name, current);
+        return false;
+    }
+    const bool merge = look == DBFiles::DatabaseLook::Sound;
     const QString converted = DBFiles::UnusedName(current + QStringLiteral(".converting"));
     QString reason;
     if (!DBFiles::CopyWhole(merge ? current : handedOver, converted, reason) ||

@@ -21,6 +21,10 @@ public:
     // used; a failed step leaves the current database as it was.
     bool CheckSingleDBExisted(QString& message, const std::string& name);
 
+    // What the operator is told when another program holds the file at path
+    // of the database of that name.
+    static QString HeldMessage(const QString& name, const QString& path);
+
     // Converts the rows of the database file at source into the existing
     // database file at target (paths in UTF-8). False with message set when
     // it fails.

@@ -77,21 +77,27 @@ bool IsPlainName(const QString& name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar());
 }
 
-bool IsSoundDatabase(const QString& path)
+DatabaseLook LookAtDatabase(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        return false;
+        return DatabaseLook::Unsound;
     Rowkeep::CSQLite3Conn conn;
     Rowkeep::CSQLite3Recordset rs;
     try {
         conn.Open(path.toStdString(), true, std::string());
         conn.Execute("PRAGMA quick_check", rs);
-        return rs.GetString(0) == "ok";
+        return rs.GetString(0) == "ok" ? DatabaseLook::Sound : DatabaseLook::Unsound;
     } catch (const Rowkeep::CSQlite3Error& error) {
-        FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no sound database: %s", qUtf8Printable(path),
-                          error.Message().c_str());
-        return false;
+        const bool held = Rowkeep::IsHeld(error.Code());
+        FOUNDRY_LOG_ERROR(kDataloomLogger, held ? "%s is held by another program: %s" : "%s is no sound database: %s",
+                          qUtf8Printable(path), error.Message().c_str());
+        return held ? DatabaseLook::Held : DatabaseLook::Unsound;
     }
+}
+
+bool IsSoundDatabase(const QString& path)
+{
+    return LookAtDatabase(path) == DatabaseLook::Sound;
 }
 
 bool IsSoundPicture(const QString& path)

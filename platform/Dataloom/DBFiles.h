@@ -23,8 +23,17 @@ constexpr qint64 kMaxPicturePixels = Foundry::OutsidePicture::kMaxPixels;
 // or "..". Names from outside must pass before they form a path.
 bool IsPlainName(const QString& name);
 
-// Whether the file opens read-only as an SQLite database that passes its
-// quick check; the file is never changed.
+// What a look at a database file finds: whether it opens read-only as an
+// SQLite database that passes its quick check, or another program holds it
+// past the busy timeout, so that nothing can be told of it. Logged when it
+// is not sound; the file is never changed.
+enum class DatabaseLook
+{
+    Sound,
+    Held,
+    Unsound,
+};
+DatabaseLook LookAtDatabase(const QString& path);
 bool IsSoundDatabase(const QString& path);
 
 // Whether the file decodes whole as the picture its name claims (the format

@@ -33,6 +33,11 @@ bool IsBusy(int code)
     return (code & 0xFF) == SQLITE_BUSY;
 }
 
+bool IsHeld(int code)
+{
+    return IsBusy(code) || (code & 0xFF) == SQLITE_LOCKED;
+}
+
 bool IsDiskFault(int code)
 {
     switch (code & 0xFF) {

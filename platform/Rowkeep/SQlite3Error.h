@@ -31,5 +31,8 @@ bool IsDamage(int code);
 bool IsDiskFault(int code);
 // Another connection held the file past the busy timeout.
 bool IsBusy(int code);
+// Busy, or locked: another connection holds the file or a table of it, which
+// says nothing of what is in the file.
+bool IsHeld(int code);
 
 }  // namespace Rowkeep

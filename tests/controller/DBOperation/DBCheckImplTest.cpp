@@ -37,6 +37,7 @@
 #include "support/DataDirTest.h"
 #include "support/EarlierDatabase.h"
 #include "support/FewPasswordRounds.h"
+#include "support/HeldBetweenCheckSteps.h"
 #include "support/HeldDatabase.h"
 #include "support/LogCapture.h"
 
@@ -233,8 +234,9 @@ TEST_F(DBCheckImplTest, AFailingStepEndsTheCheckBeforeTheStepsAfterIt)
 }
 
 // What the start cannot open ends it; the operator is told which database,
-// why and what to do. A file another program holds is given up after one
-// busy wait instead of one per statement.
+// why and what to do, and nothing is set aside. A file another program holds
+// is given up after one busy wait instead of one per statement, also when it
+// takes the file while the check is between two statements.
 TEST_F(DBCheckImplTest, ADatabaseThatCannotBeOpenedIsNamedWithWhyAndWhatToDo)
 {
     struct Case
@@ -244,6 +246,10 @@ TEST_F(DBCheckImplTest, ADatabaseThatCannotBeOpenedIsNamedWithWhyAndWhatToDo)
         QString message;
     };
     std::unique_ptr<HeldDatabase> held;
+    std::unique_ptr<HeldBetweenCheckSteps> heldBetween;
+    const QString systemHeld =
+        "The database System cannot be opened: another program holds its file\n" + Path("System") +
+        "\n\nClose that program, or wait until it is done with the file, then start the client again.";
     const Case cases[] = {
         {"another program holds System",
          [&] {
@@ -251,8 +257,13 @@ TEST_F(DBCheckImplTest, ADatabaseThatCannotBeOpenedIsNamedWithWhyAndWhatToDo)
              held = std::make_unique<HeldDatabase>(Path("System"));
              ASSERT_TRUE(held->IsHeld());
          },
-         "The database System cannot be opened: another program holds its file\n" + Path("System") +
-             "\n\nClose that program, or wait until it is done with the file, then start the client again."},
+         systemHeld},
+        {"another program takes System before its quick check",
+         [&] {
+             ASSERT_TRUE(CDBCheckImpl().CheckDBExisted());
+             heldBetween = std::make_unique<HeldBetweenCheckSteps>(Path("System"), "PRAGMA quick_check");
+         },
+         systemHeld},
         {"a named pipe at EventLinkage", [&] { ASSERT_EQ(mkfifo(qPrintable(Path("EventLinkage")), 0600), 0); },
          "The database EventLinkage cannot be opened:\n" + Path("EventLinkage") +
              "\nis not a file. Move it out of the data folder, then start the client again: a new database is made "
@@ -272,7 +283,10 @@ TEST_F(DBCheckImplTest, ADatabaseThatCannotBeOpenedIsNamedWithWhyAndWhatToDo)
         EXPECT_FALSE(check.CheckDBExisted());
 
         EXPECT_EQ(check.GetLastErrorMsg(), c.message);
+        for (const char* name : kDatabases)
+            EXPECT_TRUE(KeptAside(name).isEmpty()) << name;
         held.reset();
+        heldBetween.reset();
     }
 }
 

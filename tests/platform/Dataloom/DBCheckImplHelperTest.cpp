@@ -13,6 +13,7 @@
 #include "Rowkeep/SQLite3Conn.h"
 #include "SmallDatabase.h"
 #include "support/DataDirTest.h"
+#include "support/HeldDatabase.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -164,6 +165,31 @@ TEST_F(DBCheckImplHelperTest, AFailedConversionKeepsTheCurrentDatabaseAndTheHand
         EXPECT_EQ(ReadWhole(Path("maintain/Entity")), handedOver);
         EXPECT_EQ(Entries(), (QStringList{"Entity", "maintain"})) << "no temporary file is left";
     }
+}
+
+// A current database another program holds cannot be looked at, which says
+// nothing of what is in it: the check ends with what to do, and both files
+// stay for the next start, none set aside.
+TEST_F(DBCheckImplHelperTest, ACurrentDatabaseAnotherProgramHoldsKeepsBothFilesAndEndsTheCheck)
+{
+    MakeSmallDatabase(Path("Entity"), "current");
+    const QByteArray current = ReadWhole(Path("Entity"));
+    MakeSmallDatabase(Path("maintain/Entity"), "handed over");
+    const QByteArray handedOver = ReadWhole(Path("maintain/Entity"));
+    const ShortBusyTimeout timeout;
+    const HeldDatabase held(Path("Entity"));
+    ASSERT_TRUE(held.IsHeld());
+    QString message;
+
+    EXPECT_FALSE(m_check.CheckSingleDBExisted(message, "Entity"));
+
+    EXPECT_EQ(message, "The database Entity cannot be opened: another program holds its file\n" + Path("Entity") +
+                           "\n\nClose that program, or wait until it is done with the file, then start the client "
+                           "again.");
+    EXPECT_TRUE(m_check.calls.empty());
+    EXPECT_EQ(ReadWhole(Path("Entity")), current);
+    EXPECT_EQ(ReadWhole(Path("maintain/Entity")), handedOver);
+    EXPECT_EQ(Entries(), (QStringList{"Entity", "maintain"}));
 }
 
 TEST_F(DBCheckImplHelperTest, ANameThatIsNoPlainNameOrAFolderInTheDatabasesPlaceFails)
