@@ -110,6 +110,12 @@ bool CBaseDialog::IsMaximize() const
     return windowState().testFlag(Qt::WindowMaximized);
 }
 
+void CBaseDialog::MoveToNormalPlace()
+{
+    if (m_rcNormal.isValid())
+        move(m_rcNormal.topLeft());
+}
+
 void CBaseDialog::OnTitleDoubleClicked()
 {
     if (!IsMaximize()) {

@@ -44,6 +44,9 @@ public:
     // two, back to the geometry the dialog had before.
     void Maximize();
     bool IsMaximize() const;
+    // Back to the place the dialog had before it was last maximised; a dialog
+    // never maximised stays where it is.
+    void MoveToNormalPlace();
     void SetTitleDoubleClickEnable(bool enable) { m_bTitleDoubleClick = enable; }
 
 signals:

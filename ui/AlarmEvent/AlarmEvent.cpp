@@ -436,21 +436,28 @@ void CAlarmEvent::SetAlarmWindowLocation()
     const QRect stored(placement.iX, placement.iY, placement.iWidth, placement.iHeight);
     CAlarmPreviewDlg* preview = PreviewDlg();
     if (!stored.intersects(area)) {
-        preview->SetWndNormal();
-        PlaceOverPanelWindow(preview);
+        PlaceNormalOverPanelWindow(preview);
         return;
     }
     if (placement.bMaximized) {
+        // Restored, it returns to where it stood before: over the client window.
+        PlaceNormalOverPanelWindow(preview);
         preview->SetWndFullScreen();
         return;
     }
     // The dialog must fit at the stored corner with the size it has now.
-    const bool bFits = area.contains(QRect(QPoint(placement.iX, placement.iY), preview->size()));
-    preview->SetWndNormal();
-    if (bFits)
+    if (area.contains(QRect(QPoint(placement.iX, placement.iY), preview->size()))) {
+        preview->SetWndNormal();
         preview->move(placement.iX, placement.iY);
-    else
-        PlaceOverPanelWindow(preview);
+    } else {
+        PlaceNormalOverPanelWindow(preview);
+    }
+}
+
+void CAlarmEvent::PlaceNormalOverPanelWindow(CAlarmPreviewDlg* preview)
+{
+    preview->SetWndNormal();
+    PlaceOverPanelWindow(preview);
 }
 
 void CAlarmEvent::OnSaveAlarmWindowConfig(corvane::AlarmWindowStruct struAlarmWindow)

@@ -158,6 +158,8 @@ private:
     // Centred on the window that shows the panel, as that window is now, and
     // kept whole on its screen.
     void PlaceOverPanelWindow(QWidget* window);
+    // At its normal size, placed as above.
+    void PlaceNormalOverPanelWindow(CAlarmPreviewDlg* preview);
     bool IsInTab() const { return m_iTabState != 0; }
 
     // AlarmEventList.cpp

@@ -571,10 +571,14 @@ void CAlarmPreviewDlg::DealFire()
 
 void CAlarmPreviewDlg::OnMaxNormalSwitch()
 {
-    if (IsMaximize())
-        SetWndNormal();
-    else
+    if (!IsMaximize()) {
         Maximize();
+        return;
+    }
+    // Where the maximised dialog stands is the screen's corner, not a place
+    // the operator chose; closing would keep it for every next opening.
+    SetWndNormal();
+    MoveToNormalPlace();
 }
 
 void CAlarmPreviewDlg::UpdateMaxNormalBtnStyle(bool bRestore)

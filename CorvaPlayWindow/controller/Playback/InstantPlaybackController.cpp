@@ -113,6 +113,13 @@ void CInstantPlaybackController::OnSearchFileSucc()
     const corvane::ICamera* camera = search->GetCamera();
     if (camera == nullptr)
         return;
+    // Nothing recorded in the range leaves nothing to play; the library
+    // would refuse the empty list as a missing argument and say only that.
+    if (files.empty()) {
+        search->ShowNoRecording();
+        emit SignalSignalStartPlaybackFailed();
+        return;
+    }
     // A refused camera and file list has been shown to the operator and
     // leaves no camera to start with: reported once, nothing started.
     if (!SetPlaybackParams(camera, files, false)) {

@@ -78,6 +78,13 @@ void CAbstractSearchFileController::ShowSearchError(const QString& strError, con
         CorvaGUIToolkit::GetParentWindow(this));
 }
 
+void CAbstractSearchFileController::ShowSearchError(std::int32_t iErrorModule, std::int32_t iErrorCode,
+                                                    const std::string& strCameraName)
+{
+    const CPublicClientController* controller = SearchClientController();
+    ShowSearchError(controller ? controller->GetErrorInfoByCode(iErrorModule, iErrorCode) : QString(), strCameraName);
+}
+
 void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& eventSearch)
 {
     switch (eventSearch.GetStateType()) {
@@ -113,16 +120,12 @@ void CAbstractSearchFileController::OnSearchEnded(const CSearchFileEvent& eventS
             emit SignalSearchFileInterrupt();
             emit SignalSearchFileComplete();
             break;
-        case CSearchFileEvent::SearchFailed: {
+        case CSearchFileEvent::SearchFailed:
             emit SignalSearchFileFailed();
             emit SignalSearchFileComplete();
-            CPublicClientController* controller = SearchClientController();
-            ShowSearchError(
-                controller ? controller->GetErrorInfoByCode(eventSearch.GetErrorModule(), eventSearch.GetErrorCode())
-                           : QString(),
-                eventSearch.GetCameraStruct().CameraName);
+            ShowSearchError(eventSearch.GetErrorModule(), eventSearch.GetErrorCode(),
+                            eventSearch.GetCameraStruct().CameraName);
             break;
-        }
         default:
             emit SignalSearchFileSucc();
             emit SignalSearchFileComplete();

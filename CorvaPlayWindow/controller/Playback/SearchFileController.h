@@ -83,6 +83,8 @@ protected:
     bool AcceptSearch(bool bAccepted);
     // The error box of a failed search.
     void ShowSearchError(const QString& strError, const std::string& strCameraName);
+    // The same with the text of a library error.
+    void ShowSearchError(std::int32_t iErrorModule, std::int32_t iErrorCode, const std::string& strCameraName);
     // The text of the calling thread's last error; empty without the public
     // client controller.
     static QString LastErrorText();
@@ -146,6 +148,9 @@ public:
     // Whether a found recording touches [begin, end] (bounds inclusive).
     bool IsExistFile(std::time_t begin, std::time_t end);
 
+    // The error box of a search that found no recording of its camera.
+    void ShowNoRecording();
+
     const corvane::ICamera* GetCamera() const { return m_pCamera; }
     corvane::CameraStruct GetCameraStruct() const { return m_struCamera; }
     std::time_t GetBeginTime() const { return m_tmBegin; }
@@ -195,6 +200,9 @@ public:
     unsigned int InsertLabelFile(std::time_t tmTime, int iStreamHandle, std::string strName);
     bool ModifyLabelFile(unsigned int uIndex, const std::string& strName);
     bool DeleteLabelFiles(unsigned int uIndex);
+    // The error box of a search that found no recording of its camera.
+    void ShowNoRecording();
+
     const corvane::ICamera* GetCamera() const { return m_pCamera; }
 
     void Interrupt() override;

@@ -4,6 +4,7 @@
 
 #include "CorvaPlayWindow/controller/Playback/SearchFileController.h"
 #include "Rewindcore/PlaybackFile.h"
+#include "Rewindcore/Rewindcore.h"
 #include "Rewindcore/SearchFileCamera.h"
 #include "Rewindcore/SearchParams.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -94,6 +95,11 @@ bool CSearchCameraFileController::StartSearch(const corvane::ICamera* pCamera, s
     request.tmEnd = tmEnd;
     request.iFileKind = kAnyRecordKind;
     return BeginSearch(m_pSearchFile->SearchRecordFiles(request), pCamera->GetCameraName());
+}
+
+void CSearchCameraFileController::ShowNoRecording()
+{
+    ShowSearchError(Rewindcore::kErrorModuleSDK, Rewindcore::kErrorNoRecording, m_struCamera.CameraName);
 }
 
 void CSearchCameraFileController::Interrupt()

@@ -504,6 +504,50 @@ TEST_F(AlarmPlacementTest, ThePreviewOpensWhereItWasOrCentredWhenThatPlaceIsGone
     }
 }
 
+TEST_F(AlarmPlacementTest, ThePreviewRestoredFromMaximisedReturnsOverTheClientWindowAndOpensThereAgain)
+{
+    // The panel in a frameless client window away from the screen's corner.
+    QWidget client(nullptr, Qt::FramelessWindowHint);
+    Panel().setParent(&client);
+    const QRect screen = QGuiApplication::screens().constLast()->availableGeometry();
+    client.setGeometry(QRect(screen.topLeft() + QPoint(16, 24), screen.size() - QSize(20, 28)));
+    client.show();
+    auto* maxNormal = PreviewDlg().findChild<QToolButton*>("m_pMaxNormalBtn");
+    ASSERT_NE(maxNormal, nullptr);
+    const struct
+    {
+        const char* name;
+        corvane::AlarmWindowStruct stored;
+    } cases[] = {
+        {"opened normal", {}},
+        {"opened maximised, as it was closed before the client's restart",
+         {1, true, screen.left(), screen.top(), 760, 550, 0, true}},
+    };
+    for (const auto& c : cases) {
+        RebuildPanel();
+        Panel().setParent(&client);
+        Placement().SetAlarmWindowConfig(c.stored);
+        OpenPreview();
+        ASSERT_TRUE(PreviewDlg().isVisible()) << c.name;
+        maxNormal = PreviewDlg().findChild<QToolButton*>("m_pMaxNormalBtn");
+        if (!PreviewDlg().IsMaximize())
+            QTest::mouseClick(maxNormal, Qt::LeftButton);
+        ASSERT_TRUE(PreviewDlg().IsMaximize()) << c.name;
+        QTest::mouseClick(maxNormal, Qt::LeftButton);
+        ASSERT_FALSE(PreviewDlg().IsMaximize()) << c.name;
+        const QRect over = Centred();
+        EXPECT_NE(over.topLeft(), screen.topLeft()) << c.name << ": the client window lies away from the corner";
+        EXPECT_EQ(PreviewDlg().geometry(), over) << c.name << ": restored over the client window";
+
+        QTest::mouseClick(PreviewDlg().findChild<QPushButton*>("m_pExitBtn"), Qt::LeftButton);
+        ASSERT_FALSE(PreviewDlg().isVisible()) << c.name;
+        OpenPreview();
+        EXPECT_EQ(PreviewDlg().geometry(), over) << c.name << ": opened again where it was closed";
+        PreviewDlg().hide();
+    }
+    Panel().setParent(nullptr);
+}
+
 TEST_F(AlarmPlacementTest, TheClosedPreviewLeavesItsPlaceAndSwitch)
 {
     PreviewDlg().move(Screen().topLeft() + QPoint(7, 9));

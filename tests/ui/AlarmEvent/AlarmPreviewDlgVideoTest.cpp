@@ -162,6 +162,40 @@ TEST_F(AlarmPreviewDlgVideoTest, ThePlaybackEndsWhereTheAlarmEnds)
     }
 }
 
+TEST_F(AlarmPreviewDlgVideoTest, AnAlarmTheRecorderKeptNoRecordingOfSaysSoAndStaysLive)
+{
+    // The recorder keeps recordings from kT0 - 600 to kT0 + 3000 only, as a
+    // schedule with a pause leaves them.
+    const struct
+    {
+        const char* name;
+        unsigned int time;
+        bool played;
+    } cases[] = {
+        {"an alarm inside the recordings", kT0 + 60, true},
+        {"an alarm in the pause of the schedule", kT0 + 3300, false},
+    };
+    unsigned int index = 0;
+    for (const auto& c : cases) {
+        Dataloom::CInformationMgr().CloseAllNotices();
+        AlarmRow row;
+        row.index = ++index;
+        row.time = c.time;
+        row.alarmID = index;
+        row.linkCamera = Cam("Roof");
+        AddRow(row);
+        Preview(index);
+        Settle(kConnectDelayMs);
+        Settle(kConnectDelayMs);
+        EXPECT_EQ(Window(0)->IsInstantPlayback(), c.played) << c.name;
+        const QString notices = VisibleNotices().join(QLatin1Char('|'));
+        EXPECT_EQ(notices.contains(QStringLiteral("There is no recording at or after this time.")), !c.played)
+            << c.name << ": " << notices.toStdString();
+        EXPECT_FALSE(notices.contains(QStringLiteral("An argument is missing or out of its range.")))
+            << c.name << ": " << notices.toStdString();
+    }
+}
+
 TEST_F(AlarmPreviewDlgVideoTest, AnAlarmHostsCameraIsShownLiveAndKeepsItsPreviewMode)
 {
     corvane::ICamera* siren = m_client->GetICameraByID(Cam("Siren"));
