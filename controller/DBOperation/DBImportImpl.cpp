@@ -22,6 +22,8 @@
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DBBaseOperation.h"
 #include "Dataloom/DBFiles.h"
+#include "SimulatedSite/DeviceList.h"
+#include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "controller/DBOperation/EarlierVersion.h"
@@ -58,6 +60,7 @@ enum class ImportStep
     ResourceSysDB,
     Profile,
     DirFile,
+    DeviceList,
 };
 
 // How an extracted file is imported, by the end of its path, first match
@@ -78,7 +81,10 @@ const ImportRule kImportRules[] = {
     {"CustomWidgetLayout.xml", ImportStep::DirFile, "WidgetLayout", 0},
     {".jpg", ImportStep::DirFile, "map", Dataloom::DBFiles::kMaxPictureBytes},
     {"/DESetup.xml", ImportStep::Profile, "DESetup.xml", 0},
+    {"/SiteDeviceState.json", ImportStep::DeviceList, "", qint64(simsite::store_file::kMostBytes)},
 };
+
+const char kHandedOverDeviceList[] = "maintain/SiteDeviceState.json";
 
 const ImportRule* FindImportRule(const QString& file)
 {
@@ -96,6 +102,15 @@ bool ImportProfileReadable(const QString& file)
     if (CorvaGUIToolkit::XmlFile::Read(file, document, reason))
         return true;
     FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no readable profile: %s", qUtf8Printable(file), qUtf8Printable(reason));
+    return false;
+}
+
+bool ImportDeviceListSound(const QString& file)
+{
+    const std::string problem = simsite::device_list::Check(file.toStdString());
+    if (problem.empty())
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no sound device list: %s", qUtf8Printable(file), problem.c_str());
     return false;
 }
 
@@ -365,6 +380,9 @@ int CDBImportImpl::ImportFile(const QString& file)
         case ImportStep::DirFile:
             imported = ImportDirFile2x(m_strErrorMsg, file, QLatin1String(rule->target));
             break;
+        case ImportStep::DeviceList:
+            imported = HandOverDeviceList(file);
+            break;
     }
     return imported ? 1 : 0;
 }
@@ -386,6 +404,8 @@ bool CDBImportImpl::IsFitForImport(const QString& file) const
             return ImportProfileReadable(file);
         case ImportStep::DirFile:
             return IsFitForFolder(file, QLatin1String(rule->target));
+        case ImportStep::DeviceList:
+            return ImportDeviceListSound(file);
     }
     return true;
 }
@@ -430,6 +450,20 @@ CDBImportImpl::DB2xTarget CDBImportImpl::FindDB2xTarget(const QString& file) con
         }
     }
     return target;
+}
+
+// Taken into the live store at the next start, with the databases whose
+// groups hold the devices' cameras.
+bool CDBImportImpl::HandOverDeviceList(const QString& file)
+{
+    QString reason;
+    if (Dataloom::DBFiles::CopyWhole(file, CorvaGUIToolkit::GetTargetPathFile(QLatin1String(kHandedOverDeviceList)),
+                                     reason))
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The device list was not handed over from %s: %s", qUtf8Printable(file),
+                      qUtf8Printable(reason));
+    m_strErrorMsg = ImportTr("Failed to replace xml, unable to copy xml.");
+    return false;
 }
 
 bool CDBImportImpl::ImporteStorageSvrDB(const QString& source)

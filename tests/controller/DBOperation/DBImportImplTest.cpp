@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "Dataloom/DBExportOperation.h"
 #include "Dataloom/DBImportOperation.h"
 #include "Rowkeep/SQLite3Conn.h"
+#include "SimulatedSite/DeviceList.h"
+#include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
@@ -23,6 +26,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
 #include "support/DamagedDatabase.h"
+#include "support/EarlierDatabase.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
 #include "support/ZipArchive.h"
@@ -35,6 +39,10 @@ using Foundry::CSetAsideDatabases;
 const char kNoValid[] = "Failed to import database, no valid databasees.";
 constexpr std::int32_t kNoValidData = 53;
 constexpr std::int32_t kUnreadableArchive = 54;
+constexpr std::int32_t kEncryptedValues = 55;
+// The settings of the client that exported, and of this one.
+const Foundry::Encrypt::AESParams kExportingParams{"0123456789abcdef0123456789abcdef", "fedcba9876543210"};
+const Foundry::Encrypt::AESParams kImportingParams{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "0011223344556677"};
 
 class DBImportImplTest : public DBTransferTest
 {
@@ -43,7 +51,16 @@ protected:
     {
         DBTransferTest::SetUp();
         CSetAsideDatabases::Take();
+        m_previousParams = Foundry::Encrypt::GetAESParams();
     }
+
+    void TearDown() override
+    {
+        Foundry::Encrypt::SetAESParams(m_previousParams);
+        DBTransferTest::TearDown();
+    }
+
+    Foundry::Encrypt::AESParams m_previousParams;
 
     QStringList HandedOver() const { return EntriesOf(Data("maintain")); }
 
@@ -461,9 +478,10 @@ TEST_F(DBImportImplTest, FilesGoToTheirStepByTheirWholeName)
     const QString folder = Out("EventDB and FaceTable exports");
     const QString eventDB = "EventDB_20240301_00000001";
     ASSERT_EQ(eventDB.size(), 25);
+    const QByteArray kSettings = EncryptionSettings(kExportingParams);
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(WriteZipArchive(folder + "/conf.zip", {{"top/Setup.xml", "<Setup/>"},
-                                                       {"top/DESetup.xml", "<DESetup/>"},
+                                                       {"top/DESetup.xml", kSettings},
                                                        {"top/System", ItemDatabase("settings")},
                                                        {"top/map/plan.png", "not a database"},
                                                        {"top/" + eventDB.toUtf8(), ItemDatabase("events")}}));
@@ -474,7 +492,7 @@ TEST_F(DBImportImplTest, FilesGoToTheirStepByTheirWholeName)
     EXPECT_EQ(HandedOver(), (QStringList{"DESetup.xml", eventDB, "Setup.xml", "System"}))
         << "the words in the operator's own folder name make no event database";
     EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup/>");
-    EXPECT_EQ(ReadBytes(Data("maintain/DESetup.xml")), "<DESetup/>");
+    EXPECT_EQ(ReadBytes(Data("maintain/DESetup.xml")), kSettings);
     EXPECT_EQ(ItemOf(Data("maintain/System")), "settings");
 }
 
@@ -501,6 +519,39 @@ TEST_F(DBImportImplTest, TheStorageServerDatabaseIsReplacedWholeOrNotAtAll)
     EXPECT_FALSE(import.ImporteStorageSvrDB(Out("missing.db")));
     EXPECT_EQ(import.GetLastErrorMsg(), "Failed to replace database, unable to copy database.");
     EXPECT_EQ(ItemOf(Data("maintain/StorageSvr.db")), "new");
+}
+
+// Which devices were added comes with the groups that hold their cameras and
+// is laid over this data directory's list at the next start; what the
+// devices keep of their own stays this directory's.
+TEST_F(DBImportImplTest, TheDeviceListComesWithTheConfigurationAndIsTakenAtTheNextStart)
+{
+    const QString store = Data("SiteDeviceState.json");
+    {
+        simsite::CStateStore exported(store.toStdString());
+        ASSERT_TRUE(exported.Load());
+        ASSERT_TRUE(exported.Put(simsite::device_list::kAddedKind, "warehouse-recorder", true));
+        ASSERT_TRUE(exported.Put("ptzPresets", "lobby", "exported presets"));
+    }
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(Out("conf.zip"));
+    ASSERT_EQ(exporting.Exec(), 0);
+    simsite::CStateStore live(store.toStdString());
+    ASSERT_TRUE(live.Load());
+    ASSERT_TRUE(live.ReplaceKind(simsite::device_list::kAddedKind, {{"lobby-recorder", false}}));
+    ASSERT_TRUE(live.Put("ptzPresets", "lobby", "own presets"));
+
+    ASSERT_EQ(RunImport(Out("conf.zip")).first, 0);
+    EXPECT_TRUE(HandedOver().contains("SiteDeviceState.json"));
+    ASSERT_TRUE(live.Load());
+    EXPECT_EQ(live.Kind(simsite::device_list::kAddedKind).size(), 1u) << "nothing running is replaced";
+
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    ASSERT_TRUE(live.Load());
+    const std::map<std::string, Json::Value> added = live.Kind(simsite::device_list::kAddedKind);
+    EXPECT_EQ(added, (std::map<std::string, Json::Value>{{"warehouse-recorder", true}}));
+    EXPECT_EQ(live.Get("ptzPresets", "lobby"), "own presets");
+    EXPECT_FALSE(HandedOver().contains("SiteDeviceState.json")) << "taken once";
 }
 
 }  // namespace db_import_impl_test
