@@ -521,6 +521,131 @@ TEST_F(DBImportImplTest, TheStorageServerDatabaseIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(ItemOf(Data("maintain/StorageSvr.db")), "new");
 }
 
+std::string Encrypted(const std::string& plain, const Foundry::Encrypt::AESParams& params)
+{
+    std::string stored;
+    EXPECT_TRUE(Foundry::Encrypt::Base64AndAESEncode(stored, plain, params));
+    return stored;
+}
+
+// The one value of the column in the database file; "<none>" when there is none.
+std::string ValueOf(const QString& path, const std::string& table, const std::string& column)
+{
+    Rowkeep::CSQLite3Conn conn;
+    conn.Open(path.toStdString(), true, std::string());
+    Rowkeep::CSQLite3Recordset rs;
+    conn.Execute("SELECT " + column + " FROM " + table + " WHERE " + column + " IS NOT NULL", rs);
+    return rs.IsEOF() ? "<none>" : rs.GetString(0);
+}
+
+// One stored value that an archive carries.
+struct CarriedValue
+{
+    const char* database;
+    const char* table;
+    const char* column;
+    const char* plain;
+    bool encrypted;  // else kept in clear, as an access-control device's login may be
+};
+
+const CarriedValue kCarriedValues[] = {
+    {"System", "User", "Name", "admin", true},
+    {"System", "Email", "SMTPUserName", "mailer@example.org", true},
+    {"System", "Email", "SMTPPwd", "smtp secret", true},
+    {"Entity", "OtherClientUser", "UserName", "wall operator", true},
+    {"Entity", "OtherClientUser", "UserPwd", "wall secret", true},
+    {"Entity", "StorageServer", "UserName", "archive", true},
+    {"Entity", "StorageServer", "UserPwd", "archive secret", true},
+    {"Entity", "ACSDevice", "UserName", "door admin", true},
+    {"Entity", "ACSDevice", "UserPwd", "door1234", false},
+};
+
+// Exported by a client under its own encryption settings, the encrypted
+// values are handed over encrypted under this client's, which reads them at
+// the next start; a login kept in clear stays so.
+TEST_F(DBImportImplTest, EncryptedValuesAreHandedOverUnderThisClientsEncryptionSettings)
+{
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    WriteBytes(Data("DESetup.xml"), EncryptionSettings(kExportingParams));
+    for (const CarriedValue& value : kCarriedValues) {
+        const std::string stored = value.encrypted ? Encrypted(value.plain, kExportingParams) : value.plain;
+        ASSERT_TRUE(ExecSql(Data(value.database), std::string("INSERT INTO ") + value.table + " (" + value.column +
+                                                      ") VALUES ('" + stored + "')"))
+            << value.table << "." << value.column;
+    }
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(Out("conf.zip"));
+    ASSERT_EQ(exporting.Exec(), 0);
+    // This data directory now plays the client that imports: none of the rows are its own.
+    for (const CarriedValue& value : kCarriedValues)
+        ASSERT_TRUE(ExecSql(Data(value.database), std::string("DELETE FROM ") + value.table));
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+
+    const auto [result, error] = RunImport(Out("conf.zip"));
+
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    for (const CarriedValue& value : kCarriedValues) {
+        const std::string stored = ValueOf(Data(value.database), value.table, value.column);
+        std::string plain = stored;
+        EXPECT_TRUE(!value.encrypted || Foundry::Encrypt::AESBase64Decode(plain, stored))
+            << value.table << "." << value.column << " is not encrypted under this client's settings";
+        EXPECT_EQ(plain, value.plain) << value.table << "." << value.column;
+    }
+}
+
+// What the archive's encrypted values cannot be read with, or a device list
+// that is damaged, refuses the archive before anything is handed over, and
+// the menu's box says why.
+TEST_F(DBImportImplTest, AnArchiveThatCannotBeCarriedWholeHandsNothingOver)
+{
+    const QString users = Out("System");
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(users.toStdString(), false, std::string());
+        ASSERT_TRUE(conn.Execute("CREATE TABLE User (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL DEFAULT '')"));
+        ASSERT_TRUE(conn.Execute("INSERT INTO User (ID, Name) VALUES (1, ?)", {Encrypted("admin", kExportingParams)}));
+    }
+    const Foundry::Encrypt::AESParams kThirdParams{"thirdthirdthirdthirdthirdthird12", "1234567890abcdef"};
+    const QByteArray kDeviceList = R"({"format":"corvane-site-state","version":1,"entries":[]})";
+    const struct
+    {
+        const char* what;
+        std::vector<ZipMember> members;
+        std::int32_t error;
+    } cases[] = {
+        {"no encryption settings", {{"top/Setup.xml", "<Setup/>"}}, kEncryptedValues},
+        {"encryption settings that do not load", {{"top/DESetup.xml", "<DESetup/>"}}, kEncryptedValues},
+        {"the settings of another client", {{"top/DESetup.xml", EncryptionSettings(kThirdParams)}}, kEncryptedValues},
+        {"a damaged device list",
+         {{"top/DESetup.xml", EncryptionSettings(kExportingParams)}, {"top/SiteDeviceState.json", "{\"format\""}},
+         kNoValidData},
+        {"a device list whose entry is not true or false",
+         {{"top/DESetup.xml", EncryptionSettings(kExportingParams)},
+          {"top/SiteDeviceState.json",
+           R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"deviceAdded","key":"x","value":1}]})"}},
+         kNoValidData},
+    };
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+    for (const auto& testCase : cases) {
+        std::vector<ZipMember> members = testCase.members;
+        members.push_back({"top/System", ReadBytes(users)});
+        ASSERT_TRUE(WriteZipArchive(Out("conf.zip"), members)) << testCase.what;
+
+        const auto [result, error] = RunImport(Out("conf.zip"));
+
+        EXPECT_NE(result, 0) << testCase.what;
+        EXPECT_EQ(error.code, testCase.error) << testCase.what;
+        EXPECT_EQ(HandedOver(), QStringList()) << testCase.what;
+        EXPECT_EQ(EntriesOf(m_out.path()), (QStringList{"System", "conf.zip"})) << testCase.what;
+    }
+    // The same archive with its own settings and a sound device list is taken.
+    ASSERT_TRUE(WriteZipArchive(Out("conf.zip"), {{"top/DESetup.xml", EncryptionSettings(kExportingParams)},
+                                                  {"top/SiteDeviceState.json", kDeviceList},
+                                                  {"top/System", ReadBytes(users)}}));
+    EXPECT_EQ(RunImport(Out("conf.zip")).first, 0);
+}
+
 // Which devices were added comes with the groups that hold their cameras and
 // is laid over this data directory's list at the next start; what the
 // devices keep of their own stays this directory's.
