@@ -9,6 +9,8 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "Dataloom/DirFileImportImplHelper.h"
 #include "Migrix/DBUpdate.h"
+#include "SimulatedSite/DeviceList.h"
+#include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/DBCheckAhead.h"
 #include "controller/DBOperation/DBFileCheck.h"
 #include "controller/DBOperation/EarlierVersion.h"
@@ -105,6 +107,9 @@ bool CDBCheckImpl::CheckDBExisted()
         return false;
     // Together with the databases an import handed over, which refer to them.
     Dataloom::CDirFileImportImplHelper::TakeOverPictures();
+    simsite::device_list::TakeOver(
+        CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("maintain/SiteDeviceState.json")).toStdString(),
+        (directory + QString::fromLatin1(simsite::CStateStore::kFileName)).toStdString());
     return true;
 }
 

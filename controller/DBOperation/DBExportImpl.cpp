@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/DBBaseOperation.h"
+#include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/DBOnlineCopy.h"
 #include "controller/Plugin/PluginManager.h"
@@ -71,6 +72,8 @@ std::vector<ExportSource> ExportSources(const QDir& data)
     sources.push_back({QString::fromLatin1(kEventLinkageDBName), true});
     sources.push_back({QStringLiteral("Setup.xml"), false});
     sources.push_back({QStringLiteral("DESetup.xml"), false});
+    // Which devices are added: the groups of the archive hold their cameras.
+    sources.push_back({QString::fromLatin1(simsite::CStateStore::kFileName), false});
     ExportAppendSized(sources, data, "EventDB*", kEventDBNameLength);
     ExportAppendSized(sources, data, "FaceTable*", kFaceTableNameLength);
     return sources;

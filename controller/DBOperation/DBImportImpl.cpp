@@ -22,14 +22,22 @@
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DBBaseOperation.h"
 #include "Dataloom/DBFiles.h"
+#include "Dataloom/DataEncryptionConfigMgr.h"
+#include "Migrix/DataEncryptionMgr.h"
+#include "SimulatedSite/DeviceList.h"
+#include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
+#include "controller/DBOperation/CarriedSecrets.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "controller/DBOperation/EarlierVersion.h"
 #include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Encrypt.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/EntityDBConn.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/SystemDBConn.h"
 #include "logical/PublicInterface/EventLinkageDB.h"
 #include "logical/PublicInterface/IAbstractDBOperation.h"
 
@@ -58,6 +66,7 @@ enum class ImportStep
     ResourceSysDB,
     Profile,
     DirFile,
+    DeviceList,
 };
 
 // How an extracted file is imported, by the end of its path, first match
@@ -78,7 +87,11 @@ const ImportRule kImportRules[] = {
     {"CustomWidgetLayout.xml", ImportStep::DirFile, "WidgetLayout", 0},
     {".jpg", ImportStep::DirFile, "map", Dataloom::DBFiles::kMaxPictureBytes},
     {"/DESetup.xml", ImportStep::Profile, "DESetup.xml", 0},
+    {"/SiteDeviceState.json", ImportStep::DeviceList, "", qint64(simsite::store_file::kMostBytes)},
 };
+
+const char kImportEncryptionSettings[] = "/DESetup.xml";
+const char kHandedOverDeviceList[] = "maintain/SiteDeviceState.json";
 
 const ImportRule* FindImportRule(const QString& file)
 {
@@ -97,6 +110,33 @@ bool ImportProfileReadable(const QString& file)
         return true;
     FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no readable profile: %s", qUtf8Printable(file), qUtf8Printable(reason));
     return false;
+}
+
+bool ImportDeviceListSound(const QString& file)
+{
+    const std::string problem = simsite::device_list::Check(file.toStdString());
+    if (problem.empty())
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no sound device list: %s", qUtf8Printable(file), problem.c_str());
+    return false;
+}
+
+// The settings the archive's values were encrypted with: those of its
+// DESetup.xml, else the parameters earlier clients, which exported none,
+// wrote with. False when it holds a DESetup.xml that does not load.
+bool ImportArchiveEncryption(const QStringList& files, Foundry::Encrypt::AESParams& params)
+{
+    for (const QString& file : files) {
+        if (!file.endsWith(QLatin1String(kImportEncryptionSettings)))
+            continue;
+        Dataloom::CDataEncryptionConfigMgr settings;
+        if (!settings.LoadConfig(file))
+            return false;
+        params = settings.GetAESParams();
+        return true;
+    }
+    params = Migrix::CDataEncryptionMgr::GetDefaultAESParams();
+    return true;
 }
 
 // A member name that unzip would place outside the extraction folder, as
@@ -336,6 +376,12 @@ bool CDBImportImpl::ImportExtracted(const QStringList& files)
             return false;
         }
     }
+    if (!CarryEncryptedValues(files)) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused: its encrypted values cannot be carried.",
+                          qUtf8Printable(m_strImportedFile));
+        Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorEncryptedValues});
+        return false;
+    }
     bool any = false;
     for (const QString& file : files) {
         const int result = ImportFile(file);
@@ -344,6 +390,25 @@ bool CDBImportImpl::ImportExtracted(const QStringList& files)
         any = any || result == 1;
     }
     return any;
+}
+
+// Encrypted again, in the extracted copies, under this client's settings:
+// the next start reads them with those.
+bool CDBImportImpl::CarryEncryptedValues(const QStringList& files) const
+{
+    Foundry::Encrypt::AESParams archive;
+    if (!ImportArchiveEncryption(files, archive))
+        return false;
+    const Foundry::Encrypt::AESParams current = Foundry::Encrypt::GetAESParams();
+    if (archive.key == current.key && archive.iv == current.iv)
+        return true;
+    for (const QString& file : files) {
+        const std::string dbName = FindImportRule(file) == nullptr ? FindDB2xTarget(file).dbName : std::string();
+        if ((dbName == kEntityDBName || dbName == kSystemDBName) &&
+            !CarriedSecrets::Reencrypt(file, archive, current))
+            return false;
+    }
+    return true;
 }
 
 int CDBImportImpl::ImportFile(const QString& file)
@@ -364,6 +429,9 @@ int CDBImportImpl::ImportFile(const QString& file)
             break;
         case ImportStep::DirFile:
             imported = ImportDirFile2x(m_strErrorMsg, file, QLatin1String(rule->target));
+            break;
+        case ImportStep::DeviceList:
+            imported = HandOverDeviceList(file);
             break;
     }
     return imported ? 1 : 0;
@@ -386,6 +454,8 @@ bool CDBImportImpl::IsFitForImport(const QString& file) const
             return ImportProfileReadable(file);
         case ImportStep::DirFile:
             return IsFitForFolder(file, QLatin1String(rule->target));
+        case ImportStep::DeviceList:
+            return ImportDeviceListSound(file);
     }
     return true;
 }
@@ -430,6 +500,20 @@ CDBImportImpl::DB2xTarget CDBImportImpl::FindDB2xTarget(const QString& file) con
         }
     }
     return target;
+}
+
+// Taken into the live store at the next start, with the databases whose
+// groups hold the devices' cameras.
+bool CDBImportImpl::HandOverDeviceList(const QString& file)
+{
+    QString reason;
+    if (Dataloom::DBFiles::CopyWhole(file, CorvaGUIToolkit::GetTargetPathFile(QLatin1String(kHandedOverDeviceList)),
+                                     reason))
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The device list was not handed over from %s: %s", qUtf8Printable(file),
+                      qUtf8Printable(reason));
+    m_strErrorMsg = ImportTr("Failed to replace xml, unable to copy xml.");
+    return false;
 }
 
 bool CDBImportImpl::ImporteStorageSvrDB(const QString& source)

@@ -35,8 +35,12 @@ enum class ImportArchiveVerdict
 // An archive is outside input: it is refused whole before anything is
 // extracted when a member could reach outside the extraction folder (an
 // absolute name, a ".." step, a link) or it is too large (CheckArchive), and
-// after extraction when any database, profile or map picture in it is
-// damaged, so that a bad archive hands nothing over. Run by
+// after extraction when any database, profile, map picture or device list in
+// it is damaged, or an encrypted value of its databases cannot be read with
+// the encryption settings it holds, so that a bad archive hands nothing
+// over. The encrypted values are handed over encrypted again under this
+// client's settings; which devices were added (the site's device list)
+// comes with the groups that hold their cameras. Run by
 // Dataloom::CDBImportOperation on the thread pool behind the System menu's
 // wait.
 class CDBImportImpl : public Dataloom::CBaseDBImportImpl,
@@ -87,6 +91,10 @@ private:
     bool ImportArchive();
     bool ExtractArchive(const QString& folder);
     bool ImportExtracted(const QStringList& files);
+    // False when an encrypted value of the extracted databases cannot be
+    // carried over to this client's encryption settings.
+    bool CarryEncryptedValues(const QStringList& files) const;
+    bool HandOverDeviceList(const QString& file);
     // 1 imported, 0 failed, -1 skipped.
     int ImportFile(const QString& file);
     // Whether the file is fit for its import step: a database opens and

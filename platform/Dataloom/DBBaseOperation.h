@@ -24,6 +24,7 @@ public:
         ErrorFilePath = 52,           // a path too long, or the archive not written
         ErrorNoValidData = 53,        // nothing in the file could be imported
         ErrorUnreadableArchive = 54,  // the file is not a zip archive that can be unpacked
+        ErrorEncryptedValues = 55,    // the archive's encrypted values cannot be read with its settings
     };
 
     virtual ~CDBBaseOperation() = default;

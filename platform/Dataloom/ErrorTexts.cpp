@@ -92,6 +92,9 @@ const CodeText kClientTexts[] = {
      QT_TRANSLATE_NOOP("CPublicClientController", "The file path is too long, or the archive could not be written.")},
     {53, QT_TRANSLATE_NOOP("CPublicClientController", "The file holds no valid database.")},
     {54, QT_TRANSLATE_NOOP("CPublicClientController", "The file is not a zip archive that can be unpacked.")},
+    {55, QT_TRANSLATE_NOOP("CPublicClientController",
+                           "The archive's passwords and account names cannot be read with the encryption settings "
+                           "it holds, or it holds none. Nothing was imported.")},
     {103, QT_TRANSLATE_NOOP("CPublicClientController", "No device manager handles this device.")},
     {104, QT_TRANSLATE_NOOP("CPublicClientController", "The stream media server does not exist.")},
     {108,

@@ -3,6 +3,7 @@
 // devices, and the changes a test or the network makes to them.
 #include "SimulatedSite/Site.h"
 
+#include "SimulatedSite/DeviceList.h"
 #include "SimulatedSite/SiteLog.h"
 #include "SimulatedSite/SiteShared.h"
 #include "SimulatedSite/StateStore.h"
@@ -58,7 +59,7 @@ std::string DeviceKey(const DeviceInfo& device)
 }
 
 // Which devices the operator added or deleted, in the state store.
-constexpr char kAddedKind[] = "deviceAdded";
+using device_list::kAddedKind;
 
 const char* KindTag(ElementKind kind)
 {

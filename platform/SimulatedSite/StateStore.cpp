@@ -31,6 +31,17 @@ std::string ReadDocument(const std::string& text, std::map<std::pair<std::string
     return {};
 }
 
+std::map<std::string, Json::Value> KindOf(const std::map<std::pair<std::string, std::string>, Json::Value>& entries,
+                                          const std::string& kind)
+{
+    std::map<std::string, Json::Value> values;
+    for (auto entry = entries.lower_bound({kind, std::string()}); entry != entries.end() && entry->first.first == kind;
+         ++entry) {
+        values.emplace(entry->first.second, entry->second);
+    }
+    return values;
+}
+
 }  // namespace
 
 CStateStore::CStateStore(std::string path) : m_file(std::move(path), kStateWhat) {}
@@ -55,12 +66,7 @@ Json::Value CStateStore::Get(const std::string& kind, const std::string& key) co
 std::map<std::string, Json::Value> CStateStore::Kind(const std::string& kind) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::map<std::string, Json::Value> values;
-    for (auto entry = m_mapEntries.lower_bound({kind, std::string()});
-         entry != m_mapEntries.end() && entry->first.first == kind; ++entry) {
-        values.emplace(entry->first.second, entry->second);
-    }
-    return values;
+    return KindOf(m_mapEntries, kind);
 }
 
 bool CStateStore::Put(const std::string& kind, const std::string& key, const Json::Value& value)
@@ -75,6 +81,30 @@ bool CStateStore::Put(const std::string& kind, const std::string& key, const Jso
         return false;
     m_mapEntries = std::move(entries);
     return true;
+}
+
+bool CStateStore::ReplaceKind(const std::string& kind, const std::map<std::string, Json::Value>& values)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entries entries = m_mapEntries;
+    for (auto entry = entries.lower_bound({kind, std::string()}); entry != entries.end() && entry->first.first == kind;)
+        entry = entries.erase(entry);
+    for (const auto& [key, value] : values)
+        entries[{kind, key}] = value;
+    if (!WriteNTS(entries))
+        return false;
+    m_mapEntries = std::move(entries);
+    return true;
+}
+
+store_file::Found CStateStore::ReadKind(const std::string& path, const std::string& kind,
+                                        std::map<std::string, Json::Value>& values, std::string& problem)
+{
+    Entries entries;
+    const store_file::Found found =
+        store_file::Peek(path, [&entries](const std::string& text) { return ReadDocument(text, entries); }, problem);
+    values = found == store_file::Found::Sound ? KindOf(entries, kind) : std::map<std::string, Json::Value>();
+    return found;
 }
 
 bool CStateStore::WriteNTS(const Entries& entries)

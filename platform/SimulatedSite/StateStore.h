@@ -41,6 +41,13 @@ public:
     // Keeps the value (null forgets it) and writes the file; false, logged,
     // when the file cannot be written: the store then keeps what it had.
     bool Put(const std::string& kind, const std::string& key, const Json::Value& value);
+    // Makes values the only ones of the kind, in one write; false as Put.
+    bool ReplaceKind(const std::string& kind, const std::map<std::string, Json::Value>& values);
+
+    // Every value of the kind in the store file at path, looked at as
+    // store_file::Peek does: nothing is set aside, told or written.
+    static store_file::Found ReadKind(const std::string& path, const std::string& kind,
+                                      std::map<std::string, Json::Value>& values, std::string& problem);
 
 private:
     using Entries = std::map<std::pair<std::string, std::string>, Json::Value>;

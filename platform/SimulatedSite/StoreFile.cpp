@@ -179,6 +179,24 @@ std::string WriteThrough(const std::string& path, const std::string& text)
     return {};
 }
 
+// The file read and its text handed to read, whose answer (or exception) is
+// the problem of a file read whole.
+Opened ReadAndCheck(const std::string& path, const std::function<std::string(const std::string& text)>& read,
+                    std::string& problem)
+{
+    std::string text;
+    const Opened opened = ReadFile(path, text, problem);
+    if (opened != Opened::Read)
+        return opened;
+    // The parser throws on some inputs (nesting too deep).
+    try {
+        problem = read(text);
+    } catch (const std::exception& exception) {
+        problem = exception.what();
+    }
+    return opened;
+}
+
 // Renames the damaged file to a free "<path>.damaged[-N]" and has the
 // operator told where it went; false, logged, when it cannot be renamed.
 bool PutAside(const std::string& path, const char* what, const std::string& reason)
@@ -226,21 +244,12 @@ CFile::~CFile()
 Found CFile::Load(const std::function<std::string(const std::string& text)>& read)
 {
     m_bRefused = false;
-    std::string text;
     std::string problem;
-    const Opened opened = ReadFile(m_strPath, text, problem);
+    const Opened opened = ReadAndCheck(m_strPath, read, problem);
     if (opened == Opened::Missing)
         return Found::Missing;
-    if (opened == Opened::Read) {
-        // The parser throws on some inputs (nesting too deep).
-        try {
-            problem = read(text);
-        } catch (const std::exception& exception) {
-            problem = exception.what();
-        }
-        if (problem.empty())
-            return Found::Sound;
-    }
+    if (opened == Opened::Read && problem.empty())
+        return Found::Sound;
     if (opened != Opened::Refused && PutAside(m_strPath, m_what, problem))
         return Found::SetAside;
     if (opened == Opened::Refused) {
@@ -286,6 +295,15 @@ void CFile::Tell(bool kept, const std::string& reason) const
         CDataFolderWrites::Tell(CDataFolderWrites::Writer::SiteDevices, true);
     else if (!kept)
         CDataFolderWrites::Tell(CDataFolderWrites::Writer::SiteDevices, false, m_strPath + ": " + reason);
+}
+
+Found Peek(const std::string& path, const std::function<std::string(const std::string& text)>& read,
+           std::string& problem)
+{
+    const Opened opened = ReadAndCheck(path, read, problem);
+    if (opened == Opened::Missing)
+        return Found::Missing;
+    return opened == Opened::Read && problem.empty() ? Found::Sound : Found::Refused;
 }
 
 std::string ParseDocument(const std::string& text, const char* format, int version, const char* list, Json::Value& root)

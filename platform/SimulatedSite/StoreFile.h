@@ -67,6 +67,13 @@ private:
     std::atomic<bool> m_bRefused{false};
 };
 
+// Reads the file at path by the rules above and hands its text to read, as
+// CFile::Load does, but never sets it aside, never tells and never writes:
+// Missing, Sound, or Refused with the problem (a damaged file among them).
+// For a store carried in from elsewhere, looked at before it is taken.
+Found Peek(const std::string& path, const std::function<std::string(const std::string& text)>& read,
+           std::string& problem);
+
 // Parses a store document { "format", "version", list: [...] } into root; an
 // empty text when it is one of that format and version, else what is wrong.
 std::string ParseDocument(const std::string& text, const char* format, int version, const char* list,

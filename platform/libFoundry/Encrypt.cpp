@@ -55,11 +55,10 @@ const EVP_CIPHER* CipherForKeySize(std::size_t size)
     }
 }
 
-// AES-CBC with PKCS#7 padding under the process-wide parameters; `encrypt`
-// chooses the direction. Writes `out` only on success.
-bool RunAES(std::string& out, const std::string& in, bool encrypt)
+// AES-CBC with PKCS#7 padding under params; `encrypt` chooses the
+// direction. Writes `out` only on success.
+bool RunAES(std::string& out, const std::string& in, const AESParams& params, bool encrypt)
 {
-    const AESParams params = GetAESParams();
     const EVP_CIPHER* cipher = CipherForKeySize(params.key.size());
     if (!cipher || params.iv.size() != kIvSize) {
         FOUNDRY_LOG_ERROR(kFoundryLogger, "AES parameters are unset or invalid (key of %zu bytes, IV of %zu bytes).",
@@ -132,17 +131,27 @@ AESParams GetAESParams()
 
 bool Base64AndAESEncode(std::string& out, const std::string& in)
 {
+    return Base64AndAESEncode(out, in, GetAESParams());
+}
+
+bool AESBase64Decode(std::string& out, const std::string& in)
+{
+    return AESBase64Decode(out, in, GetAESParams());
+}
+
+bool Base64AndAESEncode(std::string& out, const std::string& in, const AESParams& params)
+{
     std::string cipherText;
-    if (!RunAES(cipherText, in, true))
+    if (!RunAES(cipherText, in, params, true))
         return false;
     out = Base64Encode(cipherText);
     return true;
 }
 
-bool AESBase64Decode(std::string& out, const std::string& in)
+bool AESBase64Decode(std::string& out, const std::string& in, const AESParams& params)
 {
     std::string cipherText;
-    return Base64Decode(cipherText, in) && RunAES(out, cipherText, false);
+    return Base64Decode(cipherText, in) && RunAES(out, cipherText, params, false);
 }
 
 bool Base64Decode(std::string& out, const std::string& in)

@@ -26,6 +26,10 @@ std::uint64_t AESParamsGeneration();
 // false is returned.
 bool Base64AndAESEncode(std::string& out, const std::string& in);
 bool AESBase64Decode(std::string& out, const std::string& in);
+// The same under the given parameters: the process-wide ones stay as they
+// are for the other threads.
+bool Base64AndAESEncode(std::string& out, const std::string& in, const AESParams& params);
+bool AESBase64Decode(std::string& out, const std::string& in, const AESParams& params);
 
 // Standard Base64 (RFC 4648) without line breaks. Decoding is strict: only
 // the alphabet, a length that is a multiple of four and at most two trailing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "Dataloom/DBExportOperation.h"
 #include "Dataloom/DBImportOperation.h"
 #include "Rowkeep/SQLite3Conn.h"
+#include "SimulatedSite/DeviceList.h"
+#include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
@@ -23,6 +26,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
 #include "support/DamagedDatabase.h"
+#include "support/EarlierDatabase.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
 #include "support/ZipArchive.h"
@@ -35,6 +39,10 @@ using Foundry::CSetAsideDatabases;
 const char kNoValid[] = "Failed to import database, no valid databasees.";
 constexpr std::int32_t kNoValidData = 53;
 constexpr std::int32_t kUnreadableArchive = 54;
+constexpr std::int32_t kEncryptedValues = 55;
+// The settings of the client that exported, and of this one.
+const Foundry::Encrypt::AESParams kExportingParams{"0123456789abcdef0123456789abcdef", "fedcba9876543210"};
+const Foundry::Encrypt::AESParams kImportingParams{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "0011223344556677"};
 
 class DBImportImplTest : public DBTransferTest
 {
@@ -43,7 +51,16 @@ protected:
     {
         DBTransferTest::SetUp();
         CSetAsideDatabases::Take();
+        m_previousParams = Foundry::Encrypt::GetAESParams();
     }
+
+    void TearDown() override
+    {
+        Foundry::Encrypt::SetAESParams(m_previousParams);
+        DBTransferTest::TearDown();
+    }
+
+    Foundry::Encrypt::AESParams m_previousParams;
 
     QStringList HandedOver() const { return EntriesOf(Data("maintain")); }
 
@@ -461,9 +478,10 @@ TEST_F(DBImportImplTest, FilesGoToTheirStepByTheirWholeName)
     const QString folder = Out("EventDB and FaceTable exports");
     const QString eventDB = "EventDB_20240301_00000001";
     ASSERT_EQ(eventDB.size(), 25);
+    const QByteArray kSettings = EncryptionSettings(kExportingParams);
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(WriteZipArchive(folder + "/conf.zip", {{"top/Setup.xml", "<Setup/>"},
-                                                       {"top/DESetup.xml", "<DESetup/>"},
+                                                       {"top/DESetup.xml", kSettings},
                                                        {"top/System", ItemDatabase("settings")},
                                                        {"top/map/plan.png", "not a database"},
                                                        {"top/" + eventDB.toUtf8(), ItemDatabase("events")}}));
@@ -474,7 +492,7 @@ TEST_F(DBImportImplTest, FilesGoToTheirStepByTheirWholeName)
     EXPECT_EQ(HandedOver(), (QStringList{"DESetup.xml", eventDB, "Setup.xml", "System"}))
         << "the words in the operator's own folder name make no event database";
     EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup/>");
-    EXPECT_EQ(ReadBytes(Data("maintain/DESetup.xml")), "<DESetup/>");
+    EXPECT_EQ(ReadBytes(Data("maintain/DESetup.xml")), kSettings);
     EXPECT_EQ(ItemOf(Data("maintain/System")), "settings");
 }
 
@@ -501,6 +519,164 @@ TEST_F(DBImportImplTest, TheStorageServerDatabaseIsReplacedWholeOrNotAtAll)
     EXPECT_FALSE(import.ImporteStorageSvrDB(Out("missing.db")));
     EXPECT_EQ(import.GetLastErrorMsg(), "Failed to replace database, unable to copy database.");
     EXPECT_EQ(ItemOf(Data("maintain/StorageSvr.db")), "new");
+}
+
+std::string Encrypted(const std::string& plain, const Foundry::Encrypt::AESParams& params)
+{
+    std::string stored;
+    EXPECT_TRUE(Foundry::Encrypt::Base64AndAESEncode(stored, plain, params));
+    return stored;
+}
+
+// The one value of the column in the database file; "<none>" when there is none.
+std::string ValueOf(const QString& path, const std::string& table, const std::string& column)
+{
+    Rowkeep::CSQLite3Conn conn;
+    conn.Open(path.toStdString(), true, std::string());
+    Rowkeep::CSQLite3Recordset rs;
+    conn.Execute("SELECT " + column + " FROM " + table + " WHERE " + column + " IS NOT NULL", rs);
+    return rs.IsEOF() ? "<none>" : rs.GetString(0);
+}
+
+// One stored value that an archive carries.
+struct CarriedValue
+{
+    const char* database;
+    const char* table;
+    const char* column;
+    const char* plain;
+    bool encrypted;  // else kept in clear, as an access-control device's login may be
+};
+
+const CarriedValue kCarriedValues[] = {
+    {"System", "User", "Name", "admin", true},
+    {"System", "Email", "SMTPUserName", "mailer@example.org", true},
+    {"System", "Email", "SMTPPwd", "smtp secret", true},
+    {"Entity", "OtherClientUser", "UserName", "wall operator", true},
+    {"Entity", "OtherClientUser", "UserPwd", "wall secret", true},
+    {"Entity", "StorageServer", "UserName", "archive", true},
+    {"Entity", "StorageServer", "UserPwd", "archive secret", true},
+    {"Entity", "ACSDevice", "UserName", "door admin", true},
+    {"Entity", "ACSDevice", "UserPwd", "door1234", false},
+};
+
+// Exported by a client under its own encryption settings, the encrypted
+// values are handed over encrypted under this client's, which reads them at
+// the next start; a login kept in clear stays so.
+TEST_F(DBImportImplTest, EncryptedValuesAreHandedOverUnderThisClientsEncryptionSettings)
+{
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    WriteBytes(Data("DESetup.xml"), EncryptionSettings(kExportingParams));
+    for (const CarriedValue& value : kCarriedValues) {
+        const std::string stored = value.encrypted ? Encrypted(value.plain, kExportingParams) : value.plain;
+        ASSERT_TRUE(ExecSql(Data(value.database), std::string("INSERT INTO ") + value.table + " (" + value.column +
+                                                      ") VALUES ('" + stored + "')"))
+            << value.table << "." << value.column;
+    }
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(Out("conf.zip"));
+    ASSERT_EQ(exporting.Exec(), 0);
+    // This data directory now plays the client that imports: none of the rows are its own.
+    for (const CarriedValue& value : kCarriedValues)
+        ASSERT_TRUE(ExecSql(Data(value.database), std::string("DELETE FROM ") + value.table));
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+
+    const auto [result, error] = RunImport(Out("conf.zip"));
+
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    for (const CarriedValue& value : kCarriedValues) {
+        const std::string stored = ValueOf(Data(value.database), value.table, value.column);
+        std::string plain = stored;
+        EXPECT_TRUE(!value.encrypted || Foundry::Encrypt::AESBase64Decode(plain, stored))
+            << value.table << "." << value.column << " is not encrypted under this client's settings";
+        EXPECT_EQ(plain, value.plain) << value.table << "." << value.column;
+    }
+}
+
+// What the archive's encrypted values cannot be read with, or a device list
+// that is damaged, refuses the archive before anything is handed over, and
+// the menu's box says why.
+TEST_F(DBImportImplTest, AnArchiveThatCannotBeCarriedWholeHandsNothingOver)
+{
+    const QString users = Out("System");
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(users.toStdString(), false, std::string());
+        ASSERT_TRUE(conn.Execute("CREATE TABLE User (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL DEFAULT '')"));
+        ASSERT_TRUE(conn.Execute("INSERT INTO User (ID, Name) VALUES (1, ?)", {Encrypted("admin", kExportingParams)}));
+    }
+    const Foundry::Encrypt::AESParams kThirdParams{"thirdthirdthirdthirdthirdthird12", "1234567890abcdef"};
+    const QByteArray kDeviceList = R"({"format":"corvane-site-state","version":1,"entries":[]})";
+    const struct
+    {
+        const char* what;
+        std::vector<ZipMember> members;
+        std::int32_t error;
+    } cases[] = {
+        {"no encryption settings", {{"top/Setup.xml", "<Setup/>"}}, kEncryptedValues},
+        {"encryption settings that do not load", {{"top/DESetup.xml", "<DESetup/>"}}, kEncryptedValues},
+        {"the settings of another client", {{"top/DESetup.xml", EncryptionSettings(kThirdParams)}}, kEncryptedValues},
+        {"a damaged device list",
+         {{"top/DESetup.xml", EncryptionSettings(kExportingParams)}, {"top/SiteDeviceState.json", "{\"format\""}},
+         kNoValidData},
+        {"a device list whose entry is not true or false",
+         {{"top/DESetup.xml", EncryptionSettings(kExportingParams)},
+          {"top/SiteDeviceState.json",
+           R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"deviceAdded","key":"x","value":1}]})"}},
+         kNoValidData},
+    };
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+    for (const auto& testCase : cases) {
+        std::vector<ZipMember> members = testCase.members;
+        members.push_back({"top/System", ReadBytes(users)});
+        ASSERT_TRUE(WriteZipArchive(Out("conf.zip"), members)) << testCase.what;
+
+        const auto [result, error] = RunImport(Out("conf.zip"));
+
+        EXPECT_NE(result, 0) << testCase.what;
+        EXPECT_EQ(error.code, testCase.error) << testCase.what;
+        EXPECT_EQ(HandedOver(), QStringList()) << testCase.what;
+        EXPECT_EQ(EntriesOf(m_out.path()), (QStringList{"System", "conf.zip"})) << testCase.what;
+    }
+    // The same archive with its own settings and a sound device list is taken.
+    ASSERT_TRUE(WriteZipArchive(Out("conf.zip"), {{"top/DESetup.xml", EncryptionSettings(kExportingParams)},
+                                                  {"top/SiteDeviceState.json", kDeviceList},
+                                                  {"top/System", ReadBytes(users)}}));
+    EXPECT_EQ(RunImport(Out("conf.zip")).first, 0);
+}
+
+// Which devices were added comes with the groups that hold their cameras and
+// is laid over this data directory's list at the next start; what the
+// devices keep of their own stays this directory's.
+TEST_F(DBImportImplTest, TheDeviceListComesWithTheConfigurationAndIsTakenAtTheNextStart)
+{
+    const QString store = Data("SiteDeviceState.json");
+    {
+        simsite::CStateStore exported(store.toStdString());
+        ASSERT_TRUE(exported.Load());
+        ASSERT_TRUE(exported.Put(simsite::device_list::kAddedKind, "warehouse-recorder", true));
+        ASSERT_TRUE(exported.Put("ptzPresets", "lobby", "exported presets"));
+    }
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(Out("conf.zip"));
+    ASSERT_EQ(exporting.Exec(), 0);
+    simsite::CStateStore live(store.toStdString());
+    ASSERT_TRUE(live.Load());
+    ASSERT_TRUE(live.ReplaceKind(simsite::device_list::kAddedKind, {{"lobby-recorder", false}}));
+    ASSERT_TRUE(live.Put("ptzPresets", "lobby", "own presets"));
+
+    ASSERT_EQ(RunImport(Out("conf.zip")).first, 0);
+    EXPECT_TRUE(HandedOver().contains("SiteDeviceState.json"));
+    ASSERT_TRUE(live.Load());
+    EXPECT_EQ(live.Kind(simsite::device_list::kAddedKind).size(), 1u) << "nothing running is replaced";
+
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    ASSERT_TRUE(live.Load());
+    const std::map<std::string, Json::Value> added = live.Kind(simsite::device_list::kAddedKind);
+    EXPECT_EQ(added, (std::map<std::string, Json::Value>{{"warehouse-recorder", true}}));
+    EXPECT_EQ(live.Get("ptzPresets", "lobby"), "own presets");
+    EXPECT_FALSE(HandedOver().contains("SiteDeviceState.json")) << "taken once";
 }
 
 }  // namespace db_import_impl_test

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -94,6 +95,39 @@ TEST_F(StateStoreTest, ValuesComeBackFromTheFileWhateverTheirBytes)
     };
     ASSERT_EQ(::stat(Path().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u) << "the file is its user's alone";
+}
+
+// A store carried in from elsewhere is only looked at: a damaged one stays
+// where it is. A kind of the live store is replaced whole, the others stay.
+TEST_F(StateStoreTest, AKindIsReadWithoutSettingAsideAndReplacedWhole)
+{
+    {
+        CStateStore store(Path());
+        ASSERT_TRUE(store.Load());
+        ASSERT_TRUE(store.Put("kind", "a", 1));
+        ASSERT_TRUE(store.Put("kind", "b", 2));
+        ASSERT_TRUE(store.Put("other", "a", 3));
+    }
+    std::map<std::string, Json::Value> values;
+    std::string problem;
+    EXPECT_EQ(CStateStore::ReadKind(Path(), "kind", values, problem), simsite::store_file::Found::Sound);
+    EXPECT_EQ(values, (std::map<std::string, Json::Value>{{"a", 1}, {"b", 2}}));
+    CStateStore store(Path());
+    ASSERT_TRUE(store.Load());
+    ASSERT_TRUE(store.ReplaceKind("kind", {{"c", 4}}));
+    CStateStore back(Path());
+    ASSERT_TRUE(back.Load());
+    EXPECT_EQ(back.Kind("kind"), (std::map<std::string, Json::Value>{{"c", 4}}));
+    EXPECT_EQ(back.Get("other", "a"), 3);
+
+    const std::string carried = Path("carried.json");
+    std::ofstream(carried, std::ios::binary) << R"({"format":"corvane-site-state","version":1,"entr)";
+    EXPECT_EQ(CStateStore::ReadKind(carried, "kind", values, problem), simsite::store_file::Found::Refused);
+    EXPECT_FALSE(problem.empty());
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(Contents(carried), R"({"format":"corvane-site-state","version":1,"entr)") << "left where it is";
+    EXPECT_EQ(CStateStore::ReadKind(Path("missing.json"), "kind", values, problem),
+              simsite::store_file::Found::Missing);
 }
 
 TEST_F(StateStoreTest, ADamagedFileIsSetAsideAndTheSiteStartsAsDescribed)

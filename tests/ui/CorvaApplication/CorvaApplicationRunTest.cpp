@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <QDateTime>
@@ -21,6 +23,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "Dataloom/DBExportOperation.h"
+#include "Dataloom/DBImportOperation.h"
+#include "Dataloom/DataEncryptionConfigMgr.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
+#include "controller/DBOperation/DBExportImpl.h"
+#include "controller/DBOperation/DBImportImpl.h"
+#include "libFoundry/Encrypt.h"
 #include "support/BuildPaths.h"
 #include "support/DamagedDatabase.h"
 #include "support/DeepXml.h"
@@ -871,6 +881,71 @@ TEST_F(CorvaApplicationRunTest, DamagedEncryptionSettingsAreToldAndTheKeptFileBr
     EXPECT_EQ(restored.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
     EXPECT_TRUE(restored.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
     EXPECT_TRUE(restored.HasEvent(QStringLiteral("mainWindowShown")));
+}
+
+// Runs the operation as the System menu of the client of that data directory
+// runs it: there, under the encryption settings that client started with.
+int RunAsClientOf(const QString& dataDir, Dataloom::CDBBaseOperation& operation)
+{
+    const QByteArray previousDir = qgetenv("CORVANE_DATA_DIR");
+    qputenv("CORVANE_DATA_DIR", dataDir.toUtf8());
+    Dataloom::CDataEncryptionConfigMgr settings;
+    EXPECT_TRUE(settings.LoadConfig(QDir(dataDir).filePath(QStringLiteral("DESetup.xml"))));
+    const Foundry::Encrypt::AESParams previousParams = Foundry::Encrypt::SetAESParams(settings.GetAESParams());
+    const int result = operation.Exec();
+    Foundry::Encrypt::SetAESParams(previousParams);
+    qputenv("CORVANE_DATA_DIR", previousDir);
+    return result;
+}
+
+// The demo site as a client started on the data directory finds it.
+std::unique_ptr<simsite::CSite> DemoSiteOf(const QString& dataDir)
+{
+    auto site = std::make_unique<simsite::CSite>();
+    const QString demo = QFileInfo(ExecutablePath()).absolutePath() + QStringLiteral("/DemoSite.json");
+    EXPECT_TRUE(simsite::CSiteFile::Load(*site, demo.toStdString(), dataDir.toStdString()));
+    return site;
+}
+
+// A configuration exported in one data directory and imported in another,
+// which has an administrator of its own: after a restart A's administrator
+// logs in there with A's password, and the recorder added in A is added there.
+TEST_F(CorvaApplicationRunTest, AConfigurationCarriedToAnotherDataDirectoryKeepsItsUsersAndDevices)
+{
+    const QString kRecorder = QStringLiteral("Warehouse Recorder");
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
+    {
+        std::unique_ptr<simsite::CSite> site = DemoSiteOf(DataDir());
+        const std::optional<simsite::DeviceInfo> recorder = site->FindDeviceByGUIDOrName(kRecorder.toStdString());
+        ASSERT_TRUE(recorder && !recorder->added);
+        ASSERT_TRUE(site->SetDeviceAdded(recorder->family, recorder->id, true));
+    }
+    QTemporaryDir archiveDir;
+    ASSERT_TRUE(archiveDir.isValid());
+    const QString archive = archiveDir.filePath(QStringLiteral("config.zip"));
+    Dataloom::CDBExportOperation exporting(new corvane::CDBExportImpl);
+    exporting.SetExportedFile(archive);
+    ASSERT_EQ(RunAsClientOf(DataDir(), exporting), 0);
+
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    ClientRun own(other.path(), Script(WithBoxes({RegisterAnswer(QStringLiteral("stand-in"))}), kCloseAfterMs));
+    ASSERT_EQ(own.Run(), 0) << own.Log().toStdString();
+    Dataloom::CDBImportOperation importing(new corvane::CDBImportImpl);
+    importing.SetImportedFile(archive);
+    ASSERT_EQ(RunAsClientOf(other.path(), importing), 0);
+
+    ClientRun restarted(other.path(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(restarted.Run(), 0) << restarted.Log().toStdString();
+    EXPECT_EQ(restarted.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
+    EXPECT_TRUE(restarted.Dialogs(QStringLiteral("CUserRegisterWnd")).empty()) << restarted.Log().toStdString();
+    EXPECT_TRUE(restarted.HasEvent(QStringLiteral("mainWindowShown")));
+    EXPECT_FALSE(restarted.Log().contains(QStringLiteral("AESBase64Decode error"))) << restarted.Log().toStdString();
+    const std::optional<simsite::DeviceInfo> recorder =
+        DemoSiteOf(other.path())->FindDeviceByGUIDOrName(kRecorder.toStdString());
+    ASSERT_TRUE(recorder);
+    EXPECT_TRUE(recorder->added);
 }
 
 }  // namespace corva_application_run_test
