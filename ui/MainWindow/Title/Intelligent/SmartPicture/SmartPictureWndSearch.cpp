@@ -86,8 +86,12 @@ QString CSmartPictureWnd::CheckSearchCameras()
     m_vecSearchCameras.clear();
     if (!choice.cameras.empty())
         m_pCurrentCamera = choice.cameras.front();
-    if (choice.verdict == SearchCameraVerdict::SeveralDevices)
+    if (choice.verdict == SearchCameraVerdict::SeveralDevices) {
+        // The search box may hide ticked cameras of the other devices: the
+        // whole tree shows what the operator is to choose between.
+        ui->m_pLocationViewWidget->ClearFilterText();
         return tr("Select a device.");
+    }
     if (choice.verdict != SearchCameraVerdict::Searched)
         return tr("Please select cameras.");
     m_vecSearchCameras = std::move(choice.cameras);
