@@ -270,26 +270,30 @@ TEST_F(SmartPictureWndSearchTest, TickingAGroupTheSearchBoxNarrowsTicksTheCamera
 
 // The operator ticks Q2 of the other recorder, narrows the tree to Roadside
 // Recorder and ticks R1 there: the search covers one device, so it is
-// refused, and the search box is emptied to show the ticked camera it hid.
+// refused, and the search box is emptied to show, in the tree's few rows,
+// the ticked camera it hid.
 TEST_F(SmartPictureWndSearchTest, ASearchRefusedForTicksTheSearchBoxHidesShowsThem)
 {
     OpenHumanPageOverTwoDevices();
     auto* view = Child<QTreeView>("m_pCameraTreeView");
     const QAbstractItemModel& shown = *view->model();
+    const QModelIndex q2 = corvane::test::Child(shown, "Roadside Recorder", "Q2_Other Recorder");
     view->expand(RowNamed(shown, "Roadside Recorder"));
-    ClickCheckBox(*view, corvane::test::Child(shown, "Roadside Recorder", "Q2_Other Recorder"));
+    ClickCheckBox(*view, q2);
     NarrowToRoadside();
     ClickCheckBox(*view, corvane::test::Child(shown, "Roadside Recorder", "R1_Roadside Recorder"));
+    view->setFixedHeight(view->frameWidth() * 2 + view->sizeHintForRow(0) * 2);
+    QCoreApplication::processEvents();
     const std::size_t before = Searches();
 
     Search();
     EXPECT_EQ(Notices(), QStringList{"Select a device."});
     EXPECT_EQ(Searches(), before);
     EXPECT_EQ(Child<QLineEdit>("m_pLocationViewWidget")->text(), QString());
-    EXPECT_FALSE(Q2Hidden()) << "the ticked camera of the other recorder is in view";
-    EXPECT_EQ(corvane::test::Child(shown, "Roadside Recorder", "Q2_Other Recorder").data(Qt::CheckStateRole).toInt(),
-              Qt::Checked)
-        << "the ticks stay as the operator made them";
+    EXPECT_FALSE(Q2Hidden());
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(q2)))
+        << "the ticked camera of the other recorder is in view";
+    EXPECT_EQ(q2.data(Qt::CheckStateRole).toInt(), Qt::Checked) << "the ticks stay as the operator made them";
 }
 
 TEST_F(SmartPictureWndSearchTest, StartOneSecondBeforeEndIsAccepted)
