@@ -53,7 +53,14 @@ using namespace record_schedule_page;
 
 namespace {
 
-constexpr int kLoginSilentlyRefused = -999;
+// The login of a camera whose device the client does not log in to: a cloud
+// device is reached through its cloud service. The page stays disabled.
+constexpr int kNoDeviceLogin = -999;
+
+int LoginOf(const corvane::ICamera& camera)
+{
+    return camera.GetDeviceCategoty() == corvane::Device::CloudDevice ? kNoDeviceLogin : camera.GetUserID();
+}
 
 // The camera identifier of a tree row; kNoCamera for a group row.
 Dataloom::QID CameraOfRow(const QModelIndex& index)
@@ -258,11 +265,8 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
         return;
     }
     ShowCfg();
-    if (m_iLoginID == kLoginSilentlyRefused) {
-        // The operator is told why the page stays disabled.
+    if (m_iLoginID == kNoDeviceLogin) {
         SetConfigable(false);
-        ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(
-            m_strCameraName + QStringLiteral(": ") + tr("The device refused the login."), this);
         return;
     }
     if (m_iLoginID == -1) {
@@ -301,7 +305,7 @@ bool CRecordSchedule::Load()
     if (!m_pCurCamera)
         return false;
     m_struCameraParam = ParameterOfCamera(*m_pCurCamera);
-    m_iLoadLoginID = m_pCurCamera->GetUserID();
+    m_iLoadLoginID = LoginOf(*m_pCurCamera);
     if (m_iLoadLoginID == -1)
         StartDeviceLogin();
     if (!m_strServerGUID.empty()) {
@@ -449,7 +453,7 @@ void CRecordSchedule::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iF
 void CRecordSchedule::UpdateAfterSwitchUser()
 {
     m_bHasRight = HasOtherRight(UserPermission::RecordSchedule, this);
-    if (!m_pCurCamera || m_iLoginID == -1 || !m_pCurCamera->IsOnline() || m_pCurCamera->GetChannelType() == 2)
+    if (!m_pCurCamera || m_iLoginID < 0 || !m_pCurCamera->IsOnline() || m_pCurCamera->GetChannelType() == 2)
         return;
     m_listFailures.clear();
     ShowCfg();

@@ -50,7 +50,8 @@ void CRecordSchedule::ShowCfg()
 
 void CRecordSchedule::Update()
 {
-    if (!m_pCurCamera || m_iLoginID == -1 || !m_pCurCamera->IsOnline())
+    // A camera without a login of its device (none, or none to start) is not configured.
+    if (!m_pCurCamera || m_iLoginID < 0 || !m_pCurCamera->IsOnline())
         return;
     SetConfigable(m_bHasRight);
     if (!m_bHasRight)

@@ -612,6 +612,30 @@ TEST_F(RecordSchedulePageTest, ADeviceNotLoggedInIsLoggedInOrReportedWithinTheBo
     }
 }
 
+// A cloud camera's device is reached through the cloud service, not logged in
+// by the client: picking it starts no login and tells of no failed one; the
+// page stays disabled, also when the operator's rights are read again.
+TEST_F(RecordSchedulePageTest, ACloudCameraStartsNoLoginAndLeavesThePageDisabled)
+{
+    ASSERT_TRUE(Tree().ImportDevice2Group(kCloudDeviceID, "", "SkyletDevicePlugin", corvane::Device::CloudDevice, false));
+    Deliver();
+    const std::size_t logins = Site().GetCalls("NVX_Login_V30").size();
+    corvane::test::LogCapture log;
+
+    Pick("Front_Cloud 41");
+    EXPECT_EQ(Events(), QStringList());
+    EXPECT_EQ(OpenNotices(), QStringList());
+    EXPECT_EQ(Site().GetCalls("NVX_Login_V30").size(), logins);
+    EXPECT_FALSE(log.Contains("No login started")) << log.Text();
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled());
+    m_pPage->UpdateAfterSwitchUser();
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled()) << "after the rights are read again";
+    EXPECT_FALSE(Find<QCheckBox>("m_pCheckBoxDVR")->isEnabled());
+
+    Pick("Till_Store Recorder");
+    EXPECT_TRUE(Find<QPushButton>("m_pBtnSave")->isEnabled()) << "a camera the client logs in to";
+}
+
 // A copied snapshot schedule reaches every target whose channel keeps one;
 // a target that refuses it is listed beside its own error, and only the
 // cameras saved are logged.

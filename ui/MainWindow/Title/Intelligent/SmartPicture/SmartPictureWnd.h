@@ -307,6 +307,7 @@ private:
     void ConnectSearch();
     void ShowSearchNotice(const QString& text);
     corvane::ICamera* FindCheckedCamera(const corvane::CameraStruct& record) const;
+    void ShowCheckedCameras(const QVector<corvane::CameraStruct>& checked);
     // Each gives the notice of a refused search, or an empty text. The
     // camera check keeps the cameras to search (SearchCameraChoice).
     QString CheckSearchCameras();

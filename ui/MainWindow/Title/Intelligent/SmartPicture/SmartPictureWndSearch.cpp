@@ -3,12 +3,14 @@
 // Every check comes before anything on show is cleared, so a refused search
 // leaves the last results and the pager as they were.
 #include <QDateTime>
+#include <QTreeView>
 
 #include <cstdint>
 #include <cstring>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/SortFilterModel.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "Featrix/PictureSearchCapability.h"
@@ -46,6 +48,16 @@ void SmartSearchRecordFailure(const char* what, const Featrix::CapabilityError& 
                      "Reading the %s of the device logged in as %d failed (%d); its defaults "
                      "apply.",
                      what, login, error.iCode);
+}
+
+// Whether the view hides the row or a row above it.
+bool HiddenInView(const QTreeView& view, QModelIndex row)
+{
+    for (; row.isValid(); row = row.parent()) {
+        if (view.isRowHidden(row.row(), row.parent()))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -86,12 +98,33 @@ QString CSmartPictureWnd::CheckSearchCameras()
     m_vecSearchCameras.clear();
     if (!choice.cameras.empty())
         m_pCurrentCamera = choice.cameras.front();
-    if (choice.verdict == SearchCameraVerdict::SeveralDevices)
+    if (choice.verdict == SearchCameraVerdict::SeveralDevices) {
+        ShowCheckedCameras(checked);
         return tr("Select a device.");
+    }
     if (choice.verdict != SearchCameraVerdict::Searched)
         return tr("Please select cameras.");
     m_vecSearchCameras = std::move(choice.cameras);
     return QString();
+}
+
+// The search box may hide ticked cameras of the other devices: the whole
+// tree shows what the operator is to choose between, from the first ticked
+// camera it hid.
+void CSmartPictureWnd::ShowCheckedCameras(const QVector<corvane::CameraStruct>& checked)
+{
+    QModelIndex hidden;
+    for (const corvane::CameraStruct& record : checked) {
+        const QModelIndex row =
+            m_pCameraProxyModel->mapFromSource(m_pCameraModel->GetCameraIndexByCameraID(record.CameraID));
+        if (HiddenInView(*ui->m_pCameraTreeView, row)) {
+            hidden = row;
+            break;
+        }
+    }
+    ui->m_pLocationViewWidget->ClearFilterText();
+    if (hidden.isValid())
+        ui->m_pCameraTreeView->scrollTo(hidden);
 }
 
 QString CSmartPictureWnd::CheckSearchTimes() const

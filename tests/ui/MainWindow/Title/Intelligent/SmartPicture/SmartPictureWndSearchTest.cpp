@@ -35,6 +35,45 @@ protected:
         }
         return count;
     }
+
+    // The human page over the group of two devices, whose cameras may be
+    // searched together, shown so that its search box filters the tree.
+    void OpenHumanPageOverTwoDevices()
+    {
+        AddGroupOfTwoDevices();
+        m_logins["REC-R"] = SiteLogIn("REC-R");
+        simsite::PictureSearchRates rates;
+        rates.human = simsite::kMostPicturesAnHour;
+        ASSERT_TRUE(Site().SetCapability(m_logins["REC-R"], simsite::kPictureSearchKind,
+                                         simsite::PictureSearchDocument(rates)));
+        ASSERT_TRUE(Site().SetCapability(m_logins["REC-R"], "JpegCaptureAbility", kPictureSearchAbility));
+        for (const char* guid : {kPictureGUID, kOtherGUID, "REC-R"})
+            SetCapability(guid, "IntelliCap", {"isSupportHumanMultiChannel"});
+        Page(Corvane::SmartPictureHuman);
+        Child<QAbstractButton>("m_pCheckBoxByPicture")->setChecked(false);
+        SetSeconds(60);
+        m_page->show();
+    }
+
+    // Types "_Roadside" into the empty search box: the group shows R1 and R2
+    // of Roadside Recorder and hides Q2 of the other recorder.
+    void NarrowToRoadside()
+    {
+        auto* search = Child<QLineEdit>("m_pLocationViewWidget");
+        search->clear();
+        QTest::keyClicks(search, "_Roadside");
+        const QAbstractItemModel& shown = *Child<QTreeView>("m_pCameraTreeView")->model();
+        ASSERT_TRUE(Q2Hidden()) << "the search hides Q2 of the other recorder";
+        ASSERT_FALSE(Child<QTreeView>("m_pCameraTreeView")
+                         ->isRowHidden(RowNamed(shown, "Roadside Recorder").row(), QModelIndex()));
+    }
+
+    bool Q2Hidden()
+    {
+        const auto* view = Child<QTreeView>("m_pCameraTreeView");
+        const QModelIndex q2 = corvane::test::Child(*view->model(), "Roadside Recorder", "Q2_Other Recorder");
+        return view->isRowHidden(q2.row(), q2.parent());
+    }
 };
 
 struct RefusalCase
@@ -186,19 +225,7 @@ TEST_F(SmartPictureWndSearchTest, ASearchAsksTheCamerasOfOneDeviceAndRefusesTwoD
 // ticks again.
 TEST_F(SmartPictureWndSearchTest, TickingAGroupTheSearchBoxNarrowsTicksTheCamerasItShows)
 {
-    AddGroupOfTwoDevices();
-    m_logins["REC-R"] = SiteLogIn("REC-R");
-    simsite::PictureSearchRates rates;
-    rates.human = simsite::kMostPicturesAnHour;
-    ASSERT_TRUE(
-        Site().SetCapability(m_logins["REC-R"], simsite::kPictureSearchKind, simsite::PictureSearchDocument(rates)));
-    ASSERT_TRUE(Site().SetCapability(m_logins["REC-R"], "JpegCaptureAbility", kPictureSearchAbility));
-    for (const char* guid : {kPictureGUID, kOtherGUID, "REC-R"})
-        SetCapability(guid, "IntelliCap", {"isSupportHumanMultiChannel"});
-    Page(Corvane::SmartPictureHuman);
-    Child<QAbstractButton>("m_pCheckBoxByPicture")->setChecked(false);
-    SetSeconds(60);
-    m_page->show();
+    OpenHumanPageOverTwoDevices();
     auto* view = Child<QTreeView>("m_pCameraTreeView");
     auto* search = Child<QLineEdit>("m_pLocationViewWidget");
     const QAbstractItemModel& shown = *view->model();
@@ -216,15 +243,9 @@ TEST_F(SmartPictureWndSearchTest, TickingAGroupTheSearchBoxNarrowsTicksTheCamera
         const int box = group.data(Qt::CheckStateRole).toInt();
         return states + (box == Qt::Checked ? " all" : box == Qt::PartiallyChecked ? " some" : " none");
     };
-    const auto narrow = [&] {
-        search->clear();
-        QTest::keyClicks(search, "_Roadside");
-        ASSERT_TRUE(view->isRowHidden(q2.row(), group)) << "the search hides Q2 of the other recorder";
-        ASSERT_FALSE(view->isRowHidden(group.row(), QModelIndex()));
-    };
     ASSERT_EQ(ticks(), "--- none");
 
-    narrow();
+    NarrowToRoadside();
     ClickCheckBox(*view, group);
     EXPECT_EQ(ticks(), "RR- some") << "the hidden camera is not ticked";
     Search();
@@ -237,14 +258,42 @@ TEST_F(SmartPictureWndSearchTest, TickingAGroupTheSearchBoxNarrowsTicksTheCamera
     search->clear();
     ClickCheckBox(*view, q2);
     ASSERT_EQ(ticks(), "--Q some");
-    narrow();
+    NarrowToRoadside();
     ClickCheckBox(*view, group);
     EXPECT_EQ(ticks(), "RRQ all");
     ClickCheckBox(*view, group);
     EXPECT_EQ(ticks(), "--Q some") << "the hidden camera keeps its tick";
     search->clear();
-    EXPECT_FALSE(view->isRowHidden(q2.row(), group));
+    EXPECT_FALSE(Q2Hidden());
     EXPECT_EQ(ticks(), "--Q some");
+}
+
+// The operator ticks Q2 of the other recorder, narrows the tree to Roadside
+// Recorder and ticks R1 there: the search covers one device, so it is
+// refused, and the search box is emptied to show, in the tree's few rows,
+// the ticked camera it hid.
+TEST_F(SmartPictureWndSearchTest, ASearchRefusedForTicksTheSearchBoxHidesShowsThem)
+{
+    OpenHumanPageOverTwoDevices();
+    auto* view = Child<QTreeView>("m_pCameraTreeView");
+    const QAbstractItemModel& shown = *view->model();
+    const QModelIndex q2 = corvane::test::Child(shown, "Roadside Recorder", "Q2_Other Recorder");
+    view->expand(RowNamed(shown, "Roadside Recorder"));
+    ClickCheckBox(*view, q2);
+    NarrowToRoadside();
+    ClickCheckBox(*view, corvane::test::Child(shown, "Roadside Recorder", "R1_Roadside Recorder"));
+    view->setFixedHeight(view->frameWidth() * 2 + view->sizeHintForRow(0) * 2);
+    QCoreApplication::processEvents();
+    const std::size_t before = Searches();
+
+    Search();
+    EXPECT_EQ(Notices(), QStringList{"Select a device."});
+    EXPECT_EQ(Searches(), before);
+    EXPECT_EQ(Child<QLineEdit>("m_pLocationViewWidget")->text(), QString());
+    EXPECT_FALSE(Q2Hidden());
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(q2)))
+        << "the ticked camera of the other recorder is in view";
+    EXPECT_EQ(q2.data(Qt::CheckStateRole).toInt(), Qt::Checked) << "the ticks stay as the operator made them";
 }
 
 TEST_F(SmartPictureWndSearchTest, StartOneSecondBeforeEndIsAccepted)
