@@ -16,6 +16,7 @@
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Encrypt.h"
 #include "support/DataDirTest.h"
+#include "support/EncryptionSettings.h"
 
 namespace corvane::test {
 
@@ -60,15 +61,6 @@ inline std::string ItemOf(const QString& path)
     } catch (const Rowkeep::CSQlite3Error&) {
         return std::string();
     }
-}
-
-// The encryption settings "DESetup.xml" of a client whose values are
-// encrypted under params.
-inline QByteArray EncryptionSettings(const Foundry::Encrypt::AESParams& params)
-{
-    return "<DESetup><AESKey><Value>" + QByteArray::fromStdString(params.key).toBase64() +
-           "</Value></AESKey><AESIV><Value>" + QByteArray::fromStdString(params.iv).toBase64() +
-           "</Value></AESIV><DBSecret><Value>c2VjcmV0</Value></DBSecret></DESetup>";
 }
 
 inline void WriteBytes(const QString& path, const QByteArray& content)

@@ -12,6 +12,7 @@
 #include "StartUpFilesTest.h"
 #include "libFoundry/Encrypt.h"
 #include "support/DeepXml.h"
+#include "support/EncryptionSettings.h"
 #include "support/LogCapture.h"
 #include "ui/CorvaApplication/ConfigDocument.h"
 
@@ -126,9 +127,7 @@ protected:
     // A DESetup.xml with the given parameters.
     void WriteEncryptionSettings(const QString& path, const AESParams& params)
     {
-        WriteFile(path, "<DESetup><AESKey><Value>" + QByteArray::fromStdString(params.key).toBase64() +
-                            "</Value></AESKey><AESIV><Value>" + QByteArray::fromStdString(params.iv).toBase64() +
-                            "</Value></AESIV><DBSecret><Value>c2VjcmV0</Value></DBSecret></DESetup>");
+        WriteFile(path, EncryptionSettings(params));
     }
 
     std::optional<QString> LiveValue(const QString& key) const { return Value(DataFile("Setup.xml"), key); }

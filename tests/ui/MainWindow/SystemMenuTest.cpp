@@ -20,6 +20,7 @@
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "logical/System/AutoBackupManager.h"
 #include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
+#include "support/EncryptionSettings.h"
 #include "support/Screenshot.h"
 
 namespace corvane::test {
@@ -43,6 +44,12 @@ protected:
     void SetUp() override
     {
         LoggedInUsersTest::SetUp();
+        // As in a client's data directory, the settings the accounts are
+        // encrypted with lie beside them, and an export carries them.
+        QFile settings(DataDir() + "/DESetup.xml");
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(EncryptionSettings(Foundry::Encrypt::GetAESParams()));
+        settings.close();
         Permission openPage;
         openPage.type = Permission::OpenPage;
         ASSERT_TRUE(Users()->FindUserByName("guard")->SetAllPermissions({openPage}));
