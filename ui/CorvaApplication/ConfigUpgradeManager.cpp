@@ -50,6 +50,10 @@ const QString kFirstSkyletVersion = QStringLiteral("2.6.2.0");
 using ConfigKey = Dataloom::CClientConfigManager::ConfigKey;
 
 const int kConfigUpgradeManagerSkyletKeys[] = {51, 52, 53, 56, 57, 58};
+// Every value kept encrypted: the cloud application values and the legacy
+// camera database's password. A value carried from other settings is
+// encrypted anew under this client's.
+const int kEncryptedKeys[] = {51, 52, 53, 56, 57, 58, 95};
 // Keys that describe this client rather than the user's choices: an import
 // keeps the live values.
 const int kKeysKeptOnImport[] = {0, 1, 2, 3, 7, 8, 6};
@@ -432,7 +436,7 @@ void CConfigUpgradeManager::CarryValues(const CConfigDocument& source, CConfigDo
                                         const QStringList& skipped, Carry carry,
                                         const Foundry::Encrypt::AESParams& decodeParams)
 {
-    const QStringList encrypted = KeyNames(kConfigUpgradeManagerSkyletKeys);
+    const QStringList encrypted = KeyNames(kEncryptedKeys);
     for (const QString& name : target.GetKeyNames()) {
         if (skipped.contains(name))
             continue;

@@ -401,15 +401,19 @@ TEST_F(ConfigUpgradeManagerTest, ImportCarriesEncryptedValuesAccordingToTheHande
                                                                             : kOtherClientParams;
         if (c.settings != Settings::None)
             WriteEncryptionSettings(DataFile("maintain/DESetup.xml"), exportedWith);
+        // A cloud application value and the legacy camera database's password.
         const QString stored = Encrypt(exportedWith, "exported cloud value");
-        WriteConfig(DataFile("Setup.xml"), kTemplateVersion, {{Name(51), Encrypt(live, "live cloud value")}});
-        WriteConfig(DataFile("maintain/Setup.xml"), kTemplateVersion, {{Name(51), stored}});
+        const QString storedPassword = Encrypt(exportedWith, "exported password");
+        WriteConfig(DataFile("Setup.xml"), kTemplateVersion,
+                    {{Name(51), Encrypt(live, "live cloud value")}, {Name(95), Encrypt(live, "live password")}});
+        WriteConfig(DataFile("maintain/Setup.xml"), kTemplateVersion, {{Name(51), stored}, {Name(95), storedPassword}});
 
         Corvane::CConfigUpgradeManager::ReleaseInstance();
         ASSERT_TRUE(Start());
         const QString key51 = LiveValue(Name(51)).value_or(QString());
         EXPECT_EQ(Decrypt(live, key51), QByteArray("exported cloud value"));
         EXPECT_EQ(key51 == stored, c.copiedUnchanged);
+        EXPECT_EQ(Decrypt(live, LiveValue(Name(95)).value_or(QString())), QByteArray("exported password"));
         EXPECT_EQ(Migrix::CDataEncryptionMgr::GetInitState().hasMaintainConfig, c.settings != Settings::None);
         EXPECT_TRUE(Migrix::CDataEncryptionMgr::GetInitState().hasMaintainSetup);
 
