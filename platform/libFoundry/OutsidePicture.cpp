@@ -57,18 +57,74 @@ QSize IconPngOverTheCap(const QByteArray& data)
     return QSize();
 }
 
-// The logical screen a GIF states in its header: the reader tells the size
-// of the first frame, but that frame is decoded onto a picture of the
-// screen's size. None when the bytes start no GIF.
-QSize GifScreenSize(const QByteArray& data)
+// Steps over data blocks from at, up to and with the empty one that ends
+// them; the offset after them, or the end when they run off it.
+qint64 SkipGifBlocks(const uchar* bytes, qint64 length, qint64 at)
 {
-    if (data.size() < 10 || !(data.startsWith("GIF87a") || data.startsWith("GIF89a")))
-        return QSize();
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    return QSize(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8));
+    while (at < length) {
+        const int size = bytes[at++];
+        if (size == 0)
+            return at;
+        at += size;
+    }
+    return length;
+}
+
+// The canvas the first frame of a GIF is drawn on: a side of the screen that
+// is 0 is taken from the frame, as far as its far edge. The frame's
+// descriptor: left, top, width and height.
+QSize FirstFrameCanvas(int screenWidth, int screenHeight, const uchar* frame)
+{
+    const int left = qFromLittleEndian<quint16>(frame);
+    const int top = qFromLittleEndian<quint16>(frame + 2);
+    const int width = qFromLittleEndian<quint16>(frame + 4);
+    const int height = qFromLittleEndian<quint16>(frame + 6);
+    return QSize(screenWidth > 0 ? screenWidth : left + width, screenHeight > 0 ? screenHeight : top + height);
+}
+
+// Whether the bytes may reach the GIF decoder: the reader is set to it, or
+// detecting the format from the bytes finds it.
+bool GoesToGifDecoder(const QByteArray& format, const QByteArray& data)
+{
+    return format.compare("gif", Qt::CaseInsensitive) == 0 || data.startsWith("GIF8");
 }
 
 }  // namespace
+
+QSize GifCanvasSize(const QByteArray& data)
+{
+    // The signature, then the screen: width, height, flags, background, aspect.
+    constexpr qint64 kScreenEnd = 13;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qint64 length = data.size();
+    if (length < kScreenEnd)
+        return QSize();
+    qint64 at = kScreenEnd;
+    if (bytes[10] & 0x80)
+        at += 3 * (2 << (bytes[10] & 7));
+    while (at < length) {
+        const uchar introducer = bytes[at];
+        if (introducer == ',') {
+            // The canvas is made as soon as the frame's place and size are read.
+            if (at + 8 >= length)
+                return QSize();
+            return FirstFrameCanvas(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8),
+                                    bytes + at + 1);
+        }
+        // A trailer, or anything but an extension, ends the decoding.
+        if (introducer != '!' || at + 1 >= length)
+            return QSize();
+        const uchar label = bytes[at + 1];
+        at += 2;
+        // The decoder takes the first block of a graphic control or an
+        // application extension whole, even an empty one, before it looks
+        // for the block that ends the extension.
+        if ((label == 0xF9 || label == 0xFF) && at < length)
+            at += 1 + bytes[at];
+        at = SkipGifBlocks(bytes, length, at);
+    }
+    return QSize();
+}
 
 bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger)
 {
@@ -76,8 +132,8 @@ bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logge
     QSize size = reader.size();
     if (!TooLarge(size) && (format == "ico" || format == "cur"))
         size = IconPngOverTheCap(bytes);
-    if (!TooLarge(size))
-        size = GifScreenSize(bytes);
+    if (!TooLarge(size) && GoesToGifDecoder(format, bytes))
+        size = GifCanvasSize(bytes);
     if (!TooLarge(size))
         return false;
     FOUNDRY_LOG_ERROR(logger, "A picture (%s) of %d x %d pixels is not decoded: more than %lld pixels.",
