@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -142,12 +144,17 @@ bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logge
     return true;
 }
 
-QImage Decode(const QByteArray& bytes, const char* logger, const char* format)
+QImage Decode(const QByteArray& bytes, const char* logger, const char* format, const QSize& fit)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);
-    return OverTheCap(reader, bytes, logger) ? QImage() : reader.read();
+    if (OverTheCap(reader, bytes, logger))
+        return QImage();
+    const QSize full = reader.size();
+    if (fit.isValid() && full.isValid())
+        reader.setScaledSize(full.scaled(fit, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 QImage Decode(const unsigned char* bytes, std::size_t length, const char* logger, const char* format)
@@ -156,6 +163,19 @@ QImage Decode(const unsigned char* bytes, std::size_t length, const char* logger
         return QImage();
     return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length)), logger,
                   format);
+}
+
+QImage ReadFile(const QString& path, const char* logger, const QSize& fit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    if (file.size() > kMaxFileBytes) {
+        FOUNDRY_LOG_ERROR(logger, "%s is not read as a picture: more than %lld bytes.", qUtf8Printable(path),
+                          static_cast<long long>(kMaxFileBytes));
+        return QImage();
+    }
+    return Decode(file.read(kMaxFileBytes), logger, QFile::encodeName(QFileInfo(path).suffix()).constData(), fit);
 }
 
 }  // namespace Foundry::OutsidePicture
