@@ -33,30 +33,48 @@ QSize PngHeaderSize(const uchar* bytes, qint64 length)
     return QSize(qFromBigEndian<qint32>(bytes + 16), qFromBigEndian<qint32>(bytes + 20));
 }
 
-// The size of the first PNG of an icon or cursor file that is over the cap;
-// the reader tells at most 256 × 256, the directory's. (Its bitmaps the
-// reader refuses past 256 × 256 itself.) The directory: six bytes, the count
-// at 4, then a 16-byte entry a picture, its length at 8 and its offset at 12,
-// little-endian.
-QSize IconPngOverTheCap(const QByteArray& data)
+// Whether found(offset, length) holds for an entry of the directory of an
+// icon or cursor file: six bytes, the count at 4, then a 16-byte entry a
+// picture, its length at 8 and its offset at 12, little-endian.
+template <typename Found>
+bool AnyIconEntry(const QByteArray& data, Found found)
 {
     constexpr int kDirectory = 6;
     constexpr int kEntry = 16;
     if (data.size() < kDirectory)
-        return QSize();
+        return false;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const int count = qFromLittleEndian<quint16>(bytes + 4);
     for (int i = 0; i < count && kDirectory + kEntry * (i + 1) <= data.size(); ++i) {
         const uchar* entry = bytes + kDirectory + kEntry * i;
-        const quint32 offset = qFromLittleEndian<quint32>(entry + 12);
-        if (offset >= quint32(data.size()))
-            continue;
-        const qint64 length = qMin<qint64>(qFromLittleEndian<quint32>(entry + 8), data.size() - offset);
-        const QSize size = PngHeaderSize(bytes + offset, length);
-        if (TooLarge(size))
-            return size;
+        if (found(qint64(qFromLittleEndian<quint32>(entry + 12)), qint64(qFromLittleEndian<quint32>(entry + 8))))
+            return true;
     }
-    return QSize();
+    return false;
+}
+
+// The size of the first PNG of an icon or cursor file that is over the cap;
+// the reader tells at most 256 × 256, the directory's. (Its bitmaps the
+// reader refuses past 256 × 256 itself.)
+QSize IconPngOverTheCap(const QByteArray& data)
+{
+    QSize size;
+    AnyIconEntry(data, [&](qint64 offset, qint64 length) {
+        if (offset >= data.size())
+            return false;
+        size = PngHeaderSize(reinterpret_cast<const uchar*>(data.constData()) + offset,
+                             qMin(length, data.size() - offset));
+        return TooLarge(size);
+    });
+    return TooLarge(size) ? size : QSize();
+}
+
+// Whether an entry of an icon or cursor file places its picture past the
+// end: the reader asks for a PNG's whole stated length at once, and where
+// the offset is past the end, reads whatever follows the directory instead.
+bool IconPastTheEnd(const QByteArray& data)
+{
+    return AnyIconEntry(data, [&data](qint64 offset, qint64 length) { return offset + length > data.size(); });
 }
 
 // Steps over data blocks from at, up to and with the empty one that ends
@@ -131,8 +149,14 @@ QSize GifCanvasSize(const QByteArray& data)
 bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger)
 {
     const QByteArray format = reader.format();
+    const bool icon = format == "ico" || format == "cur";
+    if (icon && IconPastTheEnd(bytes)) {
+        FOUNDRY_LOG_ERROR(logger, "A picture (%s) whose directory places a picture past its end is not decoded.",
+                          format.constData());
+        return true;
+    }
     QSize size = reader.size();
-    if (!TooLarge(size) && (format == "ico" || format == "cur"))
+    if (!TooLarge(size) && icon)
         size = IconPngOverTheCap(bytes);
     if (!TooLarge(size) && GoesToGifDecoder(format, bytes))
         size = GifCanvasSize(bytes);

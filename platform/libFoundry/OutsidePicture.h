@@ -26,8 +26,9 @@ constexpr std::int64_t kMaxPixels = 64 * 1024 * 1024;
 constexpr std::int64_t kMaxFileBytes = std::int64_t(32) << 20;
 
 // Whether the picture the reader is set on would decode to more than
-// kMaxPixels; bytes are what the reader reads. A refusal is logged as an
-// error under the logger.
+// kMaxPixels, or have the reader read what it cannot bound (an icon whose
+// directory places a picture past the end); bytes are what the reader
+// reads. A refusal is logged as an error under the logger.
 bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger);
 
 // The size of the canvas the GIF decoder makes of the bytes, whatever their

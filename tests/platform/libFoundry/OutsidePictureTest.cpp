@@ -21,6 +21,15 @@ using corvane::test::WithStatedJpegSize;
 // Just over 64 Mi pixels a side squared.
 constexpr int kOverCap = 8193;
 
+// The icon with the length or the offset its first entry states set to 720 MiB.
+QByteArray WithStated(QByteArray icon, int field)
+{
+    icon.replace(6 + field, 4, QByteArray("\0\0\0\x2d", 4));
+    return icon;
+}
+constexpr int kLength = 8;
+constexpr int kOffset = 12;
+
 TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt)
 {
     const QByteArray smallPng = MonoPng(64, 48);
@@ -53,6 +62,12 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
         {"an icon holding a PNG over the cap", IconFile(1, {largePng}), nullptr, QSize()},
         {"a cursor holding a PNG over the cap", IconFile(2, {largePng}), nullptr, QSize()},
         {"an icon holding a PNG over the cap after a small one", IconFile(1, {smallPng, largePng}), nullptr, QSize()},
+        {"an icon whose small PNG's entry states more bytes than there are",
+         WithStated(IconFile(1, {smallPng}), kLength), nullptr, QSize()},
+        {"a cursor whose small PNG's entry states more bytes than there are",
+         WithStated(IconFile(2, {smallPng}), kLength), nullptr, QSize()},
+        {"an icon whose PNG over the cap follows the directory, its entry placing it past the end",
+         WithStated(IconFile(1, {largePng}), kOffset), nullptr, QSize()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,7 +75,7 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
         corvane::test::LogCapture log;
         const QImage image = Foundry::OutsidePicture::Decode(c.bytes, "PictureTest", c.format);
         EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.decoded);
-        EXPECT_EQ(log.Contains("is not decoded: more than 67108864 pixels"), !c.decoded.isValid());
+        EXPECT_EQ(log.Contains(" is not decoded"), !c.decoded.isValid()) << log.Text();
     }
 }
 
