@@ -34,6 +34,13 @@ export ASAN_OPTIONS="new_delete_type_mismatch=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$CORVANE_ROOT/tools/lsan.supp"
 
+# The targets that decode pictures from outside. Within the cap of 64 Mi
+# pixels a decoded picture takes at most 256 MiB (4 bytes a pixel); asking
+# for more in one allocation is a finding at once, however far the input
+# would have gone.
+picture_targets=" PictureDecodeFuzz ImportArchiveMembersFuzz FaceContrastAlarmFactoryFuzz "
+picture_malloc_limit_mb=257
+
 # fuzz_one <target>: fuzzes it from a copy of its seeds; false when it found a fault.
 fuzz_one() {
     local name="$1"
@@ -41,9 +48,11 @@ fuzz_one() {
     local findings="$run_dir/findings/$name"
     mkdir -p "$corpus" "$findings"
     cp -R "$CORVANE_ROOT/fuzz/corpus/$name/." "$corpus/"
-    echo "== $name, $seconds s"
+    local limits=()
+    [[ "$picture_targets" == *" $name "* ]] && limits=(-malloc_limit_mb="$picture_malloc_limit_mb")
+    echo "== $name, $seconds s ${limits[*]}"
     local status=0
-    "$build_dir/fuzz/$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    "$build_dir/fuzz/$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${limits[@]}" \
         -artifact_prefix="$findings/" "$corpus" || status=$?
     local reproducer
     for reproducer in "$findings"/*; do

@@ -1,9 +1,10 @@
 #include "CorvaGUIToolkit/PicBaseLabel.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "libFoundry/OutsidePicture.h"
 
 namespace CorvaGUIToolkit {
 
@@ -48,11 +49,7 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
 {
     if (!m_bLoaded) {
         m_bLoaded = true;
-        QImageReader reader(m_strPath);
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(size(), Qt::KeepAspectRatio));
-        m_pixPicture = QPixmap::fromImage(reader.read());
+        m_pixPicture = QPixmap::fromImage(Foundry::OutsidePicture::ReadFile(m_strPath, "CorvaGUIToolkit", size()));
     }
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);

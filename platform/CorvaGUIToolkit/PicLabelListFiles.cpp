@@ -6,25 +6,16 @@
 #include <algorithm>
 
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLayout>
 #include <QResizeEvent>
+
+#include "libFoundry/OutsidePicture.h"
 
 namespace CorvaGUIToolkit {
 
 namespace {
 
 constexpr int kOutline = 2;
-
-// Read at the cell's size: a JPEG decodes scaled, far cheaper than whole.
-QPixmap ReadThumbnail(const QString& path, const QSize& cellSize)
-{
-    QImageReader reader(path);
-    const QSize full = reader.size();
-    if (full.isValid())
-        reader.setScaledSize(full.scaled(cellSize, Qt::KeepAspectRatio));
-    return QPixmap::fromImage(reader.read());
-}
 
 }  // namespace
 
@@ -144,7 +135,9 @@ void CPicLabelList::ShowFilePage()
     const int last = std::min(first + static_cast<int>(m_uPageSize), static_cast<int>(m_vecFiles.size()));
     for (int i = first; i < last; ++i) {
         const FileEntry& entry = m_vecFiles.at(i);
-        CPicLabel* cell = MakeCell(entry.id, ReadThumbnail(entry.path, m_picSize));
+        // Read at the cell's size: a JPEG decodes scaled, far cheaper than whole.
+        CPicLabel* cell = MakeCell(
+            entry.id, QPixmap::fromImage(Foundry::OutsidePicture::ReadFile(entry.path, "CorvaGUIToolkit", m_picSize)));
         cell->setToolTip(entry.tip.isEmpty() && m_tipSource ? m_tipSource(entry.id) : entry.tip);
         cell->SetSelected(entry.selected);
         // A cell keeps its picture's size, so that its selection outlines the picture.

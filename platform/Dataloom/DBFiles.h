@@ -13,10 +13,9 @@ class QString;
 
 namespace Dataloom::DBFiles {
 
-// Bounds of a picture taken in from outside (a map): a plan scanned at
-// 300 dpi up to A2, or a 60-megapixel photograph, fits; decoded it takes at
-// most 256 MiB.
-constexpr qint64 kMaxPictureBytes = qint64(32) << 20;
+// Bounds of a picture taken in from outside (a map): those of every picture
+// from outside; decoded it takes at most 256 MiB.
+constexpr qint64 kMaxPictureBytes = Foundry::OutsidePicture::kMaxFileBytes;
 constexpr qint64 kMaxPicturePixels = Foundry::OutsidePicture::kMaxPixels;
 
 // A file or folder name without any path: not empty, no separator, not "."

@@ -99,20 +99,27 @@ QByteArray IconOverTheCap()
     return IconFile(1, {MonoPng(8193, 8193)});
 }
 
-QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight)
+QByteArray Gif(quint16 screenWidth, quint16 screenHeight, const QList<GifFrame>& frames, int colourBits)
 {
     QByteArray gif("GIF89a");
-    const auto little = [&gif](quint16 value) {
-        gif.append(char(value & 0xff));
-        gif.append(char(value >> 8));
-    };
-    little(screenWidth);
-    little(screenHeight);
-    gif.append("\0\0\0,", 4);  // no colour table; the frame's descriptor follows
-    for (const quint16 value : {0, 0, 1, 1})
-        little(value);
-    gif.append("\0\x02\x02\x44\x01\0;", 7);  // the pixel's code, then the trailer
-    return gif;
+    PictureAppend16(gif, screenWidth);
+    PictureAppend16(gif, screenHeight);
+    gif.append(char(colourBits > 0 ? 0x80 | (colourBits - 1) : 0)).append(2, '\0');
+    if (colourBits > 0)
+        gif.append(3 << colourBits, '\x7f');
+    for (const GifFrame& frame : frames) {
+        gif.append(frame.before).append(',');
+        for (const quint16 value : {frame.left, frame.top, frame.width, frame.height})
+            PictureAppend16(gif, value);
+        gif.append(char(frame.interlaced ? 0x40 : 0));
+        gif.append("\x02\x02\x44\x01\0", 5);  // the code size, the first pixel's codes, the end of the frame
+    }
+    return gif.append(';');
+}
+
+QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight)
+{
+    return Gif(screenWidth, screenHeight, {{0, 0, 1, 1}});
 }
 
 }  // namespace corvane::test

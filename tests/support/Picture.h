@@ -26,6 +26,23 @@ QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures);
 // the decoders' cap of 64 Mi pixels: a few kilobytes a device may send.
 QByteArray IconOverTheCap();
 
+// A frame of a GIF: its place on the screen and its size, and the blocks
+// that stand before it (extensions).
+struct GifFrame
+{
+    quint16 left;
+    quint16 top;
+    quint16 width;
+    quint16 height;
+    bool interlaced = false;
+    QByteArray before = QByteArray();
+};
+
+// A GIF of a screen of the size, with a colour table of 2^colourBits colours
+// (none at 0), and of the frames, each holding one pixel (the decoder leaves
+// the rest of it empty).
+QByteArray Gif(quint16 screenWidth, quint16 screenHeight, const QList<GifFrame>& frames, int colourBits = 0);
+
 // A GIF of one frame of one pixel at the top left of a screen of the size:
 // the reader tells the frame's size, and the screen's is what is decoded.
 QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,8 @@
 
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/PicLabelWidget.h"
+#include "support/LogCapture.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -535,6 +538,40 @@ TEST_F(PicFileListTest, TipsAndDataComeFromTheirSourcesWhenNeeded)
     EXPECT_EQ(data->GetItem(ids[0]).GetPairData(257).toUInt(), 1u) << "an item added stands";
     EXPECT_EQ(data->GetItem(ids[19]).GetPairData(257).toUInt(), ids[19] * 10);
     EXPECT_EQ(data->GetItemNum(), 1) << "made items are not kept";
+}
+
+// A picture file may be anything its name does not say; what decodes past
+// the cap of every outside picture is not decoded, whatever the name.
+TEST_F(PicFileListTest, AThumbnailOverTheCapIsNotDecodedWhateverItsName)
+{
+    using corvane::test::Gif;
+    // The screen is 0 wide: the frame far to the right makes the canvas 8193 x 8193.
+    const QByteArray overTheCap = Gif(0, 8193, {{8192, 0, 1, 1}});
+    const struct
+    {
+        const char* what;
+        const char* name;
+        QByteArray bytes;
+        QSize shown;  // 0 x 0: no thumbnail
+    } cases[] = {
+        {"a small GIF named as a JPEG", "small.jpg", Gif(80, 60, {{0, 0, 80, 60}}), QSize(40, 30)},
+        {"a GIF over the cap named as a JPEG", "large.jpg", overTheCap, QSize(0, 0)},
+        {"the same named as a GIF", "large.gif", overTheCap, QSize(0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(m_folder.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.bytes) == c.bytes.size());
+        file.close();
+        CPicLabelList list(40, 30, nullptr);
+        MakeList(list);
+        corvane::test::LogCapture log;
+        const QList<unsigned> ids = list.AddPics(QList<QString>{file.fileName()});
+        const auto* cell = qobject_cast<CPicLabel*>(list.GetPicLabel(ids.value(0)));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).size(), c.shown);
+        EXPECT_EQ(log.Contains("is not decoded: more than 67108864 pixels"), c.shown.isEmpty()) << log.Text();
+    }
 }
 
 }  // namespace

@@ -204,6 +204,8 @@ TEST_F(DBFilesTest, OnlyAPictureThatDecodesAsItsNameClaimsWithinTheBoundsIsSound
         {"a GIF", "floor.gif", corvane::test::OnePixelGif(3, 2), true, ""},
         {"a GIF whose small frame stands on a screen too large", "bomb.gif", corvane::test::OnePixelGif(8193, 8193),
          false, "is not decoded: more than 67108864 pixels"},
+        {"a GIF whose screen is 0 wide and whose frame stands far to the right", "far.gif",
+         corvane::test::Gif(0, 8193, {{8192, 0, 1, 1}}), false, "is not decoded: more than 67108864 pixels"},
         {"a picture with more bytes than a picture may have", "padded.jpg",
          jpeg + QByteArray(DBFiles::kMaxPictureBytes, '\0'), false, "is no picture file of at most 33554432 bytes"},
     };

@@ -10,6 +10,8 @@
 
 namespace outside_picture_test {
 
+using corvane::test::Gif;
+using corvane::test::GifFrame;
 using corvane::test::IconFile;
 using corvane::test::MonoPng;
 using corvane::test::OnePixelGif;
@@ -18,6 +20,15 @@ using corvane::test::WithStatedJpegSize;
 
 // Just over 64 Mi pixels a side squared.
 constexpr int kOverCap = 8193;
+
+// The icon with the length or the offset its first entry states set to 720 MiB.
+QByteArray WithStated(QByteArray icon, int field)
+{
+    icon.replace(6 + field, 4, QByteArray("\0\0\0\x2d", 4));
+    return icon;
+}
+constexpr int kLength = 8;
+constexpr int kOffset = 12;
 
 TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt)
 {
@@ -45,9 +56,18 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
          QSize()},
         {"a GIF whose small frame stands on a screen over the cap", OnePixelGif(kOverCap, kOverCap), nullptr,
          QSize()},
+        {"a GIF whose frame reaches past the largest screen a side of 0 leaves", Gif(0, 1, {{65535, 0, 65535, 1}}),
+         nullptr, QSize(131070, 1)},
+        {"the same over the cap", Gif(0, 600, {{65535, 0, 65535, 1}}), nullptr, QSize()},
         {"an icon holding a PNG over the cap", IconFile(1, {largePng}), nullptr, QSize()},
         {"a cursor holding a PNG over the cap", IconFile(2, {largePng}), nullptr, QSize()},
         {"an icon holding a PNG over the cap after a small one", IconFile(1, {smallPng, largePng}), nullptr, QSize()},
+        {"an icon whose small PNG's entry states more bytes than there are",
+         WithStated(IconFile(1, {smallPng}), kLength), nullptr, QSize()},
+        {"a cursor whose small PNG's entry states more bytes than there are",
+         WithStated(IconFile(2, {smallPng}), kLength), nullptr, QSize()},
+        {"an icon whose PNG over the cap follows the directory, its entry placing it past the end",
+         WithStated(IconFile(1, {largePng}), kOffset), nullptr, QSize()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,7 +75,81 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
         corvane::test::LogCapture log;
         const QImage image = Foundry::OutsidePicture::Decode(c.bytes, "PictureTest", c.format);
         EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.decoded);
-        EXPECT_EQ(log.Contains("is not decoded: more than 67108864 pixels"), !c.decoded.isValid());
+        EXPECT_EQ(log.Contains(" is not decoded"), !c.decoded.isValid()) << log.Text();
+    }
+}
+
+// The GIF decoder draws every frame onto one canvas: the logical screen, and
+// where a side of the screen is 0, as far as the first frame reaches on that
+// side. Each shape decodes as it is to the canvas told, and again with every
+// place and size a thousand times as large: refused where that canvas is over
+// the cap, whatever the frames are.
+TEST(OutsidePictureTest, AGifIsBoundByTheCanvasItsDecoderMakes)
+{
+    constexpr int kScale = 1000;
+    // Blocks before a frame that the decoder reads otherwise than the format
+    // has them: the first block of a graphic control or application
+    // extension is taken whole even when empty, so the next holds what looks
+    // like the descriptor of a frame of 1 x 1.
+    const QByteArray decoy = QByteArray(",\0\0\0\0\1\0\1\0\0", 10);
+    const QByteArray emptyControl = QByteArray("!\xf9\0\x0a", 4) + decoy + QByteArray(1, '\0');
+    const QByteArray emptyApplication = QByteArray("!\xff\0\x0a", 4) + decoy + QByteArray(1, '\0');
+    const QByteArray comment = QByteArray("!\xfe\x05words\0", 9);
+    const QByteArray looping = QByteArray("!\xff\x0bNETSCAPE2.0\x03\x01\0\0\0", 19);
+    const QByteArray restoring = QByteArray("!\xf9\x04\x0c\0\0\0\0", 8);
+    struct Case
+    {
+        const char* what;
+        QSize screen;
+        QList<GifFrame> frames;
+        QSize canvas;  // empty: nothing decoded
+        int colourBits = 0;
+    };
+    // A frame of 1 x 1 at the far edge of a screen 0 wide or high: the
+    // decoder makes a square canvas of what the reader tells as a strip.
+    const Case cases[] = {
+        {"a frame filling its screen", {10, 8}, {{0, 0, 10, 8}}, {10, 8}},
+        {"a small frame on a screen", {12, 9}, {{2, 3, 1, 1}}, {12, 9}},
+        {"a frame larger than its screen", {9, 9}, {{0, 0, 40, 50}}, {9, 9}},
+        {"a frame placed past its screen", {9, 9}, {{30, 40, 5, 5}}, {9, 9}},
+        {"a screen 0 wide", {0, 12}, {{11, 0, 1, 1}}, {12, 12}},
+        {"a screen 0 high", {12, 0}, {{0, 11, 1, 1}}, {12, 12}},
+        {"a screen of 0 x 0", {0, 0}, {{2, 3, 8, 9}}, {10, 12}},
+        {"a screen 0 wide and a frame of 0 x 0", {0, 11}, {{11, 5, 0, 0}}, {11, 11}},
+        {"a screen and a frame of 0 x 0 at a distance", {0, 0}, {{9, 9, 0, 0}}, {9, 9}},
+        {"a screen and a frame of 0 x 0 at the corner", {0, 0}, {{0, 0, 0, 0}}, {0, 0}},
+        {"no frame", {0, 0}, {}, {0, 0}},
+        {"larger frames after the first", {0, 12}, {{11, 0, 1, 1}, {0, 0, 60, 60}, {50, 50, 10, 10}}, {12, 12}},
+        {"a frame far from the first on a screen of 0 x 0", {0, 0}, {{0, 0, 9, 8}, {50, 50, 10, 10}}, {9, 8}},
+        {"an interlaced frame", {0, 12}, {{11, 0, 1, 1, true}}, {12, 12}},
+        {"frames each restoring what was before it", {0, 12},
+         {{11, 0, 1, 1, false, restoring}, {0, 0, 60, 60, false, restoring}}, {12, 12}},
+        {"a frame after a colour table", {0, 12}, {{11, 0, 1, 1}}, {12, 12}, 8},
+        {"a frame after a comment and a looping extension", {0, 12}, {{11, 0, 1, 1, false, comment + looping}},
+         {12, 12}},
+        {"a frame after a graphic control of no bytes", {0, 12}, {{11, 0, 1, 1, false, emptyControl}}, {12, 12}},
+        {"a frame after an application extension of no bytes", {0, 12}, {{11, 0, 1, 1, false, emptyApplication}},
+         {12, 12}},
+    };
+    const auto scaled = [](const Case& c, int scale) {
+        QList<GifFrame> frames = c.frames;
+        for (GifFrame& frame : frames) {
+            for (quint16* value : {&frame.left, &frame.top, &frame.width, &frame.height})
+                *value = static_cast<quint16>(*value * scale);
+        }
+        return Gif(static_cast<quint16>(c.screen.width() * scale), static_cast<quint16>(c.screen.height() * scale),
+                   frames, c.colourBits);
+    };
+    for (const Case& c : cases) {
+        for (const int scale : {1, kScale}) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << scale);
+            const QSize canvas = c.canvas * scale;
+            const bool over = std::int64_t(canvas.width()) * canvas.height() > Foundry::OutsidePicture::kMaxPixels;
+            corvane::test::LogCapture log;
+            const QImage image = Foundry::OutsidePicture::Decode(scaled(c, scale), "PictureTest");
+            EXPECT_EQ(image.size(), over || canvas.isEmpty() ? QSize(0, 0) : canvas);
+            EXPECT_EQ(log.Contains("is not decoded: more than 67108864 pixels"), over) << log.Text();
+        }
     }
 }
 
