@@ -17,19 +17,29 @@ namespace Foundry::OutsidePicture {
 
 namespace {
 
-bool TooLarge(const QSize& size)
+// The most pixels of a picture that decodes to the format: kMaxPixels of four
+// bytes, fewer where a pixel takes more (a PNG of 16 bits a channel decodes
+// to eight bytes a pixel).
+std::int64_t MaxPixels(QImage::Format format)
 {
-    return size.isValid() && std::int64_t(size.width()) * size.height() > kMaxPixels;
+    const int bytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    return bytes > 4 ? kMaxPixels * 4 / bytes : kMaxPixels;
 }
 
-// The size in the header of a PNG (its first chunk, IHDR); none when the
-// bytes start no PNG.
-QSize PngHeaderSize(const uchar* bytes, qint64 length)
+bool TooLarge(const QSize& size, std::int64_t maxPixels)
+{
+    return size.isValid() && std::int64_t(size.width()) * size.height() > maxPixels;
+}
+
+// The size in the header of a PNG (its first chunk, IHDR), and the most
+// pixels it may have at its bit depth; none when the bytes start no PNG.
+QSize PngHeaderSize(const uchar* bytes, qint64 length, std::int64_t& maxPixels)
 {
     static const uchar kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (length < 24 || std::memcmp(bytes, kSignature, sizeof kSignature) != 0 ||
+    if (length < 25 || std::memcmp(bytes, kSignature, sizeof kSignature) != 0 ||
         std::memcmp(bytes + 12, "IHDR", 4) != 0)
         return QSize();
+    maxPixels = MaxPixels(bytes[24] == 16 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
     return QSize(qFromBigEndian<qint32>(bytes + 16), qFromBigEndian<qint32>(bytes + 20));
 }
 
@@ -53,20 +63,21 @@ bool AnyIconEntry(const QByteArray& data, Found found)
     return false;
 }
 
-// The size of the first PNG of an icon or cursor file that is over the cap;
-// the reader tells at most 256 × 256, the directory's. (Its bitmaps the
-// reader refuses past 256 × 256 itself.)
-QSize IconPngOverTheCap(const QByteArray& data)
+// The size of the first PNG of an icon or cursor file that is over the cap,
+// with the cap at its bit depth in maxPixels; the reader tells at most
+// 256 × 256, the directory's. (Its bitmaps the reader refuses past 256 × 256
+// itself.)
+QSize IconPngOverTheCap(const QByteArray& data, std::int64_t& maxPixels)
 {
     QSize size;
-    AnyIconEntry(data, [&](qint64 offset, qint64 length) {
+    const bool over = AnyIconEntry(data, [&](qint64 offset, qint64 length) {
         if (offset >= data.size())
             return false;
         size = PngHeaderSize(reinterpret_cast<const uchar*>(data.constData()) + offset,
-                             qMin(length, data.size() - offset));
-        return TooLarge(size);
+                             qMin(length, data.size() - offset), maxPixels);
+        return TooLarge(size, maxPixels);
     });
-    return TooLarge(size) ? size : QSize();
+    return over ? size : QSize();
 }
 
 // Whether an entry of an icon or cursor file places its picture past the
@@ -155,16 +166,20 @@ bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logge
                           format.constData());
         return true;
     }
+    // The bit depth is read from the header, as the reader's own answer
+    // leaves it unable to read a damaged PNG afterwards.
+    std::int64_t maxPixels = kMaxPixels;
+    PngHeaderSize(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), maxPixels);
     QSize size = reader.size();
-    if (!TooLarge(size) && icon)
-        size = IconPngOverTheCap(bytes);
-    if (!TooLarge(size) && GoesToGifDecoder(format, bytes))
+    if (!TooLarge(size, maxPixels) && icon)
+        size = IconPngOverTheCap(bytes, maxPixels);
+    if (!TooLarge(size, maxPixels) && GoesToGifDecoder(format, bytes))
         size = GifCanvasSize(bytes);
-    if (!TooLarge(size))
+    if (!TooLarge(size, maxPixels))
         return false;
     FOUNDRY_LOG_ERROR(logger, "A picture (%s) of %d x %d pixels is not decoded: more than %lld pixels.",
                       format.isEmpty() ? "strange" : format.constData(), size.width(), size.height(),
-                      static_cast<long long>(kMaxPixels));
+                      static_cast<long long>(maxPixels));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QtEndian>
+#include <zlib.h>
 
 namespace corvane::test {
 
@@ -71,6 +72,23 @@ QByteArray MonoPng(int width, int height)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray DeepPng(int width, int height)
+{
+    QImage image(2, 2, QImage::Format_RGBA64);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    // The header chunk: its length, "IHDR", 13 bytes of data from 16, and
+    // their checksum, which the reader checks, at 29.
+    qToBigEndian<quint32>(static_cast<quint32>(width), bytes.data() + 16);
+    qToBigEndian<quint32>(static_cast<quint32>(height), bytes.data() + 20);
+    const quint32 checksum = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()) + 12, 17));
+    qToBigEndian<quint32>(checksum, bytes.data() + 29);
     return bytes;
 }
 

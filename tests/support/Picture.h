@@ -18,6 +18,11 @@ QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
 // stays at a few kilobytes.
 QByteArray MonoPng(int width, int height);
 
+// A PNG of 16 bits a channel, which decodes to eight bytes a pixel, whose
+// header states width x height over a few pixels of its own: a picture that
+// only its header makes large.
+QByteArray DeepPng(int width, int height);
+
 // An icon (type 1) or cursor (type 2) file of the pictures, whose directory
 // gives each the size 256 x 256 (zero in the entry), as a device may send it.
 QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures);

@@ -13,6 +13,7 @@ namespace outside_picture_test {
 using corvane::test::Gif;
 using corvane::test::GifFrame;
 using corvane::test::IconFile;
+using corvane::test::DeepPng;
 using corvane::test::MonoPng;
 using corvane::test::OnePixelGif;
 using corvane::test::PictureBytes;
@@ -66,6 +67,11 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
          WithStated(IconFile(1, {smallPng}), kLength), nullptr, QSize()},
         {"a cursor whose small PNG's entry states more bytes than there are",
          WithStated(IconFile(2, {smallPng}), kLength), nullptr, QSize()},
+        {"a PNG of 16 bits a channel", DeepPng(2, 2), nullptr, QSize(2, 2)},
+        {"a PNG of 16 bits a channel within the cap of four-byte pixels, over that of its eight-byte ones",
+         DeepPng(6000, 6000), nullptr, QSize()},
+        {"an icon holding a PNG of 16 bits a channel over the cap of its eight-byte pixels",
+         IconFile(1, {DeepPng(6000, 6000)}), nullptr, QSize()},
         {"an icon whose PNG over the cap follows the directory, its entry placing it past the end",
          WithStated(IconFile(1, {largePng}), kOffset), nullptr, QSize()},
     };
