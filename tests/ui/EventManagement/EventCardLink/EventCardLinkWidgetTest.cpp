@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -536,9 +537,10 @@ void AddEntranceController(simsite::CSite& site)
 // room the main window leaves a page at 1024x768 and at 1440x900, in the
 // client's look, with the entrance controller chosen. Its linkage names ask
 // for a wide tree, which gives way: the target tabs stand in one row that
-// does not scroll and the target box's title stands clear of the panel's
-// border.
-TEST_F(EventCardLinkWidgetTest, InTheClientTheTargetTabsShowWholeInOneRow)
+// does not scroll, the target box's title stands clear of the panel's
+// border, and each event the host offers reads whole once chosen, as far as
+// the page still fits the window.
+TEST_F(EventCardLinkWidgetTest, InTheClientTheTargetTabsAndTheChosenEventShowWhole)
 {
     // The panels' border image is this wide at their sides.
     constexpr int kPanelBorder = 5;
@@ -556,6 +558,9 @@ TEST_F(EventCardLinkWidgetTest, InTheClientTheTargetTabsShowWholeInOneRow)
     auto* tree = page->findChild<ACC::CACCTreeViewWidget*>(QStringLiteral("m_pDeviceTreeCardLink"));
     QTabBar* targets = page->findChild<QTabWidget*>(QStringLiteral("m_pTabWidgetTarget"))->tabBar();
     QWidget* panel = find("widget_13");
+    QWidget* source = find("m_pEventSourceCardLink");
+    auto* mainTypes = source->findChild<CorvaGUIToolkit::CComboBox*>(QStringLiteral("m_pEventMainTypeComboBox"));
+    auto* subTypes = source->findChild<CorvaGUIToolkit::CComboBox*>(QStringLiteral("m_pEventSubTypeComboBox"));
     const struct
     {
         const char* what;
@@ -572,6 +577,23 @@ TEST_F(EventCardLinkWidgetTest, InTheClientTheTargetTabsShowWholeInOneRow)
         for (int tab = 0; tab < targets->count(); ++tab)
             EXPECT_TRUE(targets->rect().contains(targets->tabRect(tab))) << targets->tabText(tab).toStdString();
         EXPECT_GE(find("groupBox")->mapTo(panel, QPoint()).x(), kPanelBorder) << "the title meets the border";
+        for (int mainType = 0; mainType < mainTypes->count(); ++mainType) {
+            mainTypes->setCurrentIndex(mainType);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(mainTypes->ShownText(), mainTypes->currentText());
+            for (int subType = 0; subType < subTypes->count(); ++subType) {
+                subTypes->setCurrentIndex(subType);
+                QCoreApplication::processEvents();
+                const std::string name = subTypes->currentText().toStdString();
+                EXPECT_TRUE(subTypes->ShownText() == subTypes->currentText() ||
+                            subTypes->width() >= ACC::CEventSourceWidget::kMostEventTypeWidth)
+                    << name << " is cut at " << subTypes->width();
+                EXPECT_LE(window.minimumSizeHint().width(), size.room.width()) << name;
+            }
+        }
+        EXPECT_EQ(window.width(), size.room.width()) << "a chosen event widened the window";
+        mainTypes->setCurrentIndex(0);
+        subTypes->setCurrentIndex(0);
         Screenshot(QStringLiteral("event-card-link-targets-%1").arg(size.room.width()), &window);
     }
 }
