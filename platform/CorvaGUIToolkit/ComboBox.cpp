@@ -44,7 +44,10 @@ QString CComboBox::ShownText() const
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    return fontMetrics().elidedText(WholeText(option), Qt::ElideRight, TextField(*this, option).width());
+    const QString text = WholeText(option);
+    const int room = TextField(*this, option).width();
+    // Weighed in whole pixels, as the box's size hint and the layouts weigh it.
+    return fontMetrics().horizontalAdvance(text) <= room ? text : fontMetrics().elidedText(text, Qt::ElideRight, room);
 }
 
 int CComboBox::WholeTextWidth() const
@@ -54,8 +57,7 @@ int CComboBox::WholeTextWidth() const
     // Measured on a box wide enough for the style to lay out its parts, which
     // take the same room at every width.
     option.rect.setWidth(std::max(option.rect.width(), 400));
-    // A pixel more for the rounding of the text's advance, which eliding weighs unrounded.
-    return option.rect.width() - TextField(*this, option).width() + fontMetrics().horizontalAdvance(WholeText(option)) + 1;
+    return option.rect.width() - TextField(*this, option).width() + fontMetrics().horizontalAdvance(WholeText(option));
 }
 
 void CComboBox::KeepShownTextWhole(int mostWidth)

@@ -30,6 +30,8 @@
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "CorvaGUIToolkit/ComboBox.h"
 #include <QUuid>
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -447,6 +449,31 @@ TEST_F(LocalLogExportTest, PicturesBesideAnOpenedFileShowUpToTheBound)
         EXPECT_EQ(log.Contains("is larger than 67108864 bytes; not read."), !c.shown) << log.Text();
         window->hide();
     }
+}
+
+
+// Both windows at their fixed 1024x768 in the client's look with every
+// condition shown and the longer alarm type chosen: each caption and time
+// shows whole, so does the title "Client Log Lists" in its full height, and
+// the conditions fit the window.
+TEST_F(LocalLogExportTest, CaptionsAndTimesShowWholeInTheClientsLook)
+{
+    const ClientLook look;
+    for (const bool search : {true, false}) {
+        SCOPED_TRACE(search ? "search" : "open");
+        CLocalLogExport& frame = Tool(search);
+        QTest::mouseClick(Find<QToolButton>(frame, "m_pBtnMoreInfo"), Qt::LeftButton);
+        auto* types = Find<CorvaGUIToolkit::CComboBox>(frame, "m_pComBoxAlarmType");
+        types->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CutTexts(frame), "");
+        const auto* title = Find<QLabel>(frame, "m_pLblInfo");
+        EXPECT_GE(title->height(), title->sizeHint().height()) << "the title is cut at the bottom";
+        const QWidget* conditions = Find<QWidget>(frame, "frame");
+        EXPECT_LE(conditions->minimumSizeHint().width(), conditions->width());
+        EXPECT_EQ(types->ShownText(), types->currentText());
+    }
+    Screenshot(QStringLiteral("alarm-log-search-client-look"), Tool(true).window());
 }
 
 }  // namespace local_log_export_test
