@@ -272,10 +272,10 @@ void CLocalLogExport::GetValidUserID(std::vector<unsigned int>& vsUserIDs)
     vsUserIDs.insert(vsUserIDs.end(), searchable.begin(), searchable.end());
 }
 
-// Each text column as wide as its header and the rows on the page need.
+// Each column but the check boxes' as wide as its header and the rows on the page need.
 static void FitFcLogColumns(CMutiPageWidgetEx& table)
 {
-    for (int column = Roles::DeviceIPColumn; column < Roles::ColumnCount; ++column)
+    for (int column = Roles::PictureColumn; column < Roles::ColumnCount; ++column)
         table.GetTreeView()->resizeColumnToContents(column);
 }
 
