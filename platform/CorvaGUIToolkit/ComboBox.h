@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QStyleOptionComboBox;
+
 namespace CorvaGUIToolkit {
 
 // A combo box of the toolkit's look whose items may carry a tool tip. A
@@ -19,12 +21,23 @@ public:
     // The text the closed box shows: the chosen one, or the placeholder
     // while none is chosen.
     QString ShownText() const;
+    // From now on the box asks for at least the width that shows its chosen
+    // text whole, up to mostWidth, and follows the choice.
+    void KeepShownTextWhole(int mostWidth);
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool ShowsPlaceholder() const;
+    // The chosen text, or the placeholder while none is chosen.
+    QString WholeText(const QStyleOptionComboBox& option) const;
+    // The box's width at which its chosen text shows whole.
+    int WholeTextWidth() const;
+
+    int m_iMostTextWidth = 0;  // 0: the box asks for no room for its text
 };
 
 }  // namespace CorvaGUIToolkit

@@ -117,6 +117,9 @@ void CEventSourceWidget::InitForm()
     ui.m_pEventSubTypeComboBox->setModel(m_pDeviceEventModel);
     ui.m_pEventMainTypeComboBox->setCurrentIndex(0);
     ui.m_pEventSubTypeComboBox->setCurrentIndex(0);
+    // The chosen event reads whole; the page's tree panel gives way for it.
+    ui.m_pEventMainTypeComboBox->KeepShownTextWhole(kMostEventTypeWidth);
+    ui.m_pEventSubTypeComboBox->KeepShownTextWhole(kMostEventTypeWidth);
 }
 
 void CEventSourceWidget::SetClientLinkOn(bool on)

@@ -44,6 +44,12 @@ class CEventSourceWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The event type boxes ask for the width their chosen name needs up to
+    // this: what a page at the first-start size leaves them beside the
+    // narrowest device tree. A longer name (a few run to 60 characters) shows
+    // whole where the window gives the box more, and always in the open list.
+    static constexpr int kMostEventTypeWidth = 350;
+
     explicit CEventSourceWidget(QWidget* parent = nullptr);
     ~CEventSourceWidget() override;
 

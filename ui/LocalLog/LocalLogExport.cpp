@@ -1,14 +1,18 @@
 #include "ui/LocalLog/LocalLogExport.h"
 
+#include <QAbstractButton>
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLabel>
 #include <QtConcurrent>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
@@ -90,6 +94,17 @@ CFCAlarmPictureWidget* ExportFindPictureWindow(QWidget* fallbackParent)
     return window ? window : new CFCAlarmPictureWidget(fallbackParent);
 }
 
+// The form's 100 and 200 pixel widths cut captions, buttons and the times
+// in the client's font: each takes the width its text needs.
+void FitConditionsToText(QFrame& conditions)
+{
+    for (QWidget* field : conditions.findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<QAbstractButton*>(field);
+        if (qobject_cast<QLabel*>(field) || qobject_cast<QDateTimeEdit*>(field) || (button && !button->text().isEmpty()))
+            CorvaGUIToolkit::WidenToSizeHint(*field);
+    }
+}
+
 }  // namespace
 
 CLocalLogExport::CLocalLogExport(QWidget* parent, bool bExport)
@@ -121,6 +136,7 @@ void CLocalLogExport::InitFrame()
     m_pUi->m_pComBoxAlarmType->addItem(tr("Face Picture Comparison Alarm"), 2);
     m_pUi->m_pComBoxAlarmType->setCurrentIndex(0);
 
+    FitConditionsToText(*m_pUi->frame);
     SetAdvancedVisible(false);
     m_pUi->m_pLblInfo->setFocus();
     // Texts are cut where the alarm log's own fields end.
@@ -256,10 +272,10 @@ void CLocalLogExport::GetValidUserID(std::vector<unsigned int>& vsUserIDs)
     vsUserIDs.insert(vsUserIDs.end(), searchable.begin(), searchable.end());
 }
 
-// Each text column as wide as its header and the rows on the page need.
+// Each column but the check boxes' as wide as its header and the rows on the page need.
 static void FitFcLogColumns(CMutiPageWidgetEx& table)
 {
-    for (int column = Roles::DeviceIPColumn; column < Roles::ColumnCount; ++column)
+    for (int column = Roles::PictureColumn; column < Roles::ColumnCount; ++column)
         table.GetTreeView()->resizeColumnToContents(column);
 }
 

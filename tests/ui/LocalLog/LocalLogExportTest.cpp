@@ -5,6 +5,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,8 @@
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "CorvaGUIToolkit/ComboBox.h"
 #include <QUuid>
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -180,6 +183,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // One face comparison with its picture served, searched for in the search window.
+    CLocalLogExport& SearchOneComparison()
+    {
+        ServePicture("http://ss/a/1");
+        AddFaceAlarms({Alarm(1, "Matched", "http://ss/a/1##http://ss/a/2")});
+        CLocalLogExport& frame = Tool(true);
+        Find<CorvaGUIToolkit::CComboBox>(frame, "m_pComBoxAlarmType")->setCurrentIndex(1);
+        SetRange(frame, kDay, kDay.addDays(1));
+        Search(frame);
+        return frame;
+    }
+
     FaceAlarm Alarm(int minute, const std::string& detail, const std::string& urls) const
     {
         FaceAlarm alarm{kDay.addSecs(8 * 3600 + 60 * minute).toSecsSinceEpoch(), urls, "Gate Camera", detail};
@@ -198,12 +213,7 @@ protected:
 
 TEST_F(LocalLogExportTest, ASearchListsTheAlarmsWithThumbnailsOrSaysThereAreNone)
 {
-    ServePicture("http://ss/a/1");
-    AddFaceAlarms({Alarm(1, "Matched", "http://ss/a/1##http://ss/a/2")});
-    CLocalLogExport& frame = Tool(true);
-    Find<CorvaGUIToolkit::CComboBox>(frame, "m_pComBoxAlarmType")->setCurrentIndex(1);
-    SetRange(frame, kDay, kDay.addDays(1));
-    Search(frame);
+    CLocalLogExport& frame = SearchOneComparison();
     ASSERT_EQ(Rows(frame)->rowCount(), 1);
     const QImage thumbnail = Rows(frame)->index(0, FcLog::PictureColumn).data(Qt::DecorationRole).value<QImage>();
     EXPECT_EQ(thumbnail.size(), QSize(90, 90));
@@ -447,6 +457,45 @@ TEST_F(LocalLogExportTest, PicturesBesideAnOpenedFileShowUpToTheBound)
         EXPECT_EQ(log.Contains("is larger than 67108864 bytes; not read."), !c.shown) << log.Text();
         window->hide();
     }
+}
+
+
+// Both windows at their fixed 1024x768 in the client's look with every
+// condition shown and the longer alarm type chosen: each caption and time
+// shows whole, so does the title "Client Log Lists" in its full height, and
+// the conditions fit the window.
+TEST_F(LocalLogExportTest, CaptionsAndTimesShowWholeInTheClientsLook)
+{
+    const ClientLook look;
+    for (const bool search : {true, false}) {
+        SCOPED_TRACE(search ? "search" : "open");
+        CLocalLogExport& frame = Tool(search);
+        QTest::mouseClick(Find<QToolButton>(frame, "m_pBtnMoreInfo"), Qt::LeftButton);
+        auto* types = Find<CorvaGUIToolkit::CComboBox>(frame, "m_pComBoxAlarmType");
+        types->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CutTexts(frame), "");
+        const auto* title = Find<QLabel>(frame, "m_pLblInfo");
+        EXPECT_GE(title->height(), title->sizeHint().height()) << "the title is cut at the bottom";
+        const QWidget* conditions = Find<QWidget>(frame, "frame");
+        EXPECT_LE(conditions->minimumSizeHint().width(), conditions->width());
+        EXPECT_EQ(types->ShownText(), types->currentText());
+    }
+    Screenshot(QStringLiteral("alarm-log-search-client-look"), Tool(true).window());
+}
+
+
+// A search listed in the search window at its fixed size in the client's
+// look: every header shows whole above its column, the pictures' too.
+TEST_F(LocalLogExportTest, TheHeadersShowWholeAboveASearchInTheClientsLook)
+{
+    const ClientLook look;
+    CLocalLogExport& frame = SearchOneComparison();
+    ASSERT_EQ(Rows(frame)->rowCount(), 1);
+    const QHeaderView* header = Find<Corvane::CMutiPageWidgetEx>(frame, "pClientLogWidget")->GetTreeView()->header();
+    for (int column = FcLog::PictureColumn; column < FcLog::ColumnCount; ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+    Screenshot(QStringLiteral("alarm-log-search-headers-client-look"), frame.window());
 }
 
 }  // namespace local_log_export_test

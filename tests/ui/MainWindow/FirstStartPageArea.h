@@ -15,4 +15,12 @@ inline QSize FirstStartPageArea()
     return {Corvane::CMainWindow::kDefaultWidth - 2, Corvane::CMainWindow::kDefaultHeight - 35 - 30 - 45 - 1};
 }
 
+// The page room of the main window at 1440 by 900.
+inline QSize LargePageArea()
+{
+    const QSize firstStart = FirstStartPageArea();
+    return {firstStart.width() + 1440 - Corvane::CMainWindow::kDefaultWidth,
+            firstStart.height() + 900 - Corvane::CMainWindow::kDefaultHeight};
+}
+
 }  // namespace corvane::test

@@ -7,6 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QTreeView>
 
@@ -17,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -31,6 +35,8 @@
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/Permission.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "MainWindow/FirstStartPageArea.h"
+#include "support/ClientLook.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "support/SiteElement.h"
@@ -43,6 +49,7 @@
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui_EventManagement.h"
+#include "ui/EventManagement/EventManagement.h"
 
 namespace corvane::test {
 namespace event_card_link_widget_test {
@@ -53,21 +60,37 @@ constexpr const char* kHost = "ACS-LINK-1";
 constexpr const char* kHostName = "Link Controller";
 constexpr int kDoorOpenTimeout = 0x30700;
 
+// An access-control host without elements yet.
+simsite::DeviceInfo AccessHost(const std::string& guid, const std::string& name, int loginID)
+{
+    simsite::DeviceInfo host;
+    host.guid = guid;
+    host.name = name;
+    host.category = Device::AccessControlDevice;
+    host.loginID = loginID;
+    return host;
+}
+
+// Elements of one kind numbered from 1, their GUIDs made from prefix.
+std::vector<simsite::ElementInfo> Elements(const std::string& prefix, std::initializer_list<const char*> names)
+{
+    std::vector<simsite::ElementInfo> elements;
+    for (const char* name : names)
+        elements.push_back(SiteElement(prefix + std::to_string(elements.size() + 1), int(elements.size()) + 1, name));
+    return elements;
+}
+
 class EventCardLinkWidgetTest : public ResourceSiteTest
 {
 protected:
     void SetUp() override
     {
         ResourceSiteTest::SetUp();
-        simsite::DeviceInfo host;
-        host.guid = kHost;
-        host.name = kHostName;
-        host.category = Device::AccessControlDevice;
-        host.loginID = 61;
-        host.doors = {SiteElement("LINK-DOOR-1", 1, "Gate"), SiteElement("LINK-DOOR-2", 2, "Wicket")};
-        host.cardReaders = {SiteElement("LINK-CR-1", 1, "Gate In"), SiteElement("LINK-CR-2", 2, "Gate Out")};
-        host.alarmInputs = {SiteElement("LINK-IN-1", 1, "Tamper")};
-        host.alarmOutputs = {SiteElement("LINK-OUT-1", 1, "Siren"), SiteElement("LINK-OUT-2", 2, "Strobe")};
+        simsite::DeviceInfo host = AccessHost(kHost, kHostName, 61);
+        host.doors = Elements("LINK-DOOR-", {"Gate", "Wicket"});
+        host.cardReaders = Elements("LINK-CR-", {"Gate In", "Gate Out"});
+        host.alarmInputs = Elements("LINK-IN-", {"Tamper"});
+        host.alarmOutputs = Elements("LINK-OUT-", {"Siren", "Strobe"});
         host.accessLinkage.capacity = 4;
         host.accessLinkage.sourceKeywords = {";", "DoorOpenTimeout", "DoorBellRing", "LegalCardPass"};
         host.accessLinkage.modeKeywords = {"Event", "CardNo", "MAC"};
@@ -86,12 +109,17 @@ protected:
     }
 
     // manager: the maker-device manager the client controller asks; the plug-in's by default.
-    void StartPage(IAbstractMarbDeviceManager* manager = nullptr)
+    void StartController(IAbstractMarbDeviceManager* manager = nullptr)
     {
         Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
         Controller()->InitAlarmListener(manager ? manager : Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr,
                                         nullptr, nullptr, nullptr);
         Deliver();
+    }
+
+    void StartPage(IAbstractMarbDeviceManager* manager = nullptr)
+    {
+        StartController(manager);
         m_pWindow = std::make_unique<QWidget>();
         m_pFrame = new QFrame(m_pWindow.get());
         m_form.setupUi(m_pFrame);
@@ -119,11 +147,12 @@ protected:
         return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
     }
     QAbstractItemModel& Tree() const { return *m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->model(); }
-    void Click(const QModelIndex& index)
+    static void Click(const ACC::CACCTreeViewWidget& tree, const QModelIndex& index)
     {
         ASSERT_TRUE(index.isValid());
-        emit m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->clicked(index);
+        emit tree.GetCurrentTreeView()->clicked(index);
     }
+    void Click(const QModelIndex& index) { Click(*m_form.m_pDeviceTreeCardLink, index); }
     void ClickHost() { Click(RowNamed(Tree(), kHostName)); }
     QModelIndex LinkItem(int row) const { return Tree().index(row, 0, RowNamed(Tree(), kHostName)); }
     QStringList LinkNames() const
@@ -471,6 +500,102 @@ TEST_F(EventCardLinkWidgetTest, NoticesOnThePluginsNotifierStopWhenThePageGoes)
     manager.FlushNotifications();
     QCoreApplication::processEvents();
     interfaces.SetIAbstractMarbDeviceManager(plugin);
+}
+
+
+// A host as the demo's entrance controller is: long element names, the
+// demo's linkage sources and targets, and an event, a card and a MAC linkage.
+void AddEntranceController(simsite::CSite& site)
+{
+    simsite::DeviceInfo host = AccessHost("ACS-ENTRANCE", "Main Entrance Controller", 62);
+    host.doors = Elements("ENT-DOOR-", {"Front Door", "Turnstile A"});
+    host.cardReaders = Elements("ENT-CR-", {"Front Door In", "Front Door Out"});
+    host.alarmInputs = Elements("ENT-IN-", {"Door Forced"});
+    host.alarmOutputs = Elements("ENT-OUT-", {"Entrance Siren", "Entrance Strobe"});
+    host.accessLinkage.capacity = 64;
+    host.accessLinkage.sourceKeywords = {"hostAntiDismantle", "NetBroken", "ACOff", "FireButtonTrigger",
+                                         "AlarminShortCircuit", "AlarminBrokenCircuit", "CaseSensorAlarm",
+                                         "CaseSensorResume", "DoorOpenTimeout", "DoorOpenAbnormal", "DoorBellRing",
+                                         "RemoteOpenDoor", "LegalCardPass", "InvalidCard", "CardNoRight",
+                                         "StressAlarm", "ReaderDesmantleAlarm", "CardMaxAuthenticateFail"};
+    host.accessLinkage.modeKeywords = {"Event", "CardNo", "MAC"};
+    host.accessLinkage.targetKeywords = {"deviceBuzzer", "mainDevStopBuzzer", "readerBuzzer", "readerStopBuzzer",
+                                         "capture",      "recordVideo",       "alarmOut",     "alarmOutClose",
+                                         "alarmInSetup", "alarmInClose",      "door",         "audioPlay"};
+    host.accessLinkage.audioIdMin = 1;
+    host.accessLinkage.audioIdMax = 32;
+    host.accessLinkage.audioPlayModes = "Close,SinglePlay,CyclePlay";
+    host.accessLinkage.linkages = {
+        {{"id", "1"}, {"model", "0"}, {"subEventType", std::to_string(kDoorOpenTimeout)}, {"eventSourceID", "1"}},
+        {{"id", "2"}, {"model", "1"}, {"cardNo", "10020031"}, {"eventSourceID", "1"}, {"openDoors", "1"}},
+        {{"id", "4"}, {"model", "2"}, {"mac", "a4:14:37:0b:9c:21"}, {"alarmOuts", "2"}},
+    };
+    ASSERT_TRUE(site.AddDevice(host));
+}
+
+// The Card Link tab as the client shows it: the event-management page in the
+// room the main window leaves a page at 1024x768 and at 1440x900, in the
+// client's look, with the entrance controller chosen. Its linkage names ask
+// for a wide tree, which gives way: the target tabs stand in one row that
+// does not scroll, the target box's title stands clear of the panel's
+// border, and each event the host offers reads whole once chosen, as far as
+// the page still fits the window.
+TEST_F(EventCardLinkWidgetTest, InTheClientTheTargetTabsAndTheChosenEventShowWhole)
+{
+    // The panels' border image is this wide at their sides.
+    constexpr int kPanelBorder = 5;
+    const ClientLook look;
+    AddEntranceController(Site());
+    StartController();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new Corvane::CEventManagement(&window);
+    layout->addWidget(page);
+    Deliver();
+    const auto find = [page](const char* name) { return page->findChild<QWidget*>(QLatin1String(name)); };
+    auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
+    auto* tree = page->findChild<ACC::CACCTreeViewWidget*>(QStringLiteral("m_pDeviceTreeCardLink"));
+    QTabBar* targets = page->findChild<QTabWidget*>(QStringLiteral("m_pTabWidgetTarget"))->tabBar();
+    QWidget* panel = find("widget_13");
+    QWidget* source = find("m_pEventSourceCardLink");
+    auto* mainTypes = source->findChild<CorvaGUIToolkit::CComboBox*>(QStringLiteral("m_pEventMainTypeComboBox"));
+    auto* subTypes = source->findChild<CorvaGUIToolkit::CComboBox*>(QStringLiteral("m_pEventSubTypeComboBox"));
+    const struct
+    {
+        const char* what;
+        QSize room;
+    } sizes[] = {{"1024x768", FirstStartPageArea()}, {"1440x900", LargePageArea()}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.what);
+        window.show();
+        tabs->setCurrentWidget(find("m_pTabWidgetCardLink"));
+        Click(*tree, RowNamed(*tree->GetCurrentTreeView()->model(), "Main Entrance Controller"));
+        window.resize(size.room);
+        QCoreApplication::processEvents();
+        EXPECT_LE(targets->sizeHint().width(), targets->width()) << "the target tabs scroll";
+        for (int tab = 0; tab < targets->count(); ++tab)
+            EXPECT_TRUE(targets->rect().contains(targets->tabRect(tab))) << targets->tabText(tab).toStdString();
+        EXPECT_GE(find("groupBox")->mapTo(panel, QPoint()).x(), kPanelBorder) << "the title meets the border";
+        for (int mainType = 0; mainType < mainTypes->count(); ++mainType) {
+            mainTypes->setCurrentIndex(mainType);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(mainTypes->ShownText(), mainTypes->currentText());
+            for (int subType = 0; subType < subTypes->count(); ++subType) {
+                subTypes->setCurrentIndex(subType);
+                QCoreApplication::processEvents();
+                const std::string name = subTypes->currentText().toStdString();
+                EXPECT_TRUE(subTypes->ShownText() == subTypes->currentText() ||
+                            subTypes->width() >= ACC::CEventSourceWidget::kMostEventTypeWidth)
+                    << name << " is cut at " << subTypes->width();
+                EXPECT_LE(window.minimumSizeHint().width(), size.room.width()) << name;
+            }
+        }
+        EXPECT_EQ(window.width(), size.room.width()) << "a chosen event widened the window";
+        mainTypes->setCurrentIndex(0);
+        subTypes->setCurrentIndex(0);
+        Screenshot(QStringLiteral("event-card-link-targets-%1").arg(size.room.width()), &window);
+    }
 }
 
 }  // namespace event_card_link_widget_test

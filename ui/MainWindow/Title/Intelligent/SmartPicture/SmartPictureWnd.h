@@ -500,6 +500,8 @@ private:
     // the IDs of the new entries, in target order.
     QList<unsigned int> PutChosenTargets(const std::vector<Rewindcore::PictureRect>& rects, ChosenTargets kind);
     void SelectFirstChosenTarget();
+    // The chosen pictures go, and the room of their list with them.
+    void DropChosenPictures();
     // "Select picture failed." with the text of the device's error.
     void ShowSelectionFailed(std::uint32_t deviceError);
     // The device's analysis, on the thread pool behind a wait; its error in

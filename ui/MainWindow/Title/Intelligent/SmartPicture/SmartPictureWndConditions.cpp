@@ -9,6 +9,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 #include "ui/MainWindow/Title/Intelligent/Vocabulary/DataTransPublic.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/PublicWidget/ShownPageSize.h"
 #include "ui_SmartPictureWnd.h"
 
 namespace Corvane {
@@ -136,6 +137,12 @@ void CSmartPictureWnd::InitControls()
         list->SetPictureSize(95, 120);
         list->SetModel(new CorvaGUIToolkit::CPicDataModel);
     }
+    DropChosenPictures();
+    // The condition pages not shown (the vehicle brands' the tallest) would
+    // keep their room from the camera tree, and the page shown takes no more
+    // than its conditions need: the tree takes the rest.
+    SizeToShownPage(*ui->stackedWidget);
+    ui->stackedWidget->setSizePolicy(ui->stackedWidget->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
     ui->m_pBtnSecondSearch->hide();
     ui->m_pLineEdit_Plate->setValidator(new CorvaGUIToolkit::CRegExpValidator(16, this));
     ui->m_pStartTime->setTime(QTime(0, 0, 0));

@@ -137,7 +137,7 @@ void CSmartPictureWnd::OnSelectPicture()
     }
     if (m_strPicturePath.isEmpty())
         return;
-    ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
+    DropChosenPictures();
     m_imgSelected = OutsideFile::ReadPicture(m_strPicturePath, kSearchPictureLogger);
     if (m_imgSelected.isNull()) {
         ShowSearchPictureNotice(tr("Select picture failed."), nullptr);
@@ -251,6 +251,9 @@ QList<unsigned int> CSmartPictureWnd::PutChosenTargets(const std::vector<Rewindc
     else
         ui->m_pFrame_PictureFace->resize(static_cast<int>(1.2 * width), small ? 250 : rows * 2 * kChosenRowHeight);
     m_listSelectPicIds = ui->m_pFrame_PictureFace->AddPics(cuts);
+    // The list's room, as the form gives it, back with its pictures.
+    ui->scrollArea->setMinimumHeight(ui->m_pFrame_PictureFace->minimumHeight());
+    ui->scrollArea->setMaximumHeight(QWIDGETSIZE_MAX);
     return m_listSelectPicIds;
 }
 
@@ -261,6 +264,14 @@ void CSmartPictureWnd::KeepChosenTargets(const QList<unsigned int>& ids, const s
     map.clear();
     for (int i = 0; i < ids.size() && std::size_t(i) < targets.size(); ++i)
         map.insert(ids[i], targets[std::size_t(i)]);
+}
+
+// An empty list would stand as a grey block under the camera tree, which
+// takes its height instead.
+void CSmartPictureWnd::DropChosenPictures()
+{
+    ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
+    ui->scrollArea->setFixedHeight(0);
 }
 
 void CSmartPictureWnd::SelectFirstChosenTarget()
@@ -479,7 +490,7 @@ QByteArray CSmartPictureWnd::ResultPictureBytes(unsigned int id, bool forButton,
 
 bool CSmartPictureWnd::TakeResultPictureAsCondition(const QByteArray& bytes)
 {
-    ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
+    DropChosenPictures();
     m_imgSelected = Foundry::OutsidePicture::Decode(bytes, kSearchPictureLogger);
     if (m_imgSelected.isNull()) {
         ShowSearchPictureNotice(tr("Select picture failed."), nullptr);

@@ -177,7 +177,7 @@ void CSmartPictureWnd::ClearRemovedCameraResults()
     ui->m_pFrameBigPicture->SetPictureRect(0, 0, 0, 0);
     ui->m_pFrameBigPicture->SetPixmap(QPixmap(), QPixmap());
     SetAttributeLine(QString());
-    ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
+    DropChosenPictures();
     disconnect(ui->m_pPageController, QOverload<uint>::of(&CPageController::SignalPageChanged), this,
                &CSmartPictureWnd::OnChangePage);
     ui->m_pPageController->InitPageInfo(0, 0);
@@ -193,7 +193,7 @@ void CSmartPictureWnd::ClearRemovedCameraResults()
 
 void CSmartPictureWnd::ReInitControls()
 {
-    ui->m_pFrame_PictureFace->DelPics(m_listSelectPicIds);
+    DropChosenPictures();
     ui->m_pFrame_PictureResult->DelAllPics();
     // Emptied with the list, or the next resize would bring the cells back.
     m_listResultPicIds.clear();

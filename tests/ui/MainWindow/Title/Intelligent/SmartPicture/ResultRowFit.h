@@ -31,14 +31,6 @@
 
 namespace corvane::test {
 
-// The page room of the main window at 1440 by 900.
-inline QSize LargePageArea()
-{
-    const QSize firstStart = FirstStartPageArea();
-    return {firstStart.width() + 1440 - Corvane::CMainWindow::kDefaultWidth,
-            firstStart.height() + 900 - Corvane::CMainWindow::kDefaultHeight};
-}
-
 inline std::vector<QPushButton*> ShowRowButtons(QWidget& page, const std::vector<const char*>& names, bool show)
 {
     std::vector<QPushButton*> buttons;

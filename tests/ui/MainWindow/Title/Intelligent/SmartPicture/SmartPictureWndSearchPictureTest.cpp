@@ -287,6 +287,7 @@ TEST_F(SmartPictureWndSearchPictureTest, UploadedPictureIsPolledToItsEndAndItsFa
     const std::size_t targets = TargetsIn(path);
     ASSERT_GT(targets, 0u);
     EXPECT_EQ(ChosenCells(), int(targets));
+    EXPECT_GE(Child<QWidget>("scrollArea")->height(), Chosen().minimumHeight()) << "the chosen pictures have their room";
     EXPECT_EQ(page.UploadTargets().size(), int(targets));
     ASSERT_FALSE(page.ChosenIds().isEmpty());
     EXPECT_EQ(Chosen().GetSelectedPics(), QList<unsigned int>{page.ChosenIds().first()});

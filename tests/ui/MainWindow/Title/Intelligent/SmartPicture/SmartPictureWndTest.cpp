@@ -32,6 +32,7 @@
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/IGroupManager.h"
+#include "MainWindow/FirstStartPageArea.h"
 #include "support/ClientLook.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/Title/Intelligent/ReportPageDescriptorChecks.h"
@@ -679,6 +680,37 @@ INSTANTIATE_TEST_SUITE_P(Pages, SmartPictureDescriptorTest, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<Descriptor>& info) {
                              return std::string(info.param.frameID);
                          });
+
+
+// The human page in the room of the first-start window and of one at
+// 1440x900, in the client's look, with "By Picture" checked and no picture
+// chosen yet: the chosen-picture list holds no room until it holds a
+// picture, and the camera tree alone takes the height the other conditions
+// leave.
+TEST_F(SmartPictureWndTest, TheHumanPagesCameraTreeTakesTheRoomOfTheEmptyPictureList)
+{
+    const ClientLook look;
+    SetLanguage("0");
+    for (const QSize room : {FirstStartPageArea(), LargePageArea()}) {
+        SCOPED_TRACE(room.width());
+        const auto page = Page(Corvane::SmartPictureHuman);
+        page->resize(room);
+        page->show();
+        QCoreApplication::processEvents();
+        const QWidget* column = Child(*page, "widget");
+        const QWidget* byPicture = Child(*page, "m_pCheckBoxByPicture");
+        const int below = Child(*page, "m_pBtn_SelectPicture")->mapTo(column, QPoint()).y() - byPicture->geometry().bottom();
+        EXPECT_LT(below, Child(*page, "m_pFrame_PictureFace")->minimumHeight()) << "an empty block under By Picture";
+        const QWidget* tree = Child(*page, "m_pCameraTreeView");
+        for (const QWidget* other : column->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != tree && other->isVisible()) {
+                EXPECT_LE(other->height(), other->sizeHint().height())
+                    << qPrintable(other->objectName()) << " takes the tree's room";
+            }
+        }
+        Screenshot(QStringLiteral("human-body-search-tree-%1").arg(room.width()), page.get());
+    }
+}
 
 }  // namespace smart_picture_wnd_test
 }  // namespace corvane::test
