@@ -1,10 +1,10 @@
 #include "support/Picture.h"
 
+#include <zlib.h>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QtEndian>
-#include <zlib.h>
 
 namespace corvane::test {
 

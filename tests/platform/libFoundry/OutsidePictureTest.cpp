@@ -10,10 +10,10 @@
 
 namespace outside_picture_test {
 
+using corvane::test::DeepPng;
 using corvane::test::Gif;
 using corvane::test::GifFrame;
 using corvane::test::IconFile;
-using corvane::test::DeepPng;
 using corvane::test::MonoPng;
 using corvane::test::OnePixelGif;
 using corvane::test::PictureBytes;
@@ -55,8 +55,7 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
          WithStatedJpegSize(PictureBytes(80, 60, "JPEG"), kOverCap, kOverCap), nullptr, QSize()},
         {"the same read as a JPEG", WithStatedJpegSize(PictureBytes(80, 60, "JPEG"), kOverCap, kOverCap), "JPG",
          QSize()},
-        {"a GIF whose small frame stands on a screen over the cap", OnePixelGif(kOverCap, kOverCap), nullptr,
-         QSize()},
+        {"a GIF whose small frame stands on a screen over the cap", OnePixelGif(kOverCap, kOverCap), nullptr, QSize()},
         {"a GIF whose frame reaches past the largest screen a side of 0 leaves", Gif(0, 1, {{65535, 0, 65535, 1}}),
          nullptr, QSize(131070, 1)},
         {"the same over the cap", Gif(0, 600, {{65535, 0, 65535, 1}}), nullptr, QSize()},
@@ -128,13 +127,19 @@ TEST(OutsidePictureTest, AGifIsBoundByTheCanvasItsDecoderMakes)
         {"larger frames after the first", {0, 12}, {{11, 0, 1, 1}, {0, 0, 60, 60}, {50, 50, 10, 10}}, {12, 12}},
         {"a frame far from the first on a screen of 0 x 0", {0, 0}, {{0, 0, 9, 8}, {50, 50, 10, 10}}, {9, 8}},
         {"an interlaced frame", {0, 12}, {{11, 0, 1, 1, true}}, {12, 12}},
-        {"frames each restoring what was before it", {0, 12},
-         {{11, 0, 1, 1, false, restoring}, {0, 0, 60, 60, false, restoring}}, {12, 12}},
+        {"frames each restoring what was before it",
+         {0, 12},
+         {{11, 0, 1, 1, false, restoring}, {0, 0, 60, 60, false, restoring}},
+         {12, 12}},
         {"a frame after a colour table", {0, 12}, {{11, 0, 1, 1}}, {12, 12}, 8},
-        {"a frame after a comment and a looping extension", {0, 12}, {{11, 0, 1, 1, false, comment + looping}},
+        {"a frame after a comment and a looping extension",
+         {0, 12},
+         {{11, 0, 1, 1, false, comment + looping}},
          {12, 12}},
         {"a frame after a graphic control of no bytes", {0, 12}, {{11, 0, 1, 1, false, emptyControl}}, {12, 12}},
-        {"a frame after an application extension of no bytes", {0, 12}, {{11, 0, 1, 1, false, emptyApplication}},
+        {"a frame after an application extension of no bytes",
+         {0, 12},
+         {{11, 0, 1, 1, false, emptyApplication}},
          {12, 12}},
     };
     const auto scaled = [](const Case& c, int scale) {

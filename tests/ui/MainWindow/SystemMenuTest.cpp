@@ -12,16 +12,16 @@
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
+#include "MainWindow/ToolDialogs/BroadcastTarget.h"
 #include "SimulatedSite/Site.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
-#include "MainWindow/ToolDialogs/BroadcastTarget.h"
 #include "logical/Remote/BroadcastCtrl.h"
-#include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "logical/System/AutoBackupManager.h"
-#include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
 #include "support/EncryptionSettings.h"
 #include "support/Screenshot.h"
+#include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
+#include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 
 namespace corvane::test {
 namespace system_menu_test {
@@ -381,8 +381,9 @@ TEST_F(SystemMenuTest, ABackupThatFailedInTheStartsCatchUpIsToldOnceTheMenuIsThe
     m_pMenu = new CSystemMenu(new QAction("Lock", m_pWindow.get()), new QWidget(m_pWindow.get()));
     QCoreApplication::processEvents();
     ASSERT_EQ(DialogClasses(), QStringList{"CorvaGUIToolkit::CWarningDlg:Information"});
-    EXPECT_EQ(told, "Failed to backup database.Please check the auto backcup params.Invalid auto backup path.Please "
-                    "reset.");
+    EXPECT_EQ(told,
+              "Failed to backup database.Please check the auto backcup params.Invalid auto backup path.Please "
+              "reset.");
 }
 
 }  // namespace system_menu_test
