@@ -35,6 +35,7 @@
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/PublicClientController.h"
 #include "StallMeter.h"
+#include "support/AlarmPanel.h"
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Local/LocalDataManager.h"
@@ -97,20 +98,12 @@ void Burst(std::uint32_t first, std::uint32_t count)
     QApplication::processEvents();
 }
 
-// Shows the panel with its list open; its alarm model.
-Corvane::CAlarmModel* ShowExpanded(Corvane::CAlarmEvent& panel)
-{
-    panel.resize(1600, 215);
-    panel.show();
-    panel.findChild<QAbstractButton*>("m_pBtnShowHideContent")->click();
-    return panel.findChild<Corvane::CAlarmModel*>();
-}
 
 void BM_AlarmPanelThroughput(benchmark::State& state)
 {
     const auto burst = static_cast<std::uint32_t>(state.range(0));
     Corvane::CAlarmEvent panel(nullptr);
-    Corvane::CAlarmModel* model = ShowExpanded(panel);
+    Corvane::CAlarmModel* model = corvane_bench::ShowAlarmListOpen(panel);
     std::int64_t rows = 0;
     QObject::connect(model, &QAbstractItemModel::rowsInserted, [&rows] { ++rows; });
 
@@ -169,7 +162,7 @@ void BM_PreviewableAlarmList(benchmark::State& state)
 {
     const auto rows = static_cast<int>(state.range(0));
     Corvane::CAlarmEvent panel(nullptr);
-    Corvane::CAlarmModel* model = ShowExpanded(panel);
+    Corvane::CAlarmModel* model = corvane_bench::ShowAlarmListOpen(panel);
     std::uint32_t next = 1;
     while (model->rowCount() < rows)
         RaisePreviewable(next++);

@@ -161,6 +161,12 @@ std::size_t CAlarmUrlUploader::WaitingBeginCount() const
     return m_nBegins;
 }
 
+std::size_t CAlarmUrlUploader::ArrivalCount() const
+{
+    std::lock_guard<std::mutex> lock(m_recordLock);
+    return m_deqArrivals.size();
+}
+
 bool CAlarmUrlUploader::HasUrlNTS(const Key& key) const
 {
     const auto found = m_mapWaiting.find(key);
@@ -176,7 +182,9 @@ void CAlarmUrlUploader::AddNTS(const Key& key, Record record, bool url)
     ++(url ? m_nUrls : m_nBegins);
     if (!waiting.urls.empty() && !waiting.begins.empty())
         m_setReady.insert(key);
-    while (m_nUrls + m_nBegins > kMaxWaiting && !m_deqArrivals.empty()) {
+    // Every waiting record has its arrival here, paired ones leave theirs
+    // until it ages: bounding the arrivals bounds both.
+    while (m_deqArrivals.size() > kMaxWaiting) {
         const Arrival oldest = std::move(m_deqArrivals.front());
         m_deqArrivals.pop_front();
         ForgetNTS(oldest, "more records wait than are kept");

@@ -41,7 +41,9 @@ public:
     // Longer than an upload job may live, so a URL of a job that ends in time
     // finds its begin.
     static constexpr std::time_t kMaxWaitSeconds = 120;
-    // Begins and URLs waiting together; past it the oldest is dropped.
+    // Arrivals of begins and URLs kept, those still waiting and those paired
+    // since (they go when they age); past it the oldest is dropped, so no
+    // more records than that wait either.
     static constexpr std::size_t kMaxWaiting = 40000;
 
     CAlarmUrlUploader();
@@ -80,6 +82,7 @@ public:
 
     std::size_t WaitingUrlCount() const;
     std::size_t WaitingBeginCount() const;
+    std::size_t ArrivalCount() const;
 
 protected:
     // One pass: ages records out, pairs, then calls the listeners.

@@ -50,7 +50,18 @@ bool CLogIDCacheManager::SetCache(const AlarmLogIDKey& key, ID id)
     if (id == kNoID)
         return false;
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    return m_entries.emplace(key, Entry{id, std::time(nullptr)}).second;
+    if (!m_entries.emplace(key, Entry{id, std::time(nullptr)}).second)
+        return false;
+    m_order.push_back(key);
+    if (m_order.size() > kMaxEntries)
+        DropOldestNTS();
+    return true;
+}
+
+void CLogIDCacheManager::DropOldestNTS()
+{
+    m_entries.erase(m_order.front());
+    m_order.pop_front();
 }
 
 bool CLogIDCacheManager::GetLogID(ID& id, const AlarmLogIDKey& key) const
@@ -70,6 +81,7 @@ void CLogIDCacheManager::ClearCache()
 {
     std::unique_lock<std::shared_mutex> lock(m_lock);
     m_entries.clear();
+    m_order.clear();
 }
 
 bool CLogIDCacheManager::IsCacheEmpty() const
@@ -81,12 +93,8 @@ bool CLogIDCacheManager::IsCacheEmpty() const
 void CLogIDCacheManager::RemoveAgedEntries(std::int64_t now)
 {
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-        if (now - entry->second.stored >= kMaxAgeSeconds)
-            entry = m_entries.erase(entry);
-        else
-            ++entry;
-    }
+    while (!m_order.empty() && now - m_entries.at(m_order.front()).stored >= kMaxAgeSeconds)
+        DropOldestNTS();
 }
 
 void CLogIDCacheManager::Run()

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstddef>
+#include <deque>
 #include <memory_resource>
 #include <shared_mutex>
 #include <unordered_map>
@@ -26,6 +27,9 @@ public:
     static constexpr unsigned int kAgeingPeriodMs = 600000;
     // Entries this many seconds old are dropped by the next ageing run.
     static constexpr std::int64_t kMaxAgeSeconds = 300;
+    // At most this many entries are held, about 4 MiB: a burst of alarms
+    // within the fifteen minutes an entry may live drops the oldest first.
+    static constexpr std::size_t kMaxEntries = 50000;
 
     CLogIDCacheManager() = default;
     ~CLogIDCacheManager() override;
@@ -43,7 +47,9 @@ public:
     void ClearCache();
     bool IsCacheEmpty() const;
 
-    // Drops the entries stored kMaxAgeSeconds or more before `now`.
+    // Drops the entries stored kMaxAgeSeconds or more before `now`, the
+    // oldest first, up to the first younger one: a clock set back keeps the
+    // entries stored after it a little longer.
     void RemoveAgedEntries(std::int64_t now);
 
 protected:
@@ -60,6 +66,9 @@ private:
         std::size_t operator()(const AlarmLogIDKey& key) const;
     };
 
+    // Callers hold m_lock exclusively.
+    void DropOldestNTS();
+
     std::atomic<bool> m_bStarted{false};
     // The entries live for minutes while the alarms and rows around them come
     // and go within milliseconds: kept in blocks of their own, they leave no
@@ -67,6 +76,7 @@ private:
     std::pmr::unsynchronized_pool_resource m_entryPool;
     // One entry a row: the cache takes every row the alarm log writes.
     std::pmr::unordered_map<AlarmLogIDKey, Entry, KeyHash> m_entries{&m_entryPool};
+    std::pmr::deque<AlarmLogIDKey> m_order{&m_entryPool};  // the keys of m_entries, oldest first
     mutable std::shared_mutex m_lock;
 };
 

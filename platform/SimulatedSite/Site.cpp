@@ -89,6 +89,8 @@ void CSite::Reset()
     m_mapFaceRecords.clear();
     m_uploadScript = UploadScript();
     m_mapPictures.clear();
+    m_deqPictureURLs.clear();
+    m_nPictureBytes = 0;
     m_mapStreamMediaServers.clear();
     m_mapQuickConfigStates.clear();
     m_mapStorageServers.clear();

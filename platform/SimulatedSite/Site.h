@@ -349,7 +349,11 @@ public:
     std::size_t OpenUploadCount() const;
     // The picture stays on the server.
     bool CloseUpload(int handle);
-    // Pictures the storage servers keep, by URL.
+    // Pictures the storage servers keep, by URL. Like a full server's disk,
+    // they keep the newest pictures up to kKeptPictureBytes and let the
+    // oldest go: an upload for every alarm would otherwise grow the client
+    // that runs the site for as long as it runs.
+    static constexpr std::size_t kKeptPictureBytes = std::size_t{16} << 20;
     void StorePicture(const std::string& url, std::vector<std::uint8_t> picture);
     std::optional<std::vector<std::uint8_t>> FindPicture(const std::string& url) const;
 
@@ -422,6 +426,11 @@ private:
     std::map<int, UploadInfo> m_mapUploads;
     UploadScript m_uploadScript;
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
+    std::deque<std::string> m_deqPictureURLs;  // of m_mapPictures, oldest first
+    std::size_t m_nPictureBytes = 0;
+    // Callers hold m_mutex.
+    void KeepPictureNTS(const std::string& url, std::vector<std::uint8_t> picture);
+    void ForgetPictureNTS(const std::string& url);
     struct FaceUpload
     {
         std::string deviceGUID;

@@ -20,7 +20,7 @@ int CSite::StartUpload(int loginID, std::uint32_t channel, std::vector<std::uint
     const int state = running > 0 ? 2 : m_uploadScript.finalState;
     m_mapUploads[handle] = UploadInfo{loginID, channel, state, url, running, m_uploadScript.finalState};
     if (state != 3 && state != 4)
-        m_mapPictures[url] = std::move(picture);
+        KeepPictureNTS(url, std::move(picture));
     return handle;
 }
 
@@ -38,7 +38,7 @@ std::optional<UploadInfo> CSite::PollUpload(int handle)
     if (upload.state != upload.finalState) {
         upload.state = upload.finalState;
         if (upload.state == 3 || upload.state == 4)
-            m_mapPictures.erase(upload.url);
+            ForgetPictureNTS(upload.url);
     }
     KeepFaceRecordNTS(handle, upload);
     return upload;
@@ -116,8 +116,9 @@ bool CSite::SetUploadResult(int handle, int state, const std::string& url)
     UploadInfo& upload = found->second;
     const auto picture = m_mapPictures.find(upload.url);
     if (picture != m_mapPictures.end() && url != upload.url) {
-        m_mapPictures[url] = std::move(picture->second);
-        m_mapPictures.erase(upload.url);
+        std::vector<std::uint8_t> moved = std::move(picture->second);
+        ForgetPictureNTS(upload.url);
+        KeepPictureNTS(url, std::move(moved));
     }
     upload.state = state;
     upload.finalState = state;
@@ -136,7 +137,31 @@ bool CSite::CloseUpload(int handle)
 void CSite::StorePicture(const std::string& url, std::vector<std::uint8_t> picture)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_mapPictures[url] = std::move(picture);
+    KeepPictureNTS(url, std::move(picture));
+}
+
+// A picture stored again under its URL keeps its place among the others.
+void CSite::KeepPictureNTS(const std::string& url, std::vector<std::uint8_t> picture)
+{
+    m_nPictureBytes += picture.size();
+    const auto [kept, added] = m_mapPictures.try_emplace(url);
+    if (added)
+        m_deqPictureURLs.push_back(url);
+    else
+        m_nPictureBytes -= kept->second.size();
+    kept->second = std::move(picture);
+    while (m_nPictureBytes > kKeptPictureBytes && m_deqPictureURLs.size() > 1)
+        ForgetPictureNTS(m_deqPictureURLs.front());
+}
+
+void CSite::ForgetPictureNTS(const std::string& url)
+{
+    const auto kept = m_mapPictures.find(url);
+    if (kept == m_mapPictures.end())
+        return;
+    m_nPictureBytes -= kept->second.size();
+    m_mapPictures.erase(kept);
+    m_deqPictureURLs.erase(std::find(m_deqPictureURLs.begin(), m_deqPictureURLs.end(), url));
 }
 
 std::optional<std::vector<std::uint8_t>> CSite::FindPicture(const std::string& url) const

@@ -171,6 +171,23 @@ TEST_F(AlarmUrlPairingTest, NoMoreRecordsWaitThanAreKept)
     EXPECT_EQ(UrlEvents().size(), 1u) << "the newest still pairs";
 }
 
+// Records paired within the waiting time leave their arrivals for ageing;
+// a busy site pairs more than the bound in that time.
+TEST_F(AlarmUrlPairingTest, ArrivalsOfPairedRecordsStayWithinTheBound)
+{
+    LogCapture log;
+    constexpr std::uint32_t kPairs = CAlarmUrlUploader::kMaxWaiting;
+    for (std::uint32_t i = 0; i < kPairs; ++i) {
+        m_forwarder.PushAlarmUrl(i, 1, "CH-1", "u");
+        ASSERT_TRUE(m_forwarder.PushBeginAlarm(i, 1, CameraID(1), 900, {}));
+        if (i % 1000 == 999)
+            m_forwarder.RunCycle();
+    }
+    EXPECT_EQ(m_forwarder.ArrivalCount(), CAlarmUrlUploader::kMaxWaiting);
+    EXPECT_EQ(UrlEvents().size(), kPairs);
+    EXPECT_FALSE(log.Contains("dropped unpaired")) << "only arrivals of paired records went";
+}
+
 TEST_F(AlarmUrlPairingTest, AListenerMayCallBackFromSetAlarmUrlAndHearsNothingOnceGone)
 {
     CReentrantListener reentrant(m_forwarder);

@@ -87,6 +87,26 @@ TEST_F(LogIDCacheManagerTest, AgeingDropsEntriesThreeHundredSecondsOld)
     EXPECT_TRUE(Cache().SetCache({1, 1}, 11)) << "both maps forgot the key";
 }
 
+TEST_F(LogIDCacheManagerTest, AFullCacheDropsItsOldestEntryForEachNewOne)
+{
+    constexpr std::uint32_t kFull = CLogIDCacheManager::kMaxEntries;
+    for (std::uint32_t alarm = 1; alarm <= kFull; ++alarm)
+        ASSERT_TRUE(Cache().SetCache({alarm, kNoPulse}, alarm));
+    EXPECT_FALSE(Cache().SetCache({1, kNoPulse}, 99)) << "a held key is refused, full or not";
+
+    ASSERT_TRUE(Cache().SetCache({kFull + 1, kNoPulse}, kFull + 1));
+    ASSERT_TRUE(Cache().SetCache({kFull + 2, kNoPulse}, kFull + 2));
+    CLogIDCacheManager::ID id = 0;
+    EXPECT_FALSE(Lookup({1, kNoPulse}, id));
+    EXPECT_FALSE(Lookup({2, kNoPulse}, id));
+    for (const std::uint32_t alarm : {3u, kFull, kFull + 2}) {
+        ASSERT_TRUE(Lookup({alarm, kNoPulse}, id)) << alarm;
+        EXPECT_EQ(alarm, id);
+    }
+    Cache().RemoveAgedEntries(std::time(nullptr) + CLogIDCacheManager::kMaxAgeSeconds);
+    EXPECT_TRUE(Cache().IsCacheEmpty()) << "the entries left still age out";
+}
+
 TEST_F(LogIDCacheManagerTest, InitStartsOneThreadAndUninitForgetsEverything)
 {
     Cache().Uninit();  // without Init: nothing

@@ -99,6 +99,31 @@ TEST_F(SiteTest, TheJournalKeepsTheNewestCallsUpToItsCap)
     EXPECT_EQ(m_site.GetJournal().size(), CSite::kDefaultJournalCap) << "Reset sets the default cap back";
 }
 
+TEST_F(SiteTest, TheStorageServersKeepTheNewestPicturesUpToTheirBound)
+{
+    // Four pictures fill the bound exactly.
+    const std::vector<std::uint8_t> quarter(CSite::kKeptPictureBytes / 4, 7);
+    auto url = [](int n) { return "http://10.0.0.20:8000/pictures/1/" + std::to_string(n) + ".jpg"; };
+    for (int n = 0; n < 4; ++n)
+        m_site.StorePicture(url(n), quarter);
+    m_site.StorePicture(url(0), quarter);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(m_site.FindPicture(url(n)).has_value()) << "up to the bound every picture stays: " << n;
+
+    m_site.StorePicture(url(4), quarter);
+    EXPECT_FALSE(m_site.FindPicture(url(0)).has_value()) << "the oldest goes, though stored again since";
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_TRUE(m_site.FindPicture(url(n)).has_value()) << n;
+
+    m_site.StorePicture(url(5), std::vector<std::uint8_t>(CSite::kKeptPictureBytes + 1, 1));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(m_site.FindPicture(url(n)).has_value()) << n;
+    EXPECT_TRUE(m_site.FindPicture(url(5)).has_value()) << "the newest stays even over the bound";
+    m_site.StorePicture(url(6), {1, 2, 3});
+    EXPECT_FALSE(m_site.FindPicture(url(5)).has_value());
+    EXPECT_EQ(m_site.FindPicture(url(6)), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
 TEST_F(SiteTest, ResetForgetsTheSiteStateButKeepsTheListeners)
 {
     int raised = 0;
