@@ -44,12 +44,17 @@ std::vector<std::string> Replies(const uint8_t* data, size_t size)
     return replies;
 }
 
-// Every number switched on is a row's, and one the linkage listed.
-void CheckShown(const std::string& shown, const std::string& listed, const std::map<int, std::string>& rows,
+std::vector<int> Listed(const std::string& text)
+{
+    return Foundry::StringUtil::SplitString<int>(text, ',');
+}
+
+// Every number switched on is a row's, and one the linkage listed (as the
+// table reads its list: a door table takes any character between numbers).
+void CheckShown(const std::string& shown, const std::vector<int>& listed, const std::map<int, std::string>& rows,
                 const char* table)
 {
-    const std::vector<int> numbers = Foundry::StringUtil::SplitString<int>(listed, ',');
-    const std::set<int> wanted(numbers.begin(), numbers.end());
+    const std::set<int> wanted(listed.begin(), listed.end());
     for (const int number : Foundry::StringUtil::SplitString<int>(shown, ',')) {
         if (rows.count(number) == 0 || wanted.count(number) == 0)
             corvane_fuzz::Fail(QStringLiteral("the %1 table switched on %2").arg(table).arg(number));
@@ -63,20 +68,20 @@ void ShowLink(const ACC::EventCardLinkStruct& link)
     static const std::map<int, std::string> doors{{1, "Front Door"}, {2, "Turnstile"}};
     ACC::CCardReaderLinkCfgWidget readerTable;
     readerTable.SetNamesAndInitCfg(readers, link.readerBuzzers, link.readerBuzzersClose);
-    CheckShown(readerTable.GetFirstCfg(), link.readerBuzzers, readers, "card reader");
-    CheckShown(readerTable.GetSecondCfg(), link.readerBuzzersClose, readers, "card reader");
+    CheckShown(readerTable.GetFirstCfg(), Listed(link.readerBuzzers), readers, "card reader");
+    CheckShown(readerTable.GetSecondCfg(), Listed(link.readerBuzzersClose), readers, "card reader");
     ACC::CCardReaderLinkCfgWidget outputTable;
     outputTable.SetNamesAndInitCfg(outputs, link.alarmOuts, link.alarmOutsClose);
-    CheckShown(outputTable.GetFirstCfg(), link.alarmOuts, outputs, "alarm output");
+    CheckShown(outputTable.GetFirstCfg(), Listed(link.alarmOuts), outputs, "alarm output");
     ACC::CDoorLinkCfgWidget doorTable;
     doorTable.SetAlwaysOption(true);
     doorTable.SetNamesAndInitCfg(doors, link.openDoors, link.closeDoors, link.normalOpens, link.normalCloses);
     std::string open, close, alwaysOpen, alwaysClose;
     doorTable.GetCfg(open, close, alwaysOpen, alwaysClose);
-    CheckShown(open, link.openDoors, doors, "door");
-    CheckShown(close, link.closeDoors, doors, "door");
-    CheckShown(alwaysOpen, link.normalOpens, doors, "door");
-    CheckShown(alwaysClose, link.normalCloses, doors, "door");
+    CheckShown(open, ACC::door_link::ReadDoorText(link.openDoors), doors, "door");
+    CheckShown(close, ACC::door_link::ReadDoorText(link.closeDoors), doors, "door");
+    CheckShown(alwaysOpen, ACC::door_link::ReadDoorText(link.normalOpens), doors, "door");
+    CheckShown(alwaysClose, ACC::door_link::ReadDoorText(link.normalCloses), doors, "door");
 }
 
 }  // namespace
