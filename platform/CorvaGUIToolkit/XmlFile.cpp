@@ -32,6 +32,21 @@ QString Utf8Declaration(const QDomNode& first)
     return declaration;
 }
 
+// Processing instructions carry nothing the client reads, and the DOM writes
+// one inside an element on a line of its own, which would change the text
+// around it at the next read.
+void RemoveInstructions(QDomNode node)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull();) {
+        const QDomNode next = child.nextSibling();
+        if (child.isProcessingInstruction() && !IsDeclaration(child))
+            node.removeChild(child);
+        else
+            RemoveInstructions(child);
+        child = next;
+    }
+}
+
 }  // namespace
 
 bool Parse(const QByteArray& content, QDomDocument& document, QString& error)
@@ -81,6 +96,7 @@ bool Read(const QString& path, QDomDocument& document, QString& error)
 QByteArray ToUtf8(const QDomDocument& document, int indent)
 {
     QDomDocument copy = document.cloneNode(true).toDocument();
+    RemoveInstructions(copy);
     const QDomNode first = copy.firstChild();
     const QDomProcessingInstruction declaration =
         copy.createProcessingInstruction(kDeclarationTarget, Utf8Declaration(first));

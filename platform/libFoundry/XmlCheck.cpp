@@ -25,18 +25,6 @@ bool TinyXmlReadsDifferently(QXmlStreamReader::TokenType token)
            token == QXmlStreamReader::EntityReference;
 }
 
-// Whether the reader takes the name of a processing instruction. It checks
-// the name only where data follows it, and a document written back puts a
-// space after every name: a name refused there is refused here too, so that
-// what loads also loads again once saved.
-bool IsInstructionName(const QStringRef& target)
-{
-    QXmlStreamReader probe(QStringLiteral("<?%1 ?><a/>").arg(target));
-    while (!probe.atEnd())
-        probe.readNext();
-    return !probe.hasError();
-}
-
 std::string Located(const QString& reason, const QXmlStreamReader& reader)
 {
     return QStringLiteral("%1 (line %2, column %3)")
@@ -69,9 +57,6 @@ std::string FindFault(std::string_view document, Reader reader)
             stream.raiseError(QStringLiteral("elements nest deeper than %1 levels").arg(kMaxDepth));
         else if (tinyXml && TinyXmlReadsDifferently(token))
             stream.raiseError(QStringLiteral("a document type, processing instruction or entity reference"));
-        else if (token == QXmlStreamReader::ProcessingInstruction &&
-                 !IsInstructionName(stream.processingInstructionTarget()))
-            stream.raiseError(QStringLiteral("a processing instruction of an invalid name"));
     }
     if (!stream.hasError())
         return {};

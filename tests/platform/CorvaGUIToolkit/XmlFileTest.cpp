@@ -52,9 +52,9 @@ TEST_F(XmlFileTest, OnlyWellFormedDocumentsWithinTheDepthLimitAreParsed)
         {"a small document", "<?xml version=\"1.0\"?>\n<Config><Key><Value>1</Value></Key></Config>", nullptr},
         {"nesting at the limit", DeepXml("Config", {}, XmlFile::kMaxDepth), nullptr},
         {"an undeclared prefix, read without namespaces", "<Config><q:Key/></Config>", nullptr},
-        {"a processing instruction", "<?app?>\n<Config/>", nullptr},
-        {"a processing instruction of a name the reader refuses where data follows it", "<?wol\xde\x91?>\n<Config/>",
-         "a processing instruction of an invalid name"},
+        {"a processing instruction of a name the reader takes only where no data follows it",
+         "<?wol\xde\x91?>\n<Config/>", nullptr},
+        {"a processing instruction inside a value", "<Config><Key><Value> 35<?p?> 2</Value></Key></Config>", nullptr},
         {"one level beyond the limit", DeepXml("Config", {}, XmlFile::kMaxDepth + 1),
          "elements nest deeper than 256 levels (line 2, column"},
         {"30,000 levels", DeepXml("Config"), "elements nest deeper than 256 levels (line 2, column"},
@@ -77,6 +77,7 @@ TEST_F(XmlFileTest, OnlyWellFormedDocumentsWithinTheDepthLimitAreParsed)
             QDomDocument again;
             EXPECT_TRUE(XmlFile::Parse(XmlFile::ToUtf8(document), again, error))
                 << "what parses parses again once written: " << error.toStdString();
+            EXPECT_EQ(again.documentElement().text(), document.documentElement().text()) << "and reads alike";
             continue;
         }
         EXPECT_FALSE(parsed);
