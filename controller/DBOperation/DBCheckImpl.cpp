@@ -47,7 +47,7 @@ CBaseDBConn* DBCheckConnection(const std::string& name)
     return conn;
 }
 
-DBFileState DBCheckInspect(const std::string& path)
+DBFileCheckResult DBCheckInspect(const std::string& path)
 {
     const DBFileCheckResult found = CheckDatabaseFile(path);
     if (found.state == DBFileState::NotADatabase)
@@ -56,7 +56,10 @@ DBFileState DBCheckInspect(const std::string& path)
         FOUNDRY_LOG_ERROR(kUpkeep, "Database %s fails its check: %s", path.c_str(), found.fault.c_str());
     else if (found.state == DBFileState::Held)
         FOUNDRY_LOG_ERROR(kUpkeep, "Database %s is held by another program: %s", path.c_str(), found.fault.c_str());
-    return found.state;
+    else if (found.state == DBFileState::Unreadable)
+        FOUNDRY_LOG_ERROR(kUpkeep, "Database %s could not be checked and is left as it is: %s", path.c_str(),
+                          found.fault.c_str());
+    return found;
 }
 
 // In this order; reached through a getter, since making a connection opens its file.
@@ -132,19 +135,26 @@ bool CDBCheckImpl::OpenDatabase(const std::string& name, DBCheckConnectionGetter
     // Where every connection keeps its database.
     const std::string path = CorvaGUIToolkit::GetTargetPath().toStdString() + name;
     // Checked ahead when the file has not changed since.
-    const DBFileState found = DBCheckAhead()->TakeSound(path) ? DBFileState::Sound : DBCheckInspect(path);
+    const DBFileCheckResult found =
+        DBCheckAhead()->TakeSound(path) ? DBFileCheckResult{DBFileState::Sound, {}} : DBCheckInspect(path);
     // Opening it would only wait out the lock again, statement by statement.
-    if (found == DBFileState::Held) {
+    if (found.state == DBFileState::Held) {
         m_strErrorMsg = HeldMessage(QString::fromStdString(name), QString::fromStdString(path));
+        return false;
+    }
+    // Nothing is known of what it holds: it stays for the operator to see to.
+    if (found.state == DBFileState::Unreadable) {
+        m_strErrorMsg = UnreadableMessage(QString::fromStdString(name), QString::fromStdString(path),
+                                          QString::fromStdString(found.fault));
         return false;
     }
     // Opened on the file as it is now, also when it was open before. A file
     // that is no database is set aside as it opens.
     CBaseDBConn* conn = connection(name);
-    if (found == DBFileState::DamagedInside)
+    if (found.state == DBFileState::DamagedInside)
         conn->SetAsideDamaged();
     // A sound file stays the one it was; any other is looked at again as it now is.
-    if (!conn->IsOpen() || (found != DBFileState::Sound && DBCheckInspect(path) != DBFileState::Sound)) {
+    if (!conn->IsOpen() || (found.state != DBFileState::Sound && DBCheckInspect(path).state != DBFileState::Sound)) {
         m_strErrorMsg = DBCheckTr("The database %1 cannot be opened.").arg(QString::fromStdString(name));
         return false;
     }

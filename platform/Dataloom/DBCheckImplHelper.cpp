@@ -50,17 +50,33 @@ QString CDBCheckImplHelper::HeldMessage(const QString& name, const QString& path
         .arg(name, path);
 }
 
+QString CDBCheckImplHelper::UnreadableMessage(const QString& name, const QString& path, const QString& cause)
+{
+    return CheckHelperTr(
+               "The database %1 cannot be opened: its file\n%2\ncould not be read (%3). It is left as it is.\n\n"
+               "Check the disk, and that the client may read the file and the files beside it, then start the "
+               "client again.")
+        .arg(name, path, cause);
+}
+
 // The handed-over rows go into a copy of the current database, whose layout
 // is this version's; without a sound current database the handed-over file
 // itself is the new one. The copy replaces the current file only once whole.
-// A current one another program holds may well be sound: both stay.
+// A current one another program holds, or that could not be read, may well
+// be sound: both stay.
 bool CDBCheckImplHelper::TakeIntoUse(QString& message, const QString& name, const QString& handedOver,
                                      const QString& current) const
 {
     const bool hasCurrent = QFileInfo::exists(current);
-    const DBFiles::DatabaseLook look = hasCurrent ? DBFiles::LookAtDatabase(current) : DBFiles::DatabaseLook::Unsound;
+    QString cause;
+    const DBFiles::DatabaseLook look =
+        hasCurrent ? DBFiles::LookAtDatabase(current, &cause) : DBFiles::DatabaseLook::Unsound;
     if (look == DBFiles::DatabaseLook::Held) {
         message = HeldMessage(name, current);
+        return false;
+    }
+    if (look == DBFiles::DatabaseLook::Unreadable) {
+        message = UnreadableMessage(name, current, cause);
         return false;
     }
     const bool merge = look == DBFiles::DatabaseLook::Sound;

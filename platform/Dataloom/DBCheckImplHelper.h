@@ -24,6 +24,9 @@ public:
     // What the operator is told when another program holds the file at path
     // of the database of that name.
     static QString HeldMessage(const QString& name, const QString& path);
+    // ... when its file could not be read for a cause that says nothing of
+    // what it holds (a disk fault, no memory): the file is left as it is.
+    static QString UnreadableMessage(const QString& name, const QString& path, const QString& cause);
 
     // Converts the rows of the database file at source into the existing
     // database file at target (paths in UTF-8). False with message set when

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "Dataloom/DataloomLog.h"
-#include "Rowkeep/SQLite3Conn.h"
+#include "Rowkeep/FileCheck.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/OutsidePicture.h"
 #include "libFoundry/SaveFile.h"
@@ -77,21 +77,26 @@ bool IsPlainName(const QString& name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar());
 }
 
-DatabaseLook LookAtDatabase(const QString& path)
+DatabaseLook LookAtDatabase(const QString& path, QString* cause)
 {
-    if (!QFileInfo(path).isFile())
-        return DatabaseLook::Unsound;
-    Rowkeep::CSQLite3Conn conn;
-    Rowkeep::CSQLite3Recordset rs;
-    try {
-        conn.Open(path.toStdString(), true, std::string());
-        conn.Execute("PRAGMA quick_check", rs);
-        return rs.GetString(0) == "ok" ? DatabaseLook::Sound : DatabaseLook::Unsound;
-    } catch (const Rowkeep::CSQlite3Error& error) {
-        const bool held = Rowkeep::IsHeld(error.Code());
-        FOUNDRY_LOG_ERROR(kDataloomLogger, held ? "%s is held by another program: %s" : "%s is no sound database: %s",
-                          qUtf8Printable(path), error.Message().c_str());
-        return held ? DatabaseLook::Held : DatabaseLook::Unsound;
+    const Rowkeep::FileCheck found = Rowkeep::CheckFile(path.toStdString());
+    if (cause != nullptr)
+        *cause = QString::fromStdString(found.fault);
+    switch (found.state) {
+        case Rowkeep::FileFound::Sound:
+            return DatabaseLook::Sound;
+        case Rowkeep::FileFound::Held:
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is held by another program: %s", qUtf8Printable(path),
+                              found.fault.c_str());
+            return DatabaseLook::Held;
+        case Rowkeep::FileFound::Unreadable:
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "%s could not be read, which says nothing of what it holds: %s",
+                              qUtf8Printable(path), found.fault.c_str());
+            return DatabaseLook::Unreadable;
+        default:
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no sound database: %s", qUtf8Printable(path),
+                              found.fault.c_str());
+            return DatabaseLook::Unsound;
     }
 }
 

@@ -22,17 +22,21 @@ constexpr qint64 kMaxPicturePixels = Foundry::OutsidePicture::kMaxPixels;
 // or "..". Names from outside must pass before they form a path.
 bool IsPlainName(const QString& name);
 
-// What a look at a database file finds: whether it opens read-only as an
-// SQLite database that passes its quick check, or another program holds it
-// past the busy timeout, so that nothing can be told of it. Logged when it
-// is not sound; the file is never changed.
+// What a look at a database file finds (Rowkeep::CheckFile): whether it
+// opens read-only as an SQLite database that passes its quick check, or
+// another program holds it past the busy timeout, or it could not be read for
+// a cause that says nothing of what it holds (a disk fault, no memory, a
+// companion that cannot be opened); only an Unsound file is damaged, missing
+// or no file. Logged when it is not sound, with the cause, also given in
+// cause when asked; the file is never changed.
 enum class DatabaseLook
 {
     Sound,
     Held,
+    Unreadable,
     Unsound,
 };
-DatabaseLook LookAtDatabase(const QString& path);
+DatabaseLook LookAtDatabase(const QString& path, QString* cause = nullptr);
 bool IsSoundDatabase(const QString& path);
 
 // Whether the file decodes whole as the picture its name claims (the format

@@ -2,13 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace corvane::test {
 
 namespace {
 
 std::atomic<FaultyDisk::Fault> g_fault{FaultyDisk::Fault::None};
+
+// The one file that fails under FailFile, by its full name as SQLite gives it.
+std::mutex g_failingMutex;
+std::string g_failingPath;
+int g_failingCode = SQLITE_OK;
+FaultyDisk::Part g_failingPart = FaultyDisk::Part::OpenAndRead;
 
 sqlite3_vfs* RealVfs()
 {
@@ -21,7 +32,20 @@ struct FaultyFile
 {
     sqlite3_file base;
     bool isDatabase;
+    const char* name;  // SQLite keeps it until the file is closed
 };
+
+int FailureOf(const char* name, FaultyDisk::Part part)
+{
+    std::lock_guard<std::mutex> lock(g_failingMutex);
+    return name != nullptr && g_failingPart == part && g_failingPath == name ? g_failingCode : SQLITE_OK;
+}
+
+int FailureOf(sqlite3_file* file, FaultyDisk::Part part)
+{
+    const FaultyFile* faulty = reinterpret_cast<FaultyFile*>(file);
+    return faulty->isDatabase ? FailureOf(faulty->name, part) : SQLITE_OK;
+}
 
 sqlite3_file* Real(sqlite3_file* file)
 {
@@ -45,12 +69,13 @@ int WriteFault(sqlite3_file* file)
     }
 }
 
-// Version 1 of the file methods: no shared memory, as a rollback journal needs none.
+// Version 2 of the file methods: shared memory for a database in WAL mode, no memory maps.
 const sqlite3_io_methods kFaultyMethods = {
-    1,
+    2,
     [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
     [](sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-        return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
+        const int fault = FailureOf(file, FaultyDisk::Part::OpenAndRead);
+        return fault != SQLITE_OK ? fault : Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
     },
     [](sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
         const int fault = WriteFault(file);
@@ -74,19 +99,26 @@ const sqlite3_io_methods kFaultyMethods = {
     [](sqlite3_file* file, int op, void* arg) { return Real(file)->pMethods->xFileControl(Real(file), op, arg); },
     [](sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); },
     [](sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); },
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+        const int fault = FailureOf(file, FaultyDisk::Part::SharedMemory);
+        return fault != SQLITE_OK ? fault : Real(file)->pMethods->xShmMap(Real(file), region, size, extend, memory);
+    },
+    [](sqlite3_file* file, int offset, int count, int flags) {
+        return Real(file)->pMethods->xShmLock(Real(file), offset, count, flags);
+    },
+    [](sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); },
+    [](sqlite3_file* file, int deleteFlag) { return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag); },
     nullptr,
     nullptr,
 };
 
 int OpenFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
-    if (g_fault.load() == FaultyDisk::Fault::CannotOpen && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
+    const bool isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    const int failure = isDatabase ? FailureOf(name, FaultyDisk::Part::OpenAndRead) : SQLITE_OK;
+    if (failure != SQLITE_OK || (g_fault.load() == FaultyDisk::Fault::CannotOpen && isDatabase)) {
         file->pMethods = nullptr;
-        return SQLITE_CANTOPEN;
+        return failure != SQLITE_OK ? failure : SQLITE_CANTOPEN;
     }
     // What SQLite's own file system does when a database file cannot be opened for writing.
     if (g_fault.load() == FaultyDisk::Fault::ReadOnly && (flags & SQLITE_OPEN_MAIN_DB) != 0)
@@ -94,7 +126,8 @@ int OpenFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
     const int rc = RealVfs()->xOpen(RealVfs(), name, Real(file), flags, outFlags);
     // SQLite closes a file whose methods are set, also after a failed open.
     file->pMethods = Real(file)->pMethods != nullptr ? &kFaultyMethods : nullptr;
-    reinterpret_cast<FaultyFile*>(file)->isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    reinterpret_cast<FaultyFile*>(file)->isDatabase = isDatabase;
+    reinterpret_cast<FaultyFile*>(file)->name = name;
     return rc;
 }
 
@@ -157,6 +190,7 @@ FaultyDisk::FaultyDisk()
 FaultyDisk::~FaultyDisk()
 {
     g_fault = Fault::None;
+    FailFile({}, SQLITE_OK);
     sqlite3_vfs_unregister(FaultyVfs());
     sqlite3_vfs_register(RealVfs(), 1);
 }
@@ -164,6 +198,16 @@ FaultyDisk::~FaultyDisk()
 void FaultyDisk::Set(Fault fault)
 {
     g_fault = fault;
+}
+
+void FaultyDisk::FailFile(const std::string& path, int code, Part part)
+{
+    // SQLite names a file by its path with every link resolved.
+    const std::unique_ptr<char, decltype(&free)> resolved(realpath(path.c_str(), nullptr), &free);
+    std::lock_guard<std::mutex> lock(g_failingMutex);
+    g_failingPath = resolved != nullptr ? resolved.get() : path;
+    g_failingCode = code;
+    g_failingPart = part;
 }
 
 }  // namespace corvane::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace corvane::test {
 
 // A disk that fails on request, for the databases opened while one exists:
@@ -46,6 +48,19 @@ public:
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
     void Set(Fault fault);
+
+    // What of one file fails under FailFile.
+    enum class Part
+    {
+        // Its openings and reads, as a failing disk or a lack of memory fails them.
+        OpenAndRead,
+        // The maps of its shared memory: its "-shm" cannot be opened.
+        SharedMemory,
+    };
+    // From now on that part of the database file at path fails with SQLite's
+    // result code `code`, until the next FailFile; SQLITE_OK for none. Other
+    // files go on as usual; beside the fault of Set.
+    void FailFile(const std::string& path, int code, Part part = Part::OpenAndRead);
 };
 
 }  // namespace corvane::test

@@ -1,6 +1,7 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -36,6 +37,7 @@
 #include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
 #include "support/EarlierDatabase.h"
+#include "support/FailingCheckStep.h"
 #include "support/FewPasswordRounds.h"
 #include "support/HeldBetweenCheckSteps.h"
 #include "support/HeldDatabase.h"
@@ -287,6 +289,60 @@ TEST_F(DBCheckImplTest, ADatabaseThatCannotBeOpenedIsNamedWithWhyAndWhatToDo)
             EXPECT_TRUE(KeptAside(name).isEmpty()) << name;
         held.reset();
         heldBetween.reset();
+    }
+}
+
+// A failure that is no damage, at whichever step of the check and whether the
+// start's own check meets it or the look at the current database before a
+// handed-over one is taken in, sets nothing aside: a busy or locked file is
+// told as held, a disk fault, a lack of memory or a file that cannot be
+// opened with the file and the cause. The file, and the one handed over,
+// stay as they are.
+TEST_F(DBCheckImplTest, AFailureThatIsNoDamageLeavesTheDatabaseAsItIsAndTellsTheFileAndTheCause)
+{
+    const std::string steps[] = {FailingCheckStep::kOpening, "SELECT COUNT(*) FROM sqlite_master",
+                                 "PRAGMA quick_check"};
+    const struct
+    {
+        int code;
+        bool held;
+    } cases[] = {
+        {SQLITE_BUSY, true},         {SQLITE_LOCKED, true}, {SQLITE_IOERR_READ, false},
+        {SQLITE_IOERR_FSTAT, false}, {SQLITE_NOMEM, false}, {SQLITE_CANTOPEN, false},
+    };
+    const QString path = Path("System");
+    const QString held = "The database System cannot be opened: another program holds its file\n" + path +
+                         "\n\nClose that program, or wait until it is done with the file, then start the client again.";
+    const ShortBusyTimeout timeout;
+    ASSERT_EQ(RunCheck(), kUsable);
+    for (const bool handedOver : {false, true}) {
+        for (const std::string& step : steps) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(handedOver ? "handed over, " : "") + step + ": " + sqlite3_errstr(c.code));
+                if (handedOver)
+                    MakeHandedOver("System");
+                const QByteArray before = ReadFile(path);
+                CDBCheckImpl check;
+                {
+                    const FailingCheckStep failing(path, step, c.code);
+
+                    EXPECT_FALSE(check.CheckDBExisted());
+                }
+
+                const QString unreadable = "The database System cannot be opened: its file\n" + path +
+                                           "\ncould not be read (" + sqlite3_errstr(c.code);
+                if (c.held)
+                    EXPECT_EQ(check.GetLastErrorMsg(), held);
+                else
+                    EXPECT_TRUE(check.GetLastErrorMsg().startsWith(unreadable))
+                        << check.GetLastErrorMsg().toStdString();
+                EXPECT_EQ(ReadFile(path), before) << "left as it is";
+                EXPECT_TRUE(QDir(DataDir()).entryList({"System.*"}).isEmpty()) << "nothing set aside";
+                EXPECT_TRUE(CSetAsideDatabases::Take().empty());
+                EXPECT_EQ(QFile::exists(Path("maintain/System")), handedOver);
+                QFile::remove(Path("maintain/System"));
+            }
+        }
     }
 }
 
