@@ -10,15 +10,13 @@ class CSQLite3Conn;
 namespace Migrix {
 
 // Copies the data of one SQLite database into another of the same kind and
-// a layout at least as new: the rows of every table both hold, in the
-// columns both tables have; a column only the target has keeps its default.
-// A source row replaces a target row with the same key, and a NULL where
-// the target wants a value takes the column's default. A list kept as rows
-// by ordinal (a region linkage's cameras) is taken whole: the source's list
-// replaces the target's list of the same key. The whole import is
-// one transaction of the target: after a failure the target is unchanged.
-// All values travel inside SQLite; table and column names come from the
-// target's own schema.
+// a layout at least as new: every table both hold then holds the source's
+// rows and only those, in the columns both tables have; a column only the
+// target has keeps its default, and a NULL where the target wants a value
+// takes the column's default. A table the source lacks keeps the target's
+// rows. The whole import is one transaction of the target: after a failure
+// the target is unchanged. All values travel inside SQLite; table and column
+// names come from the target's own schema.
 class CDBUpdate
 {
 public:
