@@ -131,10 +131,11 @@ bool CDBUpdate::CopySharedTables(Rowkeep::CSQLite3Conn& conn)
             const std::vector<std::string> columns = keep ? std::vector<std::string>() : SharedColumns(conn, table);
             if (columns.empty())
                 continue;
-            // The source's rows replace the target's whole: rows the source
-            // lacks would mix two configurations (an account keeping another
-            // client's rights under the same ID, a second options row).
-            conn.Execute("DELETE FROM main." + QuoteUpdateIdentifier(table));
+            // Replaced whole, as rows the source lacks would mix two
+            // configurations (an account keeping another client's rights
+            // under the same ID, a second options row).
+            if (m_targetRows == TargetRows::Replaced)
+                conn.Execute("DELETE FROM main." + QuoteUpdateIdentifier(table));
             conn.Execute(CopyStatement(table, columns));
         }
     } catch (const Rowkeep::CSQlite3Error& error) {

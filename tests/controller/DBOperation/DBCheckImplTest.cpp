@@ -17,9 +17,9 @@
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "ProgramDirWithBenchmarks.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "StartedClient.h"
-#include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/SetAsideDatabases.h"
 #include "libFoundry/Singleton.h"
@@ -314,21 +314,6 @@ TEST_F(DBCheckImplTest, ADatabaseHandedOverIsConvertedIntoTheCurrentOneWhichIsKe
 
 // The first start after the earlier client: its system database is
 // converted and the converted current databases are taken into use.
-// The shipped benchmarks in a program directory of the test's own, while it exists.
-class CProgramDirWithBenchmarks
-{
-public:
-    CProgramDirWithBenchmarks()
-    {
-        EXPECT_TRUE(m_dir.isValid() && CopyShippedBenchmarks(m_dir.path()));
-        Foundry::CSingleton<CPluginManager>::Instance()->SetProgramDirectory(m_dir.path().toStdString());
-    }
-    ~CProgramDirWithBenchmarks() { Foundry::CSingleton<CPluginManager>::Instance()->SetProgramDirectory(""); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 TEST_F(DBCheckImplTest, AnEarlierSystemDatabaseEndsUpInTheCurrentDatabases)
 {
     const CProgramDirWithBenchmarks programDir;

@@ -17,6 +17,7 @@
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/DBExportOperation.h"
 #include "Dataloom/DBImportOperation.h"
+#include "ProgramDirWithBenchmarks.h"
 #include "StartedClient.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
@@ -25,7 +26,10 @@
 #include "libFoundry/SetAsideDatabases.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Common/LocalDBConn.h"
 #include "logical/Common/SystemDBConn.h"
+#include "logical/Local/MessageLoopForLog.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
@@ -160,10 +164,10 @@ protected:
         ASSERT_EQ(exporting.Exec(), 0);
     }
 
-    void Import()
+    static void Import(const QString& file)
     {
         Dataloom::CDBImportOperation importing(new CDBImportImpl);
-        importing.SetImportedFile(Archive());
+        importing.SetImportedFile(file);
         ASSERT_EQ(importing.Exec(), 0);
     }
 
@@ -236,7 +240,7 @@ TEST_F(ImportedConfigurationTest, AnImportedConfigurationIsTheClientsWhole)
     Hold(kC);
     ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute(
         "INSERT INTO Joystick (KeyType, OperationType) VALUES (4, 9)"));
-    Import();
+    Import(Archive());
     Stop();
 
     Start(m_c, kCParams);
@@ -263,11 +267,35 @@ TEST_F(ImportedConfigurationTest, ARestoredBackupIsTheClientsWhole)
     SetLogDays(60);
     ASSERT_TRUE(Foundry::CSingleton<CEntityDBConn>::Instance()->Execute(
         "INSERT INTO Grouping (ID, Name) VALUES (3, 'C gate')"));
-    Import();
+    Import(Archive());
     Stop();
 
     Start(m_c, kCParams);
     ExpectHolds(backedUp);
+}
+
+// A legacy camera database (".mdb") is not read: its import hands over
+// databases made from the empty templates, the local one too. The local
+// logs stay this client's.
+TEST_F(ImportedConfigurationTest, TheLocalLogsStayTheClientsOwn)
+{
+    const CProgramDirWithBenchmarks programDir;
+    Start(m_c, kCParams);
+    Hold(kC);
+    ASSERT_TRUE(Users()->UserLogin("c-night", Digest("c-night")));
+    ASSERT_TRUE(m_client->Controller().WriteSystemLog(SystemLogStruct::UserLogin));
+    WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
+    const char kLogs[] = "SELECT group_concat(ID || ':' || UserID) FROM SystemLog";
+    const std::string logs = Text<CLocalDBConn>(kLogs);
+    ASSERT_FALSE(logs.empty());
+    const QString legacy = m_out.filePath(QStringLiteral("Legacy.mdb"));
+    WriteBytes(legacy, "not read");
+    Import(legacy);
+    ASSERT_TRUE(QFile::exists(m_c.filePath(QStringLiteral("maintain/Local"))));
+    Stop();
+
+    Start(m_c, kCParams);
+    EXPECT_EQ(Text<CLocalDBConn>(kLogs), logs);
 }
 
 }  // namespace imported_configuration_test
