@@ -51,8 +51,8 @@ QString CDBCheckImplHelper::HeldMessage(const QString& name, const QString& path
 }
 
 // The handed-over tables replace theirs in a copy of the current database,
-// whose layout is this version's; without a sound current database the handed-over file
-// itself is the new one. The copy replaces the current file only once whole.
+// whose layout is this version's; without a sound current database the
+// handed-over file itself is the new one. The copy replaces the current file only once whole.
 // A current one another program holds may well be sound: both stay.
 bool CDBCheckImplHelper::TakeIntoUse(QString& message, const QString& name, const QString& handedOver,
                                      const QString& current) const

@@ -17,8 +17,8 @@ public:
     // DBUpdate converts its rows into a copy of the current database made
     // beside it, each table it carries replacing that table's rows whole, a
     // table it lacks keeping the current rows; the copy then replaces the
-    // current database by a rename; the current file is kept aside, dated, and the
-    // handed-over one is done with. A database that is missing is made by its
+    // current database by a rename; the current file is kept aside, dated,
+    // and the handed-over one is done with. A database that is missing is made by its
     // connection when it opens. False with message set when it cannot be
     // used; a failed step leaves the current database as it was.
     bool CheckSingleDBExisted(QString& message, const std::string& name);

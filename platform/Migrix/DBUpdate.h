@@ -15,9 +15,9 @@ namespace Migrix {
 // key a source row takes), in the columns both tables have; a column only
 // the target has keeps its default, and a NULL where the target wants a
 // value takes the column's default. A table the source lacks keeps the
-// target's rows. The whole import is one transaction of the target: after a failure
-// the target is unchanged. All values travel inside SQLite; table and column
-// names come from the target's own schema.
+// target's rows. The whole import is one transaction of the target: after a
+// failure the target is unchanged. All values travel inside SQLite; table and
+// column names come from the target's own schema.
 class CDBUpdate
 {
 public:
