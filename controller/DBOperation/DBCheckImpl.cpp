@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 
 #include "CorvaGUIToolkit/TargetPath.h"
@@ -123,7 +124,10 @@ QString CDBCheckImpl::GetLastErrorMsg() const
 
 bool CDBCheckImpl::DBUpdate(QString& message, const std::string& source, const std::string& target) const
 {
-    Migrix::CDBUpdate update;
+    // The local logs are this client's history, no configuration: the rows
+    // handed over (the earlier client's, at the first start after it) join it.
+    const bool history = QFileInfo(QString::fromStdString(source)).fileName() == QLatin1String(kLocalDBName);
+    Migrix::CDBUpdate update(history ? Migrix::CDBUpdate::TargetRows::Joined : Migrix::CDBUpdate::TargetRows::Replaced);
     if (update.ImportData(source, target))
         return true;
     message = QString::fromStdString(update.GetLastErrorMsg());

@@ -33,7 +33,9 @@ public:
 
     bool CheckDBExisted() override;
     QString GetLastErrorMsg() const override;
-    // Imports the rows of source into target with the database-update library.
+    // Imports the rows of source into target with the database-update library:
+    // the tables of source replace those of target, but for the local logs,
+    // which the rows of source join.
     bool DBUpdate(QString& message, const std::string& source, const std::string& target) const override;
 
 private:

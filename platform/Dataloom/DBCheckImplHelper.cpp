@@ -59,9 +59,9 @@ QString CDBCheckImplHelper::UnreadableMessage(const QString& name, const QString
         .arg(name, path, cause);
 }
 
-// The handed-over rows go into a copy of the current database, whose layout
-// is this version's; without a sound current database the handed-over file
-// itself is the new one. The copy replaces the current file only once whole.
+// The handed-over tables replace theirs in a copy of the current database,
+// whose layout is this version's; without a sound current database the
+// handed-over file itself is the new one. The copy replaces the current file only once whole.
 // A current one another program holds, or that could not be read, may well
 // be sound: both stay.
 bool CDBCheckImplHelper::TakeIntoUse(QString& message, const QString& name, const QString& handedOver,

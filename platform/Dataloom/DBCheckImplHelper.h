@@ -13,10 +13,12 @@ class CDBCheckImplHelper
 public:
     // Makes sure the database of that name can be used. A database handed
     // over in the "maintain" folder under its name (converted from an earlier
-    // version, or imported) is first taken into use: DBUpdate converts its
-    // rows into a copy of the current database made beside it, which then
-    // replaces it by a rename; the current file is kept aside, dated, and the
-    // handed-over one is done with. A database that is missing is made by its
+    // version, imported, or a restored backup) is first taken into use:
+    // DBUpdate converts its rows into a copy of the current database made
+    // beside it, each table it carries replacing that table's rows whole, a
+    // table it lacks keeping the current rows; the copy then replaces the
+    // current database by a rename; the current file is kept aside, dated,
+    // and the handed-over one is done with. A database that is missing is made by its
     // connection when it opens. False with message set when it cannot be
     // used; a failed step leaves the current database as it was.
     bool CheckSingleDBExisted(QString& message, const std::string& name);

@@ -63,53 +63,6 @@ std::string CopyStatement(const std::string& table, const std::vector<std::strin
            quotedTable;
 }
 
-// A table whose rows of one key make one list, such as a region's cameras
-// by ordinal: an import takes each list of the source whole, so that no row
-// of the target's list of that key stays behind. The owner holds the record
-// a list belongs to; a record of the source whose list is empty empties the
-// target's list too.
-struct ListTable
-{
-    const char* table;
-    const char* owner;
-    std::vector<const char*> key;
-};
-
-const ListTable kListTables[] = {
-    // The event linkage's cameras of a region linkage.
-    {"MultiCameraLinkageCamera", "MultiCameraLinkage", {"PluginID", "ElementGUID", "EventType"}},
-};
-
-const ListTable* FindListTable(const std::string& table)
-{
-    for (const ListTable& list : kListTables) {
-        if (SameUpdateName(list.table, table))
-            return &list;
-    }
-    return nullptr;
-}
-
-bool SourceHasTable(Rowkeep::CSQLite3Conn& conn, const std::string& table)
-{
-    Rowkeep::CSQLite3Recordset rs;
-    conn.Execute("SELECT COUNT(*) FROM earlier.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                 {table}, rs);
-    return rs.GetInt(0) > 0;
-}
-
-// Removes the target's lists whose keys the source holds, in the list table
-// or in its owner.
-std::string ClearListsStatement(Rowkeep::CSQLite3Conn& conn, const ListTable& list)
-{
-    std::string key;
-    for (const char* column : list.key)
-        key += (key.empty() ? "" : ", ") + QuoteUpdateIdentifier(column);
-    std::string sourceKeys = "SELECT " + key + " FROM earlier." + QuoteUpdateIdentifier(list.table);
-    if (SourceHasTable(conn, list.owner))
-        sourceKeys += " UNION SELECT " + key + " FROM earlier." + QuoteUpdateIdentifier(list.owner);
-    return "DELETE FROM main." + QuoteUpdateIdentifier(list.table) + " WHERE (" + key + ") IN (" + sourceKeys + ")";
-}
-
 bool UpdateFileExists(const std::string& path)
 {
     std::error_code ignored;
@@ -178,8 +131,11 @@ bool CDBUpdate::CopySharedTables(Rowkeep::CSQLite3Conn& conn)
             const std::vector<std::string> columns = keep ? std::vector<std::string>() : SharedColumns(conn, table);
             if (columns.empty())
                 continue;
-            if (const ListTable* list = FindListTable(table))
-                conn.Execute(ClearListsStatement(conn, *list));
+            // Replaced whole, as rows the source lacks would mix two
+            // configurations (an account keeping another client's rights
+            // under the same ID, a second options row).
+            if (m_targetRows == TargetRows::Replaced)
+                conn.Execute("DELETE FROM main." + QuoteUpdateIdentifier(table));
             conn.Execute(CopyStatement(table, columns));
         }
     } catch (const Rowkeep::CSQlite3Error& error) {

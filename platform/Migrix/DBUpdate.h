@@ -10,19 +10,25 @@ class CSQLite3Conn;
 namespace Migrix {
 
 // Copies the data of one SQLite database into another of the same kind and
-// a layout at least as new: the rows of every table both hold, in the
-// columns both tables have; a column only the target has keeps its default.
-// A source row replaces a target row with the same key, and a NULL where
-// the target wants a value takes the column's default. A list kept as rows
-// by ordinal (a region linkage's cameras) is taken whole: the source's list
-// replaces the target's list of the same key. The whole import is
-// one transaction of the target: after a failure the target is unchanged.
-// All values travel inside SQLite; table and column names come from the
-// target's own schema.
+// a layout at least as new: every table both hold then holds the source's
+// rows and only those (or, joined, the target's rows too, less those whose
+// key a source row takes), in the columns both tables have; a column only
+// the target has keeps its default, and a NULL where the target wants a
+// value takes the column's default. A table the source lacks keeps the
+// target's rows. The whole import is one transaction of the target: after a
+// failure the target is unchanged. All values travel inside SQLite; table and
+// column names come from the target's own schema.
 class CDBUpdate
 {
 public:
-    CDBUpdate() = default;
+    // What becomes of the target's rows in a table the source holds too.
+    enum class TargetRows
+    {
+        Replaced,  // the source's rows only
+        Joined,    // kept, but for those whose key a source row takes
+    };
+
+    explicit CDBUpdate(TargetRows rows = TargetRows::Replaced) : m_targetRows(rows) {}
     virtual ~CDBUpdate() = default;
     CDBUpdate(const CDBUpdate&) = delete;
     CDBUpdate& operator=(const CDBUpdate&) = delete;
@@ -46,6 +52,7 @@ protected:
 private:
     bool CopySharedTables(Rowkeep::CSQLite3Conn& target);
 
+    TargetRows m_targetRows;
     std::string m_strLastError;
 };
 

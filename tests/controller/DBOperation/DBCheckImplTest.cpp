@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,9 @@
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "ProgramDirWithBenchmarks.h"
 #include "Rowkeep/SQLite3Conn.h"
-#include "RunningLoops.h"
-#include "controller/Plugin/PluginManager.h"
+#include "StartedClient.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/SetAsideDatabases.h"
 #include "libFoundry/Singleton.h"
@@ -27,18 +28,13 @@
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
-#include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/CameraStruct.h"
-#include "logical/PublicInterface/LocalDataManagerDelegate.h"
-#include "logical/PublicInterface/SystemManagerDelegate.h"
-#include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
 #include "support/EarlierDatabase.h"
 #include "support/FailingCheckStep.h"
-#include "support/FewPasswordRounds.h"
 #include "support/HeldBetweenCheckSteps.h"
 #include "support/HeldDatabase.h"
 #include "support/LogCapture.h"
@@ -349,41 +345,31 @@ TEST_F(DBCheckImplTest, AFailureThatIsNoDamageLeavesTheDatabaseAsItIsAndTellsThe
 TEST_F(DBCheckImplTest, ADatabaseHandedOverIsConvertedIntoTheCurrentOneWhichIsKeptAside)
 {
     ASSERT_EQ(RunCheck(), kUsable);
-    ASSERT_TRUE(
-        Foundry::CSingleton<CEntityDBConn>::Instance()->Execute("INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
+    CEntityDBConn* entity = Foundry::CSingleton<CEntityDBConn>::Instance();
+    ASSERT_TRUE(entity->Execute("INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
+    ASSERT_TRUE(entity->Execute("INSERT INTO SMS (ID, Name) VALUES (1, 'own modem')"));
     const QByteArray current = ReadFile(Path("Entity"));
     MakeHandedOver("Entity");
     LogCapture log;
 
     ASSERT_EQ(RunCheck(), kUsable) << log.Text();
 
-    EXPECT_EQ(GroupNames(), "Gate,Lobby") << "the handed-over rows join the current ones";
+    EXPECT_EQ(GroupNames(), "Gate") << "a table handed over replaces the current one's rows";
+    Rowkeep::CSQLite3Recordset sms;
+    entity->Execute("SELECT group_concat(Name) FROM SMS", sms);
+    EXPECT_EQ(sms.GetString(0), "own modem") << "a table not handed over keeps its rows";
     const QStringList kept = QDir(DataDir()).entryList({"Entity.replaced-*"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(ReadFile(Path(kept[0])), current);
     EXPECT_FALSE(QFile::exists(Path("maintain/Entity")));
 
+    ASSERT_TRUE(entity->Execute("INSERT INTO Grouping (ID, Name) VALUES (3, 'Yard')"));
     ASSERT_EQ(RunCheck(), kUsable);
-    EXPECT_EQ(GroupNames(), "Gate,Lobby") << "taken once";
+    EXPECT_EQ(GroupNames(), "Gate,Yard") << "taken once";
 }
 
 // The first start after the earlier client: its system database is
 // converted and the converted current databases are taken into use.
-// The shipped benchmarks in a program directory of the test's own, while it exists.
-class CProgramDirWithBenchmarks
-{
-public:
-    CProgramDirWithBenchmarks()
-    {
-        EXPECT_TRUE(m_dir.isValid() && CopyShippedBenchmarks(m_dir.path()));
-        Foundry::CSingleton<CPluginManager>::Instance()->SetProgramDirectory(m_dir.path().toStdString());
-    }
-    ~CProgramDirWithBenchmarks() { Foundry::CSingleton<CPluginManager>::Instance()->SetProgramDirectory(""); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 TEST_F(DBCheckImplTest, AnEarlierSystemDatabaseEndsUpInTheCurrentDatabases)
 {
     const CProgramDirWithBenchmarks programDir;
@@ -426,9 +412,7 @@ protected:
     {
         DBCheckImplTest::SetUp();
         ASSERT_EQ(RunCheck(), kUsable);
-        Manager()->InitManager();
-        LocalData()->InitManager();
-        m_controller.InitController(&m_systemManager, &m_localData, &m_alarmCenter, nullptr);
+        m_client.emplace();
 
         CUser* admin = Users()->CreateUser("admin", CUserConfig::PasswordDigest("admin-pw"), UserRole::SuperUser);
         CUser* guard = Users()->CreateUser("guard", CUserConfig::PasswordDigest("guard-pw"), UserRole::Operator);
@@ -446,15 +430,13 @@ protected:
 
     void TearDown() override
     {
-        m_controller.UninitController();
-        LocalData()->UninitManager();
-        Manager()->UninitManager();
+        m_client.reset();
         DBCheckImplTest::TearDown();
     }
 
-    static CSystemManager* Manager() { return Foundry::CSingleton<CSystemManager>::Instance(); }
-    static CUserConfig* Users() { return Manager()->GetUserConfig(); }
-    static CLocalDataManager* LocalData() { return Foundry::CSingleton<CLocalDataManager>::Instance(); }
+    static CUserConfig* Users() { return CStartedClient::Users(); }
+    static CLocalDataManager* LocalData() { return CStartedClient::LocalData(); }
+    CPublicClientController& Controller() { return m_client->Controller(); }
 
     static Permission Right(Permission::Type type, std::int32_t iParam, const std::string& sParam = std::string(),
                             const std::string& deviceGUID = std::string())
@@ -475,12 +457,7 @@ protected:
     // The queued log writes have run.
     static void FlushLogs() { WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance()); }
 
-    CRunningLoops m_loops;
-    CFewPasswordRounds m_passwordRounds;
-    CSystemManagerDelegate m_systemManager;
-    CLocalDataManagerDelegate m_localData;
-    CAlarmCenterDelegate m_alarmCenter;
-    CPublicClientController m_controller;
+    std::optional<CStartedClient> m_client;
     std::uint32_t m_nGuardID = 0;
 };
 
@@ -542,15 +519,15 @@ TEST_F(CheckedDatabasesTest, RightsAreThoseOfTheLoggedInUser)
         {"local parameters", [](const auto& c) { return c.CheckOtherOperRight(UserPermission::LocalParamConfig); },
          false},
     };
-    EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::SendEmail)) << "nobody is logged in yet";
+    EXPECT_FALSE(Controller().CheckOtherOperRight(UserPermission::SendEmail)) << "nobody is logged in yet";
     for (const char* user : {"guard", "admin"}) {
         ASSERT_TRUE(Login(user));
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(user) + ": " + c.what);
-            EXPECT_EQ(c.check(m_controller), std::string(user) == "admin" || c.guard);
+            EXPECT_EQ(c.check(Controller()), std::string(user) == "admin" || c.guard);
         }
     }
-    EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::Type(100))) << "no right is no right for anyone";
+    EXPECT_FALSE(Controller().CheckOtherOperRight(UserPermission::Type(100))) << "no right is no right for anyone";
 }
 
 TEST_F(CheckedDatabasesTest, EntriesLandInTheLocalLogUnderTheLoggedInUser)
@@ -558,14 +535,14 @@ TEST_F(CheckedDatabasesTest, EntriesLandInTheLocalLogUnderTheLoggedInUser)
     ASSERT_TRUE(Login("guard"));
     const std::int64_t begin = std::time(nullptr);
 
-    EXPECT_TRUE(m_controller.WriteSystemLog(SystemLogStruct::UserLogin));
-    EXPECT_TRUE(m_controller.WriteSystemLog(SystemLogStruct::Lock));
-    EXPECT_TRUE(m_controller.WriteSystemLog(SystemLogStruct::Unlock));
-    EXPECT_TRUE(m_controller.WriteOtherLog(1800));
-    EXPECT_TRUE(m_controller.WriteUserManageLog(1900, "night shift"));
+    EXPECT_TRUE(Controller().WriteSystemLog(SystemLogStruct::UserLogin));
+    EXPECT_TRUE(Controller().WriteSystemLog(SystemLogStruct::Lock));
+    EXPECT_TRUE(Controller().WriteSystemLog(SystemLogStruct::Unlock));
+    EXPECT_TRUE(Controller().WriteOtherLog(1800));
+    EXPECT_TRUE(Controller().WriteUserManageLog(1900, "night shift"));
     ASSERT_TRUE(Users()->UserLogout());
     LogCapture log;
-    EXPECT_FALSE(m_controller.WriteSystemLog(SystemLogStruct::UserLogout)) << "nobody to write it for";
+    EXPECT_FALSE(Controller().WriteSystemLog(SystemLogStruct::UserLogout)) << "nobody to write it for";
     EXPECT_TRUE(log.Contains("ERROR Dataloom No system-log entry 1 written: nobody is logged in."));
     FlushLogs();
 
@@ -600,10 +577,10 @@ TEST_F(CheckedDatabasesTest, ManageAndRecordConfigurationEntriesLandInTheLocalLo
     camera.DeviceName = "NVR";
     camera.GroupName = "Hall";
 
-    EXPECT_TRUE(m_controller.WriteGroupManageLog(100, "Hall"));
-    EXPECT_TRUE(m_controller.WriteEncodeCameraManageLog(103, camera));
-    EXPECT_TRUE(m_controller.WriteRecordConfigLog(camera));
-    EXPECT_TRUE(m_controller.WriteStreamMediaServerManageLog(8, "SMS East"));
+    EXPECT_TRUE(Controller().WriteGroupManageLog(100, "Hall"));
+    EXPECT_TRUE(Controller().WriteEncodeCameraManageLog(103, camera));
+    EXPECT_TRUE(Controller().WriteRecordConfigLog(camera));
+    EXPECT_TRUE(Controller().WriteStreamMediaServerManageLog(8, "SMS East"));
     FlushLogs();
 
     std::vector<OperationLogStruct> entries;
@@ -626,7 +603,7 @@ TEST_F(CheckedDatabasesTest, WithoutALogStoreNothingIsWritten)
     LocalData()->UninitManager();
     LogCapture log;
 
-    EXPECT_FALSE(m_controller.WriteSystemLog(SystemLogStruct::UserLogin));
+    EXPECT_FALSE(Controller().WriteSystemLog(SystemLogStruct::UserLogin));
     EXPECT_TRUE(log.Contains("ERROR Dataloom No system-log entry 0 written: no log store."));
 }
 

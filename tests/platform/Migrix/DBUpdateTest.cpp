@@ -29,6 +29,17 @@ class DBUpdateTest : public ::testing::Test
 protected:
     QString File(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
+    // A new, empty database of that name made by the SQL given.
+    QString Database(const char* name, const std::string& sql) const
+    {
+        const QString path = File(name);
+        QFile::remove(path);
+        // An empty file is an empty database.
+        EXPECT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        EXPECT_TRUE(ExecSql(path, sql)) << name;
+        return path;
+    }
+
     // A work copy of the shipped system benchmark.
     QString NetSysWork() const
     {
@@ -121,18 +132,14 @@ TEST_F(DBUpdateTest, AMissingTargetIsNotCreated)
 // second takes its rows too.
 TEST_F(DBUpdateTest, ATableThatFailsUndoesTheWholeImport)
 {
-    const QString source = File("source.db");
-    const QString target = File("target.db");
-    ASSERT_TRUE(QFile(source).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QFile(target).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(ExecSql(source,
-                        "CREATE TABLE First (ID INTEGER PRIMARY KEY);"
-                        "INSERT INTO First VALUES (1), (2);"
-                        "CREATE TABLE Second (ID INTEGER PRIMARY KEY, Amount INTEGER);"
-                        "INSERT INTO Second VALUES (1, 5), (2, -5);"));
-    ASSERT_TRUE(ExecSql(target,
-                        "CREATE TABLE First (ID INTEGER PRIMARY KEY);"
-                        "CREATE TABLE Second (ID INTEGER PRIMARY KEY, Amount INTEGER CHECK (Amount > 0));"));
+    const QString source = Database("source.db",
+                                    "CREATE TABLE First (ID INTEGER PRIMARY KEY);"
+                                    "INSERT INTO First VALUES (1), (2);"
+                                    "CREATE TABLE Second (ID INTEGER PRIMARY KEY, Amount INTEGER);"
+                                    "INSERT INTO Second VALUES (1, 5), (2, -5);");
+    const QString target = Database("target.db",
+                                    "CREATE TABLE First (ID INTEGER PRIMARY KEY);"
+                                    "CREATE TABLE Second (ID INTEGER PRIMARY KEY, Amount INTEGER CHECK (Amount > 0));");
 
     Migrix::CDBUpdate update;
     EXPECT_FALSE(update.ImportData(source.toStdString(), target.toStdString()));
@@ -154,73 +161,62 @@ TEST_F(DBUpdateTest, NullsOfTheOlderLayoutTakeTheDefaults)
     EXPECT_EQ(QueryText(work, "SELECT ViewID || ':' || ViewName || ':' || WindowCount FROM Views"), "61::4");
 }
 
-TEST_F(DBUpdateTest, SharedTablesAndColumnsOnlyAndSourceRowsWinTheirKey)
+// Replaced, every table both hold ends with the source's rows and only
+// those, whether its rows have a key (accounts), have none (an account's
+// rights, the one options row) or are none; joined, the target's rows stay
+// but for those whose key a source row takes. A table the source lacks keeps
+// its rows.
+TEST_F(DBUpdateTest, SharedTablesHoldTheSourcesRowsReplacedOrJoinedAndOtherTablesKeepTheirs)
 {
-    const QString source = File("source.db");
-    const QString target = File("target.db");
-    // An empty file is an empty database.
-    ASSERT_TRUE(QFile(source).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QFile(target).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(ExecSql(source,
-                        "CREATE TABLE Item (ID INTEGER PRIMARY KEY, Name TEXT, Obsolete TEXT);"
-                        "INSERT INTO Item VALUES (1, 'new', 'x'), (2, 'two', 'y');"
-                        "CREATE TABLE OnlyInSource (ID INTEGER);"
-                        "INSERT INTO OnlyInSource VALUES (1);"));
-    ASSERT_TRUE(ExecSql(target,
-                        "CREATE TABLE Item (ID INTEGER PRIMARY KEY, Name TEXT, Colour TEXT NOT NULL DEFAULT 'grey');"
-                        "INSERT INTO Item VALUES (1, 'old', 'red');"
-                        "CREATE TABLE OnlyInTarget (ID INTEGER);"));
-
-    Migrix::CDBUpdate update;
-    ASSERT_TRUE(update.ImportData(source.toStdString(), target.toStdString())) << update.GetLastErrorMsg();
-    EXPECT_EQ(QueryText(target,
-                        "SELECT group_concat(ID || ':' || Name || ':' || Colour, ',') "
-                        "FROM (SELECT * FROM Item ORDER BY ID)"),
-              "1:new:grey,2:two:grey");
-    EXPECT_EQ(QueryNumber(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'OnlyInSource'"), 0);
-}
-
-// The event linkage keeps a region's cameras one row per camera by ordinal;
-// an imported region's list replaces the current one whole, an emptied one
-// included, while every other row keeps the general rule: a source row wins
-// its key, and a target row the source lacks stays.
-TEST_F(DBUpdateTest, AnImportedCameraListReplacesTheCurrentListWhole)
-{
-    const char schema[] =
-        "CREATE TABLE MultiCameraLinkage(PluginID TEXT NOT NULL, ElementGUID TEXT NOT NULL,"
-        " EventType INTEGER NOT NULL, AudioWarning INTEGER NOT NULL, PRIMARY KEY(PluginID, ElementGUID, EventType));"
-        "CREATE TABLE MultiCameraLinkageCamera(PluginID TEXT NOT NULL, ElementGUID TEXT NOT NULL,"
-        " EventType INTEGER NOT NULL, Ordinal INTEGER NOT NULL, CameraID INTEGER NOT NULL,"
-        " PRIMARY KEY(PluginID, ElementGUID, EventType, Ordinal));"
-        "CREATE TABLE EventTypeSwitch(PluginID TEXT NOT NULL, ElementGUID TEXT NOT NULL,"
-        " EventType INTEGER NOT NULL, Enabled INTEGER NOT NULL, PRIMARY KEY(PluginID, ElementGUID, EventType));";
-    const QString source = File("source.db");
-    const QString target = File("target.db");
-    ASSERT_TRUE(QFile(source).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QFile(target).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(ExecSql(source, std::string(schema) +
-                                    "INSERT INTO MultiCameraLinkage VALUES ('P', 'A', 1, 1), ('P', 'B', 1, 1),"
-                                    " ('P', 'A', 2, 1);"
-                                    "INSERT INTO MultiCameraLinkageCamera VALUES ('P', 'A', 1, 0, 41), ('P', 'A', 1, 1, 42);"
-                                    "INSERT INTO EventTypeSwitch VALUES ('P', 'A', 1, 0);"));
-    ASSERT_TRUE(ExecSql(target, std::string(schema) +
-                                    "INSERT INTO MultiCameraLinkage VALUES ('P', 'A', 1, 0), ('P', 'B', 1, 0),"
-                                    " ('P', 'C', 1, 0), ('Q', 'A', 1, 0);"
-                                    "INSERT INTO MultiCameraLinkageCamera VALUES ('P', 'A', 1, 0, 11), ('P', 'A', 1, 1, 12),"
-                                    " ('P', 'A', 1, 2, 13), ('P', 'A', 2, 0, 14), ('P', 'B', 1, 0, 21),"
-                                    " ('P', 'C', 1, 0, 31), ('Q', 'A', 1, 0, 51), ('Q', 'A', 1, 1, 52);"
-                                    "INSERT INTO EventTypeSwitch VALUES ('P', 'A', 1, 1), ('P', 'C', 1, 1);"));
-
-    Migrix::CDBUpdate update;
-    ASSERT_TRUE(update.ImportData(source.toStdString(), target.toStdString())) << update.GetLastErrorMsg();
-    const auto rows = [&](const char* table, const char* value) {
-        return QueryText(target, std::string("SELECT group_concat(PluginID || ElementGUID || EventType || ':' || ") +
-                                     value + ", ',') FROM (SELECT * FROM " + table + " ORDER BY 1, 2, 3, 4)");
+    using Rows = Migrix::CDBUpdate::TargetRows;
+    const struct
+    {
+        Rows rows;
+        const char* items;
+        const char* rights;
+        const char* options;
+        const char* emptied;
+    } cases[] = {
+        {Rows::Replaced, "1:new:grey,2:two:grey", "2:1", "90", ""},
+        {Rows::Joined, "1:new:grey,2:two:grey,3:own:blue", "2:2,2:3,3:5,2:1", "30,90", "7"},
     };
-    EXPECT_EQ(rows("MultiCameraLinkageCamera", "CameraID"), "PA1:41,PA1:42,PC1:31,QA1:51,QA1:52")
-        << "A's list of three became two; B's was emptied; C, and another plug-in's A, were not imported";
-    EXPECT_EQ(rows("MultiCameraLinkage", "AudioWarning"), "PA1:1,PA2:1,PB1:1,PC1:0,QA1:0");
-    EXPECT_EQ(rows("EventTypeSwitch", "Enabled"), "PA1:0,PC1:1");
+    for (const auto& c : cases) {
+        const QString source = Database("source.db",
+                                        "CREATE TABLE Item (ID INTEGER PRIMARY KEY, Name TEXT, Obsolete TEXT);"
+                                        "INSERT INTO Item VALUES (1, 'new', 'x'), (2, 'two', 'y');"
+                                        "CREATE TABLE Rights (UserID INTEGER NOT NULL, Type INTEGER NOT NULL);"
+                                        "INSERT INTO Rights VALUES (2, 1);"
+                                        "CREATE TABLE Options (Days INTEGER);"
+                                        "INSERT INTO Options VALUES (90);"
+                                        "CREATE TABLE Emptied (ID INTEGER PRIMARY KEY);"
+                                        "CREATE TABLE OnlyInSource (ID INTEGER);"
+                                        "INSERT INTO OnlyInSource VALUES (1);");
+        const QString target =
+            Database("target.db",
+                     "CREATE TABLE Item (ID INTEGER PRIMARY KEY, Name TEXT, Colour TEXT NOT NULL DEFAULT 'grey');"
+                     "INSERT INTO Item VALUES (1, 'old', 'red'), (3, 'own', 'blue');"
+                     "CREATE TABLE Rights (UserID INTEGER NOT NULL, Type INTEGER NOT NULL);"
+                     "INSERT INTO Rights VALUES (2, 2), (2, 3), (3, 5);"
+                     "CREATE TABLE Options (Days INTEGER);"
+                     "INSERT INTO Options VALUES (30);"
+                     "CREATE TABLE Emptied (ID INTEGER PRIMARY KEY);"
+                     "INSERT INTO Emptied VALUES (7);"
+                     "CREATE TABLE OnlyInTarget (ID INTEGER);"
+                     "INSERT INTO OnlyInTarget VALUES (8);");
+
+        Migrix::CDBUpdate update(c.rows);
+        ASSERT_TRUE(update.ImportData(source.toStdString(), target.toStdString())) << update.GetLastErrorMsg();
+        const auto rows = [&](const char* table, const char* value) {
+            return QueryText(target, std::string("SELECT group_concat(") + value + ", ',') FROM (SELECT * FROM " +
+                                         table + " ORDER BY rowid)");
+        };
+        EXPECT_EQ(rows("Item", "ID || ':' || Name || ':' || Colour"), c.items);
+        EXPECT_EQ(rows("Rights", "UserID || ':' || Type"), c.rights);
+        EXPECT_EQ(rows("Options", "Days"), c.options);
+        EXPECT_EQ(rows("Emptied", "ID"), c.emptied);
+        EXPECT_EQ(rows("OnlyInTarget", "ID"), "8");
+        EXPECT_EQ(QueryNumber(target, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'OnlyInSource'"), 0);
+    }
 }
 
 }  // namespace db_update_test
