@@ -20,10 +20,10 @@
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/TableWidget.h"
+#include "MainWindow/FirstStartPageArea.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
 #include "support/ClientLook.h"
 #include "support/CutTexts.h"
-#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
@@ -346,13 +346,13 @@ TEST_F(LocalLogWidgetTest, BackupsRefuseAnEmptyTableAndUnknownFormats)
     EXPECT_EQ(EntriesOfKind(kLogBackupCode), 1);
 }
 
-// The page at the sizes the client gives it at 1024x768 and at 1440x900, in
+// The page in the room the main window leaves it at 1024x768 and at 1440x900, in
 // the client's look: the title "Client Log Lists" shows whole, its
 // descenders too, and so do the buttons beside it.
 TEST_F(LocalLogWidgetTest, TheTitleAndItsButtonsShowWholeInTheClientsLook)
 {
     const ClientLook look;
-    for (const QSize& size : {QSize(1001, 648), QSize(1417, 780)}) {
+    for (const QSize& size : {FirstStartPageArea(), LargePageArea()}) {
         const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
         Page().resize(size);
         QCoreApplication::processEvents();
