@@ -1,8 +1,11 @@
 #include "ui/EventManagement/EventManagement.h"
 
+#include <cstdlib>
+
 #include <QGridLayout>
 #include <QIcon>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTreeView>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -108,6 +111,29 @@ void LetCameraPagesScroll(const Ui::CEventManagement& ui)
     area->setWidget(pages);
 }
 
+// Nine titles on one line each need more than the 1440-pixel window's width;
+// broken at the space nearest their middle they fit it whole.
+QString TwoLineTitle(const QString& title)
+{
+    int middle = -1;
+    for (int space = title.indexOf(QLatin1Char(' ')); space >= 0; space = title.indexOf(QLatin1Char(' '), space + 1)) {
+        if (middle < 0 || std::abs(2 * space - title.size()) < std::abs(2 * middle - title.size()))
+            middle = space;
+    }
+    QString lines = title;
+    if (middle >= 0)
+        lines[middle] = QLatin1Char('\n');
+    return lines;
+}
+
+// The toolkit's tabs are one line high; these take two.
+void LetTabsTakeTwoLines(QTabBar& tabs)
+{
+    const int height = 2 * tabs.fontMetrics().lineSpacing() + 8;
+    tabs.setStyleSheet(tabs.styleSheet() +
+                       QStringLiteral("\nCorvaGUIToolkit--CTabBar::tab { height: %1px; }").arg(height));
+}
+
 QIcon TabIcon(const char* name)
 {
     return QIcon(QString::fromLatin1(kIconFolder) + QString::fromLatin1(name));
@@ -164,12 +190,18 @@ void CEventManagement::SetTabTexts()
 {
     QTabWidget& tabs = *m_ui.m_pTabWidget;
     const int count = std::min<int>(tabs.count(), std::size(event_page::kTabs));
+    event_page::LetTabsTakeTwoLines(*tabs.tabBar());
     for (int i = 0; i < count; ++i)
-        tabs.setTabText(i, tr(event_page::kTabs[i].title));
-    for (int i = 0; i < count; ++i)
-        tabs.setTabToolTip(i, tr(event_page::kTabs[i].title));
+        SetTabTitle(i, i);
     for (int i = 0; i < count; ++i)
         tabs.setTabIcon(i, event_page::TabIcon(i == 0 ? event_page::kTabs[i].hoverIcon : event_page::kTabs[i].icon));
+}
+
+void CEventManagement::SetTabTitle(int index, int key)
+{
+    const QString title = tr(event_page::kTabs[key].title);
+    m_ui.m_pTabWidget->setTabText(index, event_page::TwoLineTitle(title));
+    m_ui.m_pTabWidget->setTabToolTip(index, title);
 }
 
 // The cover grid keeps its editing buttons hidden, as does every delete-all
@@ -339,10 +371,9 @@ void CEventManagement::InsertRegionTab()
     QTabWidget& tabs = *m_ui.m_pTabWidget;
     if (tabs.indexOf(m_ui.m_pTabWidgetPage4) >= 0)
         return;
-    const QString title = tr(kTabs[event_page::kRegionTab].title);
     tabs.insertTab(event_page::kRegionTab, m_ui.m_pTabWidgetPage4,
-                   event_page::TabIcon(kTabs[event_page::kRegionTab].icon), title);
-    tabs.setTabToolTip(event_page::kRegionTab, title);
+                   event_page::TabIcon(kTabs[event_page::kRegionTab].icon), QString());
+    SetTabTitle(event_page::kRegionTab, event_page::kRegionTab);
     m_bRegionTabShown = true;
     const int acs = tabs.indexOf(m_ui.m_pTabWidgetPage5);
     if (acs >= 0)
@@ -409,9 +440,7 @@ void CEventManagement::ShowDeviceTab(QWidget* tabPage, int key, int devices, int
     QTabWidget& tabs = *m_ui.m_pTabWidget;
     const int index = tabs.indexOf(tabPage);
     if (devices > 0 && index < 0) {
-        const QString title = tr(kTabs[key].title);
-        const int added = tabs.insertTab(before, tabPage, event_page::TabIcon(kTabs[key].icon), title);
-        tabs.setTabToolTip(added, title);
+        SetTabTitle(tabs.insertTab(before, tabPage, event_page::TabIcon(kTabs[key].icon), QString()), key);
     } else if (devices <= 0 && index >= 0) {
         if (tabs.currentIndex() == index)
             tabs.setCurrentIndex(index - 1);

@@ -62,6 +62,9 @@ private:
     };
 
     void SetTabTexts();
+    // The tab's title from kTabs[key], over two lines where it has several
+    // words; its tool tip keeps it on one.
+    void SetTabTitle(int index, int key);
     void HideAreaButtons();
     void RemoveHiddenTabs();
     void FillAlarmInActions();

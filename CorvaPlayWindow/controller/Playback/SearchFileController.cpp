@@ -73,16 +73,27 @@ bool CAbstractSearchFileController::BeginSearch(bool bAccepted, const std::strin
 
 void CAbstractSearchFileController::ShowSearchError(const QString& strError, const std::string& strCameraName)
 {
-    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-        strError, CorvaGUIToolkit::ConvertToUnicode(strCameraName), GetSearchFailedUiInfo(),
-        CorvaGUIToolkit::GetParentWindow(this));
+    ShowSearchNotice(strError, strCameraName, GetSearchFailedUiInfo());
 }
 
 void CAbstractSearchFileController::ShowSearchError(std::int32_t iErrorModule, std::int32_t iErrorCode,
                                                     const std::string& strCameraName)
 {
+    ShowSearchError(ErrorText(iErrorModule, iErrorCode), strCameraName);
+}
+
+void CAbstractSearchFileController::ShowSearchNotice(const QString& strError, const std::string& strCameraName,
+                                                     const QString& strWhatFailed)
+{
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        strError, CorvaGUIToolkit::ConvertToUnicode(strCameraName), strWhatFailed,
+        CorvaGUIToolkit::GetParentWindow(this));
+}
+
+QString CAbstractSearchFileController::ErrorText(std::int32_t iErrorModule, std::int32_t iErrorCode)
+{
     const CPublicClientController* controller = SearchClientController();
-    ShowSearchError(controller ? controller->GetErrorInfoByCode(iErrorModule, iErrorCode) : QString(), strCameraName);
+    return controller ? controller->GetErrorInfoByCode(iErrorModule, iErrorCode) : QString();
 }
 
 void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& eventSearch)

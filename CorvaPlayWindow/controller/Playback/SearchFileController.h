@@ -85,6 +85,11 @@ protected:
     void ShowSearchError(const QString& strError, const std::string& strCameraName);
     // The same with the text of a library error.
     void ShowSearchError(std::int32_t iErrorModule, std::int32_t iErrorCode, const std::string& strCameraName);
+    // The notice of ShowSearchError naming what failed in its own words; an
+    // empty strWhatFailed leaves only the camera's name and the error's text.
+    void ShowSearchNotice(const QString& strError, const std::string& strCameraName, const QString& strWhatFailed);
+    // The text of a library error; empty without the public client controller.
+    static QString ErrorText(std::int32_t iErrorModule, std::int32_t iErrorCode);
     // The text of the calling thread's last error; empty without the public
     // client controller.
     static QString LastErrorText();
@@ -148,7 +153,8 @@ public:
     // Whether a found recording touches [begin, end] (bounds inclusive).
     bool IsExistFile(std::time_t begin, std::time_t end);
 
-    // The error box of a search that found no recording of its camera.
+    // The notice of a search that ran and found no recording of its camera:
+    // the camera's name and why nothing plays, no search failure.
     void ShowNoRecording();
 
     const corvane::ICamera* GetCamera() const { return m_pCamera; }
@@ -200,8 +206,6 @@ public:
     unsigned int InsertLabelFile(std::time_t tmTime, int iStreamHandle, std::string strName);
     bool ModifyLabelFile(unsigned int uIndex, const std::string& strName);
     bool DeleteLabelFiles(unsigned int uIndex);
-    // The error box of a search that found no recording of its camera.
-    void ShowNoRecording();
 
     const corvane::ICamera* GetCamera() const { return m_pCamera; }
 

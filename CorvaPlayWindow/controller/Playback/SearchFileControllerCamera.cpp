@@ -99,7 +99,8 @@ bool CSearchCameraFileController::StartSearch(const corvane::ICamera* pCamera, s
 
 void CSearchCameraFileController::ShowNoRecording()
 {
-    ShowSearchError(Rewindcore::kErrorModuleSDK, Rewindcore::kErrorNoRecording, m_struCamera.CameraName);
+    ShowSearchNotice(ErrorText(Rewindcore::kErrorModuleSDK, Rewindcore::kErrorNoRecording), m_struCamera.CameraName,
+                     QString());
 }
 
 void CSearchCameraFileController::Interrupt()

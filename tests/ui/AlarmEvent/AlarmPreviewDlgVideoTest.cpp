@@ -193,6 +193,9 @@ TEST_F(AlarmPreviewDlgVideoTest, AnAlarmTheRecorderKeptNoRecordingOfSaysSoAndSta
             << c.name << ": " << notices.toStdString();
         EXPECT_FALSE(notices.contains(QStringLiteral("An argument is missing or out of its range.")))
             << c.name << ": " << notices.toStdString();
+        // The search ran and found nothing: no search failed.
+        EXPECT_FALSE(notices.contains(QStringLiteral("Failed to search file.")))
+            << c.name << ": " << notices.toStdString();
     }
 }
 

@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -19,9 +21,13 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/PublicClientController.h"
 #include "EventPageDouble.h"
+#include "EventPageInWindow.h"
+#include "MainWindow/FirstStartPageArea.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/GroupManager.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ClientLook.h"
+#include "support/Screenshot.h"
 #include "ui/EventManagement/EventManagementDialog.h"
 #include "ui/EventManagement/EventManagementInterface.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
@@ -132,7 +138,7 @@ protected:
     {
         QStringList titles;
         for (int i = 0; i < Tabs()->count(); ++i)
-            titles << Tabs()->tabText(i);
+            titles << Tabs()->tabText(i).replace(QLatin1Char('\n'), QLatin1Char(' '));
         return titles;
     }
     // Whether the tab shows that picture of the event-management pictures.
@@ -409,6 +415,56 @@ TEST_F(EventManagementTest, TheDialogShowsThePageAndClosesThroughIt)
     QTest::mouseClick(dialog.GetCancelBtn(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(CDialogScript::Journal().empty()) << "nothing changed: nothing asked";
+}
+
+// Every tab the demo's site brings, on the whole page in the room the main
+// window leaves a page at 1440x900 and at 1024x768, in the client's look. At
+// 1440 the row shows every title whole; at 1024 it scrolls, and the tab
+// chosen shows whole clear of the scroll buttons.
+TEST_F(EventManagementTest, InTheClientTheTabRowShowsItsTitlesWhole)
+{
+    const corvane::test::ClientLook look;
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr,
+                                    Host().GetIAbstractFerrantManager(), nullptr);
+    QWidget window;
+    auto* page = corvane::test::EventPageInWindow(window);
+    Deliver();
+    // The arming-region tab comes with the device types, as in the client.
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    Deliver();
+    auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
+    QTabBar* row = tabs->tabBar();
+    ASSERT_EQ(row->count(), 9);
+    window.show();
+    const struct
+    {
+        const char* what;
+        QSize room;
+        bool scrolls;
+    } sizes[] = {{"1440x900", corvane::test::LargePageArea(), false},
+                 {"1024x768", corvane::test::FirstStartPageArea(), true}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.what);
+        window.resize(size.room);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(row->sizeHint().width() > row->width(), size.scrolls);
+        QRect shown = row->rect();
+        for (const QToolButton* arrow : row->findChildren<QToolButton*>()) {
+            if (arrow->isVisible())
+                shown.setRight(std::min(shown.right(), arrow->x() - 1));
+        }
+        for (int tab = 0; tab < row->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const std::string title = row->tabText(tab).toStdString();
+            EXPECT_TRUE(shown.contains(row->tabRect(tab))) << title << " is cut";
+            const QSize text = row->fontMetrics().size(0, row->tabText(tab));
+            EXPECT_GE(row->tabRect(tab).height(), text.height()) << title << " loses a line";
+        }
+        EXPECT_EQ(window.width(), size.room.width()) << "the tab row widened the window";
+        tabs->setCurrentIndex(0);
+        corvane::test::Screenshot(QStringLiteral("event-management-tabs-%1").arg(size.room.width()), &window);
+    }
 }
 
 }  // namespace event_management_test

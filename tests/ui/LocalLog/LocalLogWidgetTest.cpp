@@ -20,7 +20,10 @@
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/TableWidget.h"
+#include "MainWindow/FirstStartPageArea.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
@@ -341,6 +344,23 @@ TEST_F(LocalLogWidgetTest, BackupsRefuseAnEmptyTableAndUnknownFormats)
     EXPECT_EQ(ShownNotices(), QStringList{"Backup successful."});
     EXPECT_TRUE(QFileInfo(folder + "/log.XML").size() > 0);
     EXPECT_EQ(EntriesOfKind(kLogBackupCode), 1);
+}
+
+// The page in the room the main window leaves it at 1024x768 and at 1440x900, in
+// the client's look: the title "Client Log Lists" shows whole, its
+// descenders too, and so do the buttons beside it.
+TEST_F(LocalLogWidgetTest, TheTitleAndItsButtonsShowWholeInTheClientsLook)
+{
+    const ClientLook look;
+    for (const QSize& size : {FirstStartPageArea(), LargePageArea()}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        Page().resize(size);
+        QCoreApplication::processEvents();
+        const auto* title = Child<QLabel>("m_pLblInfo");
+        EXPECT_EQ(title->text(), QStringLiteral("Client Log Lists")) << at;
+        EXPECT_GE(title->height(), title->sizeHint().height()) << at << ": the title is cut at the bottom";
+        EXPECT_EQ(CutTexts(*Child<QWidget>("frame_3")), "") << at;
+    }
 }
 
 }  // namespace local_log_widget_test

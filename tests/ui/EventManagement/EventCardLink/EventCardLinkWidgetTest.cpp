@@ -7,35 +7,35 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
-#include <QLineEdit>
 #include <QTreeView>
 
 #include <atomic>
 #include <functional>
 #include <future>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/DialogScript.h"
-#include "DevicePlugins/MarbDeviceManager.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "DevicePlugins/MarbDeviceManager.h"
+#include "EventManagement/EventPageInWindow.h"
+#include "MainWindow/FirstStartPageArea.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
-#include "logical/Common/InterfaceSet.h"
 #include "logical/ACCEventManage/EventCardLink/EventCardLinkManager.h"
+#include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/Permission.h"
 #include "platform/Dataloom/ClientControllerSite.h"
-#include "MainWindow/FirstStartPageArea.h"
 #include "support/ClientLook.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -45,11 +45,11 @@
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
+#include "ui/EventManagement/EventManagement.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui_EventManagement.h"
-#include "ui/EventManagement/EventManagement.h"
 
 namespace corvane::test {
 namespace event_card_link_widget_test {
@@ -94,13 +94,17 @@ protected:
         host.accessLinkage.capacity = 4;
         host.accessLinkage.sourceKeywords = {";", "DoorOpenTimeout", "DoorBellRing", "LegalCardPass"};
         host.accessLinkage.modeKeywords = {"Event", "CardNo", "MAC"};
-        host.accessLinkage.targetKeywords = {"deviceBuzzer", "mainDevStopBuzzer", "readerBuzzer", "alarmOut",
-                                             "alarmOutClose", "door", "audioPlay", "capture"};
+        host.accessLinkage.targetKeywords = {
+            "deviceBuzzer", "mainDevStopBuzzer", "readerBuzzer", "alarmOut", "alarmOutClose",
+            "door",         "audioPlay",         "capture"};
         host.accessLinkage.audioIdMin = 1;
         host.accessLinkage.audioIdMax = 10;
         host.accessLinkage.audioPlayModes = "Close,,SinglePlay";
         host.accessLinkage.linkages = {
-            {{"id", "1"}, {"model", "0"}, {"subEventType", std::to_string(kDoorOpenTimeout)}, {"eventSourceID", "1"},
+            {{"id", "1"},
+             {"model", "0"},
+             {"subEventType", std::to_string(kDoorOpenTimeout)},
+             {"eventSourceID", "1"},
              {"alarmOuts", "1,9"}},
             {{"id", "2"}, {"model", "1"}, {"cardNo", "5501"}, {"eventSourceID", "1"}, {"openDoors", "2"}},
         };
@@ -209,7 +213,8 @@ TEST_F(EventCardLinkWidgetTest, AHostListsItsLinkagesByNameOnceReadUnderTheWait)
     EXPECT_FALSE(m_form.m_pSaveBtnCardLink->isEnabled());
     const std::vector<CorvaGUIToolkit::CDialogScript::Shown> shown = CDialogScript::Journal();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front().ClassName, QStringLiteral("CorvaGUIToolkit::CChaseDialog")) << "the read ran under the wait";
+    EXPECT_EQ(shown.front().ClassName, QStringLiteral("CorvaGUIToolkit::CChaseDialog"))
+        << "the read ran under the wait";
     EXPECT_EQ(m_form.m_pAudioPlayModeCmb->count(), 2) << "the empty play mode is skipped";
 }
 
@@ -235,11 +240,18 @@ TEST_F(EventCardLinkWidgetTest, TheDoorTabShowsTheDoorsACardLinkageOpens)
     EXPECT_EQ(open, "2");
     EXPECT_TRUE(close.empty());
     EXPECT_TRUE(m_form.m_pTabWidgetTarget->isTabEnabled(m_form.m_pTabWidgetTarget->indexOf(m_form.m_pTabWidgetDoor)));
-    EXPECT_FALSE(m_form.m_pTabWidgetTarget->isTabEnabled(m_form.m_pTabWidgetTarget->indexOf(m_form.m_pTabWidgetAlarmIn)))
+    EXPECT_FALSE(
+        m_form.m_pTabWidgetTarget->isTabEnabled(m_form.m_pTabWidgetTarget->indexOf(m_form.m_pTabWidgetAlarmIn)))
         << "the host offers no alarm-input targets";
     // The titles the event-management page gives its tabs, as it shows them.
-    const QStringList titles = {"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event",
-                                "Card Link", "Cross Device Link", "Channel Controller Event Link",
+    const QStringList titles = {"Camera Event",
+                                "Alarm Input Event",
+                                "Exception",
+                                "Arming Region Event",
+                                "ACS Event",
+                                "Card Link",
+                                "Cross Device Link",
+                                "Channel Controller Event Link",
                                 "Ferrant Control Panel Event"};
     for (int tab = 0; tab < m_form.m_pTabWidget->count() && tab < titles.size(); ++tab)
         m_form.m_pTabWidget->setTabText(tab, titles[tab]);
@@ -502,7 +514,6 @@ TEST_F(EventCardLinkWidgetTest, NoticesOnThePluginsNotifierStopWhenThePageGoes)
     interfaces.SetIAbstractMarbDeviceManager(plugin);
 }
 
-
 // A host as the demo's entrance controller is: long element names, the
 // demo's linkage sources and targets, and an event, a card and a MAC linkage.
 void AddEntranceController(simsite::CSite& site)
@@ -513,11 +524,24 @@ void AddEntranceController(simsite::CSite& site)
     host.alarmInputs = Elements("ENT-IN-", {"Door Forced"});
     host.alarmOutputs = Elements("ENT-OUT-", {"Entrance Siren", "Entrance Strobe"});
     host.accessLinkage.capacity = 64;
-    host.accessLinkage.sourceKeywords = {"hostAntiDismantle", "NetBroken", "ACOff", "FireButtonTrigger",
-                                         "AlarminShortCircuit", "AlarminBrokenCircuit", "CaseSensorAlarm",
-                                         "CaseSensorResume", "DoorOpenTimeout", "DoorOpenAbnormal", "DoorBellRing",
-                                         "RemoteOpenDoor", "LegalCardPass", "InvalidCard", "CardNoRight",
-                                         "StressAlarm", "ReaderDesmantleAlarm", "CardMaxAuthenticateFail"};
+    host.accessLinkage.sourceKeywords = {"hostAntiDismantle",
+                                         "NetBroken",
+                                         "ACOff",
+                                         "FireButtonTrigger",
+                                         "AlarminShortCircuit",
+                                         "AlarminBrokenCircuit",
+                                         "CaseSensorAlarm",
+                                         "CaseSensorResume",
+                                         "DoorOpenTimeout",
+                                         "DoorOpenAbnormal",
+                                         "DoorBellRing",
+                                         "RemoteOpenDoor",
+                                         "LegalCardPass",
+                                         "InvalidCard",
+                                         "CardNoRight",
+                                         "StressAlarm",
+                                         "ReaderDesmantleAlarm",
+                                         "CardMaxAuthenticateFail"};
     host.accessLinkage.modeKeywords = {"Event", "CardNo", "MAC"};
     host.accessLinkage.targetKeywords = {"deviceBuzzer", "mainDevStopBuzzer", "readerBuzzer", "readerStopBuzzer",
                                          "capture",      "recordVideo",       "alarmOut",     "alarmOutClose",
@@ -548,10 +572,7 @@ TEST_F(EventCardLinkWidgetTest, InTheClientTheTargetTabsAndTheChosenEventShowWho
     AddEntranceController(Site());
     StartController();
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* page = new Corvane::CEventManagement(&window);
-    layout->addWidget(page);
+    auto* page = corvane::test::EventPageInWindow(window);
     Deliver();
     const auto find = [page](const char* name) { return page->findChild<QWidget*>(QLatin1String(name)); };
     auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
