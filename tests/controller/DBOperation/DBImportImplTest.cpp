@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -766,30 +765,6 @@ TEST_F(DBImportImplTest, ARefusedArchiveIsToldWhatWasRefusedAndWhy)
     }
 }
 
-// The archive of this data directory's export, with the members named
-// replaced: a null content leaves one out.
-bool Rewritten(const QString& archive, const QString& to,
-               const std::map<QByteArray, std::optional<QByteArray>>& changed)
-{
-    std::vector<ZipMember> members;
-    for (const QString& name : ArchiveMembers(archive)) {
-        const QByteArray member = name.toUtf8();
-        const QByteArray base = member.mid(member.lastIndexOf('/') + 1);
-        const auto replaced = changed.find(base);
-        if (replaced != changed.end()) {
-            if (replaced->second)
-                members.push_back({member, *replaced->second});
-            continue;
-        }
-        QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, name});
-        if (!unzip.waitForFinished() || unzip.exitCode() != 0)
-            return false;
-        members.push_back({member, unzip.readAllStandardOutput()});
-    }
-    return WriteZipArchive(to, members);
-}
-
 // Keys that "decrypt" the stored value as far as its padding tells, drawn
 // from a seeded generator: about one key in 256 is one.
 std::vector<Foundry::Encrypt::AESParams> KeysPassingThePadding(const std::string& stored, std::size_t count)
@@ -856,7 +831,7 @@ TEST_F(DBImportImplTest, SettingsTheValuesWereNotWrittenUnderAreRefusedWhateverT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(Data("maintain")).removeRecursively());
-        ASSERT_TRUE(Rewritten(Out("a.zip"), Out("conf.zip"), c.changed));
+        ASSERT_TRUE(RewriteZipArchive(Out("a.zip"), Out("conf.zip"), c.changed));
 
         const Answered answered = RunImportAnswered(Out("conf.zip"));
 
