@@ -899,6 +899,20 @@ int RunAsClientOf(const QString& dataDir, Dataloom::CDBBaseOperation& operation)
     return result;
 }
 
+int ExportAsClientOf(const QString& dataDir, const QString& archive)
+{
+    Dataloom::CDBExportOperation exporting(new corvane::CDBExportImpl);
+    exporting.SetExportedFile(archive);
+    return RunAsClientOf(dataDir, exporting);
+}
+
+int ImportAsClientOf(const QString& dataDir, const QString& archive)
+{
+    Dataloom::CDBImportOperation importing(new corvane::CDBImportImpl);
+    importing.SetImportedFile(archive);
+    return RunAsClientOf(dataDir, importing);
+}
+
 // The demo site as a client started on the data directory finds it.
 std::unique_ptr<simsite::CSite> DemoSiteOf(const QString& dataDir)
 {
@@ -925,17 +939,13 @@ TEST_F(CorvaApplicationRunTest, AConfigurationCarriedToAnotherDataDirectoryKeeps
     QTemporaryDir archiveDir;
     ASSERT_TRUE(archiveDir.isValid());
     const QString archive = archiveDir.filePath(QStringLiteral("config.zip"));
-    Dataloom::CDBExportOperation exporting(new corvane::CDBExportImpl);
-    exporting.SetExportedFile(archive);
-    ASSERT_EQ(RunAsClientOf(DataDir(), exporting), 0);
+    ASSERT_EQ(ExportAsClientOf(DataDir(), archive), 0);
 
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
     ClientRun own(other.path(), Script(WithBoxes({RegisterAnswer(QStringLiteral("stand-in"))}), kCloseAfterMs));
     ASSERT_EQ(own.Run(), 0) << own.Log().toStdString();
-    Dataloom::CDBImportOperation importing(new corvane::CDBImportImpl);
-    importing.SetImportedFile(archive);
-    ASSERT_EQ(RunAsClientOf(other.path(), importing), 0);
+    ASSERT_EQ(ImportAsClientOf(other.path(), archive), 0);
 
     ClientRun restarted(other.path(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
     ASSERT_EQ(restarted.Run(), 0) << restarted.Log().toStdString();
@@ -960,9 +970,7 @@ TEST_F(CorvaApplicationRunTest, AnotherClientsDatabasesBesideThisClientsOwnSetti
     QTemporaryDir archiveDir;
     ASSERT_TRUE(archiveDir.isValid());
     const QString exported = archiveDir.filePath(QStringLiteral("a.zip"));
-    Dataloom::CDBExportOperation exporting(new corvane::CDBExportImpl);
-    exporting.SetExportedFile(exported);
-    ASSERT_EQ(RunAsClientOf(DataDir(), exporting), 0);
+    ASSERT_EQ(ExportAsClientOf(DataDir(), exported), 0);
 
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
@@ -974,9 +982,7 @@ TEST_F(CorvaApplicationRunTest, AnotherClientsDatabasesBesideThisClientsOwnSetti
     const QString archive = archiveDir.filePath(QStringLiteral("mixed.zip"));
     ASSERT_TRUE(corvane::test::RewriteZipArchive(
         exported, archive, {{"DESetup.xml", ownSettings.readAll()}, {"DESetup.check", std::nullopt}}));
-    Dataloom::CDBImportOperation importing(new corvane::CDBImportImpl);
-    importing.SetImportedFile(archive);
-    EXPECT_NE(RunAsClientOf(other.path(), importing), 0);
+    EXPECT_NE(ImportAsClientOf(other.path(), archive), 0);
     EXPECT_EQ(
         QDir(QDir(other.path()).filePath(QStringLiteral("maintain"))).entryList({"System", "Entity", "Setup.xml"}),
         QStringList());
