@@ -152,7 +152,9 @@ bool ImportKeyCheckHolds(const QStringList& files, const Foundry::Encrypt::AESPa
 }
 
 // The encrypted values of the archive's client configuration, each of which
-// the next start decrypts with the archive's settings.
+// the next start decrypts with the archive's settings. The cloud application
+// values are bytes of any kind, so only their padding tells; the legacy
+// camera database's password is text.
 bool ImportClientConfigDecrypts(const QStringList& files, const Foundry::Encrypt::AESParams& params)
 {
     const QString* file = FindEnding(files, kImportClientConfig);
@@ -163,11 +165,16 @@ bool ImportClientConfigDecrypts(const QStringList& files, const Foundry::Encrypt
         return false;
     for (const auto key : Dataloom::CClientConfigManager::kEncryptedKeys) {
         const auto item = config.GetClientConfig(key);
+        if (!item || item->Value.isEmpty())
+            continue;
+        const std::string stored = item->Value.toStdString();
         std::string plain;
-        if (item && !item->Value.isEmpty() && !CarriedSecrets::Decrypt(plain, item->Value.toStdString(), params)) {
+        const bool decrypts = key == Dataloom::CClientConfigManager::TesselDatabasePassword
+                                  ? CarriedSecrets::Decrypt(plain, stored, params)
+                                  : Foundry::Encrypt::AESBase64Decode(plain, stored, params);
+        if (!decrypts) {
             FOUNDRY_LOG_ERROR(kDBTransfer,
-                              "The value of %s in %s does not decrypt with the archive's encryption "
-                              "settings.",
+                              "The value of %s in %s does not decrypt with the archive's encryption settings.",
                               qUtf8Printable(item->Name), qUtf8Printable(*file));
             return false;
         }

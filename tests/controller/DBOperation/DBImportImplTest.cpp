@@ -845,29 +845,39 @@ TEST_F(DBImportImplTest, SettingsTheValuesWereNotWrittenUnderAreRefusedWhateverT
 
 // The next start decrypts the client configuration's encrypted values with
 // the archive's settings: one that does not decrypt refuses the archive at
-// the import, not at the start.
+// the import, not at the start. A cloud application value is bytes of any
+// kind, the legacy camera database's password is text.
 TEST_F(DBImportImplTest, AClientConfigurationValueThatDoesNotDecryptIsRefusedAtTheImport)
 {
-    const QString cloudKey =
-        Dataloom::CClientConfigManager::GetKeyName(Dataloom::CClientConfigManager::SkyletOpenSDKApp1);
+    using Config = Dataloom::CClientConfigManager;
     const Foundry::Encrypt::AESParams kThirdParams{"thirdthirdthirdthirdthirdthird12", "1234567890abcdef"};
+    std::string cloudBytes(36, '\0');
+    for (std::size_t i = 0; i < cloudBytes.size(); ++i)
+        cloudBytes[i] = char(i * 7);
     const struct
     {
         const char* what;
+        Config::ConfigKey key;
+        std::string plain;
         Foundry::Encrypt::AESParams writtenWith;
         int result;
     } cases[] = {
-        {"under the archive's settings", kExportingParams, 0},
-        {"under other settings", kThirdParams, 1},
+        {"a cloud value under the archive's settings", Config::SkyletOpenSDKApp1, cloudBytes, kExportingParams, 0},
+        {"a cloud value under other settings", Config::SkyletOpenSDKApp1, cloudBytes, kThirdParams, 1},
+        {"the camera database's password under the archive's settings", Config::TesselDatabasePassword, "tessel",
+         kExportingParams, 0},
+        {"the camera database's password under other settings", Config::TesselDatabasePassword, "tessel", kThirdParams,
+         1},
     };
     WriteBytes(Data("DESetup.xml"), EncryptionSettings(kExportingParams));
     Foundry::Encrypt::SetAESParams(kImportingParams);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(Data("maintain")).removeRecursively());
-        WriteBytes(Data("Setup.xml"), "<Setup Version=\"2.8.0.0\"><" + cloudKey.toUtf8() + "><Value>" +
-                                          QByteArray::fromStdString(Encrypted("cloud app value", c.writtenWith)) +
-                                          "</Value></" + cloudKey.toUtf8() + "></Setup>");
+        const QByteArray key = Config::GetKeyName(c.key).toUtf8();
+        WriteBytes(Data("Setup.xml"), "<Setup Version=\"2.8.0.0\"><" + key + "><Value>" +
+                                          QByteArray::fromStdString(Encrypted(c.plain, c.writtenWith)) + "</Value></" +
+                                          key + "></Setup>");
         Dataloom::CDBExportOperation exporting(new CDBExportImpl);
         exporting.SetExportedFile(Out("conf.zip"));
         ASSERT_EQ(exporting.Exec(), 0);
