@@ -36,13 +36,14 @@ enum class ImportArchiveVerdict
 // extracted when a member could reach outside the extraction folder (an
 // absolute name, a ".." step, a link) or it is too large (CheckArchive), and
 // after extraction when any database, profile, map picture or device list in
-// it is damaged, or an encrypted value of its databases cannot be read with
-// the encryption settings it holds, so that a bad archive hands nothing
-// over. The encrypted values are handed over encrypted again under this
-// client's settings; which devices were added (the site's device list)
-// comes with the groups that hold their cameras. Run by
-// Dataloom::CDBImportOperation on the thread pool behind the System menu's
-// wait.
+// it is damaged, or an encrypted value of its databases or of its Setup.xml
+// cannot be read with the encryption settings it holds (whatever their key;
+// the key check the export writes beside them must hold too), so that a bad
+// archive hands nothing over. The encrypted values are handed over
+// encrypted again under this client's settings; which devices were added
+// (the site's device list) comes with the groups that hold their cameras.
+// Run by Dataloom::CDBImportOperation on the thread pool behind the System
+// menu's wait.
 class CDBImportImpl : public Dataloom::CBaseDBImportImpl,
                       public Dataloom::CDBImportImplHelper,
                       public Dataloom::CProfileImportImplHelper,
