@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <QString>
+#include <QTextCodec>
+
+#include <sqlite3.h>
 
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Encrypt.h"
@@ -26,16 +29,21 @@ struct EncryptedColumns
 {
     const char* table;
     std::vector<const char*> columns;
-    bool clearAccepted;  // the session reads a value that does not decrypt as clear text
+    // A value that does not decrypt is read otherwise: as clear text by the
+    // session, or as the digest the other edition keeps in User.Password.
+    bool otherAccepted;
 };
 
 const EncryptedColumns kEncryptedColumns[] = {
     {"User", {"Name"}, false},
+    {"User", {"Password"}, true},
     {"Email", {"SMTPUserName", "SMTPPwd"}, false},
     {"OtherClientUser", {"UserName", "UserPwd"}, false},
     {"StorageServer", {"UserName", "UserPwd"}, false},
     {"ACSDevice", {"UserName", "UserPwd"}, true},
 };
+
+const char kKeyCheckLabel[] = "corvane archive encryption settings";
 
 // The columns of the table the database has; none when it lacks the table.
 std::vector<std::string> PresentColumns(Rowkeep::CSQLite3Conn& conn, const EncryptedColumns& encrypted)
@@ -53,7 +61,17 @@ std::vector<std::string> PresentColumns(Rowkeep::CSQLite3Conn& conn, const Encry
     return present;
 }
 
-// Throws CSQlite3Error with what went wrong; no value is ever in the text.
+// Text a person could have entered: UTF-8 without control characters.
+bool IsEnteredText(const std::string& text)
+{
+    QTextCodec::ConverterState state;
+    const QString decoded =
+        QTextCodec::codecForName("UTF-8")->toUnicode(text.data(), static_cast<int>(text.size()), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0 &&
+           std::none_of(decoded.begin(), decoded.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// A value's fault is thrown with code 0; SQLite's own carry theirs.
 void ReencryptColumn(Rowkeep::CSQLite3Conn& conn, const EncryptedColumns& encrypted, const std::string& column,
                      const AESParams& from, const AESParams& to)
 {
@@ -67,8 +85,8 @@ void ReencryptColumn(Rowkeep::CSQLite3Conn& conn, const EncryptedColumns& encryp
     for (const auto& [rowid, stored] : rows) {
         std::string plain;
         std::string again;
-        if (!Foundry::Encrypt::AESBase64Decode(plain, stored, from)) {
-            if (encrypted.clearAccepted)
+        if (!Decrypt(plain, stored, from)) {
+            if (encrypted.otherAccepted)
                 continue;
             throw Rowkeep::CSQlite3Error(0, std::string(encrypted.table) + "." + column + " of row " +
                                                 std::to_string(rowid) +
@@ -80,19 +98,30 @@ void ReencryptColumn(Rowkeep::CSQLite3Conn& conn, const EncryptedColumns& encryp
     }
 }
 
+Result Failed(const QString& database, Outcome outcome, const std::string& reason)
+{
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The encrypted values of %s cannot be carried: %s", qUtf8Printable(database),
+                      reason.c_str());
+    return {outcome, reason};
+}
+
+std::string SQLiteReason(const char* step, int code)
+{
+    return std::string(step) + ": " + sqlite3_errstr(code);
+}
+
 }  // namespace
 
-bool Reencrypt(const QString& database, const AESParams& from, const AESParams& to)
+Result Reencrypt(const QString& database, const AESParams& from, const AESParams& to)
 {
     Rowkeep::CSQLite3Conn conn;
     try {
         conn.Open(database.toStdString(), false, std::string());
     } catch (const Rowkeep::CSQlite3Error& error) {
-        FOUNDRY_LOG_ERROR(kDBTransfer, "%s cannot be opened: %s", qUtf8Printable(database), error.Message().c_str());
-        return false;
+        return Failed(database, Outcome::DiskFault, "it cannot be opened: " + error.Message());
     }
     if (!conn.Begin())
-        return false;
+        return Failed(database, Outcome::DiskFault, SQLiteReason("its transaction cannot begin", conn.LastErrorCode()));
     try {
         for (const EncryptedColumns& encrypted : kEncryptedColumns) {
             for (const std::string& column : PresentColumns(conn, encrypted))
@@ -100,15 +129,30 @@ bool Reencrypt(const QString& database, const AESParams& from, const AESParams& 
         }
     } catch (const Rowkeep::CSQlite3Error& error) {
         conn.Rollback();
-        FOUNDRY_LOG_ERROR(kDBTransfer, "The encrypted values of %s cannot be carried: %s", qUtf8Printable(database),
-                          error.Message().c_str());
-        return false;
+        return Failed(database, error.Code() == 0 ? Outcome::Undecodable : Outcome::DiskFault, error.Message());
     }
     if (conn.Commit())
-        return true;
+        return {};
+    const int code = conn.LastErrorCode();
     conn.Rollback();
-    FOUNDRY_LOG_ERROR(kDBTransfer, "The encrypted values of %s cannot be written.", qUtf8Printable(database));
-    return false;
+    return Failed(database, Outcome::DiskFault, SQLiteReason("it cannot be written", code));
+}
+
+bool Decrypt(std::string& plain, const std::string& stored, const AESParams& params)
+{
+    std::string decrypted;
+    if (!Foundry::Encrypt::AESBase64Decode(decrypted, stored, params) || !IsEnteredText(decrypted))
+        return false;
+    plain = std::move(decrypted);
+    return true;
+}
+
+std::string KeyCheck(const AESParams& params)
+{
+    std::string check;
+    if (!Foundry::Encrypt::HmacSha256AndBase64(check, params.key, kKeyCheckLabel + params.iv))
+        return std::string();
+    return check;
 }
 
 }  // namespace corvane::CarriedSecrets

@@ -12,8 +12,10 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/DBBaseOperation.h"
+#include "Dataloom/DataEncryptionConfigMgr.h"
 #include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
+#include "controller/DBOperation/CarriedSecrets.h"
 #include "controller/DBOperation/DBOnlineCopy.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Error.h"
@@ -39,6 +41,8 @@ const char kExportMapFolder[] = "map";
 const char kExportTopFolder[] = "ClientConfig";
 // What zip writes in the working folder, beside the top folder.
 const char kExportPackedName[] = "packed.zip";
+const char kExportEncryptionSettings[] = "DESetup.xml";
+const char kExportKeyCheck[] = "DESetup.check";
 
 struct ExportSource
 {
@@ -71,12 +75,32 @@ std::vector<ExportSource> ExportSources(const QDir& data)
     sources.push_back({QStringLiteral("System"), true});
     sources.push_back({QString::fromLatin1(kEventLinkageDBName), true});
     sources.push_back({QStringLiteral("Setup.xml"), false});
-    sources.push_back({QStringLiteral("DESetup.xml"), false});
+    sources.push_back({QLatin1String(kExportEncryptionSettings), false});
     // Which devices are added: the groups of the archive hold their cameras.
     sources.push_back({QString::fromLatin1(simsite::CStateStore::kFileName), false});
     ExportAppendSized(sources, data, "EventDB*", kEventDBNameLength);
     ExportAppendSized(sources, data, "FaceTable*", kFaceTableNameLength);
     return sources;
+}
+
+// Beside the encryption settings, the check the import reads them by: a key
+// that is not the one the values were written under cannot pass it. No
+// check for settings that do not load: the import then judges the values by
+// what they decrypt to, as for an earlier archive.
+bool ExportKeyCheck(const QString& work)
+{
+    const QString settingsFile = work + QLatin1String(kExportEncryptionSettings);
+    Dataloom::CDataEncryptionConfigMgr settings;
+    if (!QFileInfo::exists(settingsFile) || !settings.LoadConfig(settingsFile))
+        return true;
+    const std::string check = CarriedSecrets::KeyCheck(settings.GetAESParams());
+    QFile out(work + QLatin1String(kExportKeyCheck));
+    if (!check.empty() && out.open(QIODevice::WriteOnly) &&
+        out.write(check.data(), qint64(check.size())) == qint64(check.size()))
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The check of the encryption settings cannot be written into %s.",
+                      qUtf8Printable(work));
+    return false;
 }
 
 // Where the files are gathered: the archive path, a dot and a clock
@@ -173,7 +197,7 @@ bool CDBExportImpl::CopySources(const QString& work)
     QStringList copied;
     if (!CopyDirectoryFiles(copied, mapSource, mapTarget))
         SkipCopy(mapSource);
-    return true;
+    return ExportKeyCheck(work);
 }
 
 void CDBExportImpl::SkipCopy(const QString& source)

@@ -20,6 +20,7 @@
 
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/XmlFile.h"
+#include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/DBBaseOperation.h"
 #include "Dataloom/DBFiles.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
@@ -67,7 +68,14 @@ enum class ImportStep
     Profile,
     DirFile,
     DeviceList,
+    KeyCheck,  // looked at with the encryption settings, not handed over
 };
+
+const char kImportEncryptionSettings[] = "/DESetup.xml";
+const char kImportClientConfig[] = "/Setup.xml";
+const char kImportKeyCheck[] = "/DESetup.check";
+const char kHandedOverDeviceList[] = "maintain/SiteDeviceState.json";
+const char kImportDeviceList[] = "/SiteDeviceState.json";
 
 // How an extracted file is imported, by the end of its path, first match
 // first; a file matching none is a database of its name (ImportDB2x).
@@ -87,11 +95,9 @@ const ImportRule kImportRules[] = {
     {"CustomWidgetLayout.xml", ImportStep::DirFile, "WidgetLayout", 0},
     {".jpg", ImportStep::DirFile, "map", Dataloom::DBFiles::kMaxPictureBytes},
     {"/DESetup.xml", ImportStep::Profile, "DESetup.xml", 0},
-    {"/SiteDeviceState.json", ImportStep::DeviceList, "", qint64(simsite::store_file::kMostBytes)},
+    {kImportKeyCheck, ImportStep::KeyCheck, "", 64},
+    {kImportDeviceList, ImportStep::DeviceList, "", qint64(simsite::store_file::kMostBytes)},
 };
-
-const char kImportEncryptionSettings[] = "/DESetup.xml";
-const char kHandedOverDeviceList[] = "maintain/SiteDeviceState.json";
 
 const ImportRule* FindImportRule(const QString& file)
 {
@@ -102,23 +108,78 @@ const ImportRule* FindImportRule(const QString& file)
     return nullptr;
 }
 
-bool ImportProfileReadable(const QString& file)
+// Empty when the profile reads, else why not.
+QString ImportProfileProblem(const QString& file)
 {
     QDomDocument document;
     QString reason;
     if (CorvaGUIToolkit::XmlFile::Read(file, document, reason))
-        return true;
+        return QString();
     FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no readable profile: %s", qUtf8Printable(file), qUtf8Printable(reason));
+    return reason.isEmpty() ? ImportTr("it is empty") : reason;
+}
+
+QString ImportDeviceListProblem(const QString& file)
+{
+    const std::string problem = simsite::device_list::Check(file.toStdString());
+    if (!problem.empty())
+        FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no sound device list: %s", qUtf8Printable(file), problem.c_str());
+    return QString::fromStdString(problem);
+}
+
+const QString* FindEnding(const QStringList& files, const char* ending)
+{
+    const auto found = std::find_if(files.begin(), files.end(),
+                                    [ending](const QString& file) { return file.endsWith(QLatin1String(ending)); });
+    return found == files.end() ? nullptr : &*found;
+}
+
+// The key check an archive of this version holds beside its encryption
+// settings; an earlier one holds none, and its values are then judged only
+// by what they decrypt to. False when it holds one that is not of params.
+bool ImportKeyCheckHolds(const QStringList& files, const Foundry::Encrypt::AESParams& params)
+{
+    const QString* file = FindEnding(files, kImportKeyCheck);
+    if (file == nullptr)
+        return true;
+    QFile check(*file);
+    const std::string expected = CarriedSecrets::KeyCheck(params);
+    if (check.open(QIODevice::ReadOnly) && !expected.empty() && check.readAll().trimmed().toStdString() == expected)
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "%s does not hold the check of the archive's encryption settings.",
+                      qUtf8Printable(*file));
     return false;
 }
 
-bool ImportDeviceListSound(const QString& file)
+// The encrypted values of the archive's client configuration, each of which
+// the next start decrypts with the archive's settings. The cloud application
+// values are bytes of any kind, so only their padding tells; the legacy
+// camera database's password is text.
+bool ImportClientConfigDecrypts(const QStringList& files, const Foundry::Encrypt::AESParams& params)
 {
-    const std::string problem = simsite::device_list::Check(file.toStdString());
-    if (problem.empty())
+    const QString* file = FindEnding(files, kImportClientConfig);
+    if (file == nullptr)
         return true;
-    FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no sound device list: %s", qUtf8Printable(file), problem.c_str());
-    return false;
+    Dataloom::CClientConfigManager config;
+    if (!config.LoadConfigXml(*file))
+        return false;
+    for (const auto key : Dataloom::CClientConfigManager::kEncryptedKeys) {
+        const auto item = config.GetClientConfig(key);
+        if (!item || item->Value.isEmpty())
+            continue;
+        const std::string stored = item->Value.toStdString();
+        std::string plain;
+        const bool decrypts = key == Dataloom::CClientConfigManager::TesselDatabasePassword
+                                  ? CarriedSecrets::Decrypt(plain, stored, params)
+                                  : Foundry::Encrypt::AESBase64Decode(plain, stored, params);
+        if (!decrypts) {
+            FOUNDRY_LOG_ERROR(kDBTransfer,
+                              "The value of %s in %s does not decrypt with the archive's encryption settings.",
+                              qUtf8Printable(item->Name), qUtf8Printable(*file));
+            return false;
+        }
+    }
+    return true;
 }
 
 // The settings the archive's values were encrypted with: those of its
@@ -154,16 +215,24 @@ bool ImportMemberNameSafe(const QString& name)
 // a folder of its own, and runs there.
 const char kImportArchiveLink[] = "archive.zip";
 
-bool ImportMembersSafe(const std::vector<ArchiveTool::Member>& members)
+const ArchiveTool::Member* FirstUnsafeMember(const std::vector<ArchiveTool::Member>& members)
 {
-    for (const ArchiveTool::Member& member : members) {
-        if (member.link || !ImportMemberNameSafe(member.name)) {
-            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: its member %s %s.", qUtf8Printable(member.name),
-                              member.link ? "is a link" : "lies outside its folder");
-            return false;
-        }
-    }
-    return true;
+    const auto unsafe = std::find_if(members.begin(), members.end(), [](const ArchiveTool::Member& member) {
+        return member.link || !ImportMemberNameSafe(member.name);
+    });
+    return unsafe == members.end() ? nullptr : &*unsafe;
+}
+
+QString ImportUnsafeText(const ArchiveTool::Member& member)
+{
+    return member.link ? ImportTr(
+                             "The archive is refused: its member %1 is a link, which could reach outside the "
+                             "folder it is unpacked in.")
+                             .arg(member.name)
+                       : ImportTr(
+                             "The archive is refused: its member %1 would be unpacked outside the folder it is "
+                             "unpacked in.")
+                             .arg(member.name);
 }
 
 // What the members list in all; -1 when one lists more than its rule or the
@@ -256,8 +325,14 @@ QString CDBImportImpl::GetLastErrorMsg() const
     return m_strErrorMsg;
 }
 
+QString CDBImportImpl::GetAnswer() const
+{
+    return m_strAnswer;
+}
+
 bool CDBImportImpl::Import()
 {
+    m_strAnswer.clear();
     const QString& path = m_strImportedFile;
     if (path.isEmpty())
         return false;
@@ -313,8 +388,13 @@ ImportArchiveVerdict CDBImportImpl::CheckArchive(const QString& folder, const QS
     std::vector<ArchiveTool::Member> members;
     if (!ArchiveTool::List(folder, archive, count, members))
         return ImportArchiveVerdict::Unreadable;
-    if (!ImportMembersSafe(members))
+    if (const ArchiveTool::Member* unsafe = FirstUnsafeMember(members)) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: its member %s %s.", qUtf8Printable(unsafe->name),
+                          unsafe->link ? "is a link" : "lies outside its folder");
+        if (listing)
+            *listing = std::move(members);
         return ImportArchiveVerdict::Unsafe;
+    }
     const qint64 listed = ImportListedBytes(members);
     if (listed < 0 || listed > kMaxArchiveBytes || listed > room) {
         if (listed >= 0)
@@ -345,6 +425,12 @@ bool CDBImportImpl::ExtractArchive(const QString& folder)
     if (verdict != ImportArchiveVerdict::Fits) {
         FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused before anything is extracted.",
                           qUtf8Printable(archive));
+        if (verdict == ImportArchiveVerdict::Unsafe)
+            m_strAnswer = ImportUnsafeText(*FirstUnsafeMember(members));
+        else if (verdict == ImportArchiveVerdict::TooLarge)
+            m_strAnswer = ImportTr(
+                "The archive is refused: it holds more than an import takes, or unpacks to more "
+                "than the disks have room for.");
         // The import page names it as an archive that cannot be unpacked.
         if (verdict != ImportArchiveVerdict::Unsafe)
             Foundry::Error::SetLastError(
@@ -370,16 +456,17 @@ bool CDBImportImpl::ExtractArchive(const QString& folder)
 bool CDBImportImpl::ImportExtracted(const QStringList& files)
 {
     for (const QString& file : files) {
-        if (!IsFitForImport(file)) {
+        const QString problem = ProblemForImport(file);
+        if (!problem.isNull()) {
             FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused: %s cannot be imported.",
                               qUtf8Printable(m_strImportedFile), qUtf8Printable(file));
+            m_strAnswer = problem;
             return false;
         }
     }
     if (!CarryEncryptedValues(files)) {
         FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused: its encrypted values cannot be carried.",
                           qUtf8Printable(m_strImportedFile));
-        Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorEncryptedValues});
         return false;
     }
     bool any = false;
@@ -389,26 +476,53 @@ bool CDBImportImpl::ImportExtracted(const QStringList& files)
             return false;
         any = any || result == 1;
     }
+    if (any && FindEnding(files, kImportDeviceList) == nullptr)
+        m_strAnswer = ImportTr(
+            "The archive holds no device list (an archive of an earlier version holds none): this "
+            "client's devices stay as they are, and the imported groups may hold cameras of "
+            "devices it does not list. Add those devices again in Device Management.");
     return any;
 }
 
+QString CDBImportImpl::MemberName(const QString& file) const
+{
+    return file.startsWith(m_strExtractFolder + QLatin1Char('/')) ? file.mid(m_strExtractFolder.size() + 1) : file;
+}
+
 // Encrypted again, in the extracted copies, under this client's settings:
-// the next start reads them with those.
-bool CDBImportImpl::CarryEncryptedValues(const QStringList& files) const
+// the next start reads them with those. Every value is looked at, whatever
+// the settings: settings of this client's own beside another's databases
+// decrypt nothing of theirs.
+bool CDBImportImpl::CarryEncryptedValues(const QStringList& files)
 {
     Foundry::Encrypt::AESParams archive;
-    if (!ImportArchiveEncryption(files, archive))
-        return false;
     const Foundry::Encrypt::AESParams current = Foundry::Encrypt::GetAESParams();
-    if (archive.key == current.key && archive.iv == current.iv)
-        return true;
+    if (!ImportArchiveEncryption(files, archive) || !ImportKeyCheckHolds(files, archive) ||
+        !ImportClientConfigDecrypts(files, archive))
+        return RefuseEncryptedValues();
     for (const QString& file : files) {
         const std::string dbName = FindImportRule(file) == nullptr ? FindDB2xTarget(file).dbName : std::string();
-        if ((dbName == kEntityDBName || dbName == kSystemDBName) &&
-            !CarriedSecrets::Reencrypt(file, archive, current))
+        if (dbName != kEntityDBName && dbName != kSystemDBName)
+            continue;
+        const CarriedSecrets::Result carried = CarriedSecrets::Reencrypt(file, archive, current);
+        if (carried.outcome == CarriedSecrets::Outcome::Undecodable)
+            return RefuseEncryptedValues();
+        if (carried.outcome == CarriedSecrets::Outcome::DiskFault) {
+            m_strAnswer = ImportTr(
+                              "The archive's database %1 cannot be carried over on this disk: %2. Nothing was "
+                              "imported; make room on the disk or mend it, then import again.")
+                              .arg(MemberName(file), QString::fromStdString(carried.reason));
+            Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorDiskFault});
             return false;
+        }
     }
     return true;
+}
+
+bool CDBImportImpl::RefuseEncryptedValues()
+{
+    Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorEncryptedValues});
+    return false;
 }
 
 int CDBImportImpl::ImportFile(const QString& file)
@@ -433,31 +547,50 @@ int CDBImportImpl::ImportFile(const QString& file)
         case ImportStep::DeviceList:
             imported = HandOverDeviceList(file);
             break;
+        case ImportStep::KeyCheck:
+            return -1;
     }
     return imported ? 1 : 0;
 }
 
-bool CDBImportImpl::IsFitForImport(const QString& file) const
+QString CDBImportImpl::ProblemForImport(const QString& file) const
 {
+    const QString member = MemberName(file);
+    const QString damaged =
+        ImportTr("The archive is refused: its database %1 is damaged or is no database.").arg(member);
     const ImportRule* rule = FindImportRule(file);
     if (rule == nullptr) {
         const DB2xTarget target = FindDB2xTarget(file);
-        return target.IsNone() || ((target.operation != nullptr ||
-                                    Dataloom::DBFiles::IsPlainName(QString::fromStdString(target.dbName))) &&
-                                   Dataloom::DBFiles::IsSoundDatabase(file));
+        const bool fit =
+            target.IsNone() ||
+            ((target.operation != nullptr || Dataloom::DBFiles::IsPlainName(QString::fromStdString(target.dbName))) &&
+             Dataloom::DBFiles::IsSoundDatabase(file));
+        return fit ? QString() : damaged;
     }
+    QString problem;
     switch (rule->step) {
         case ImportStep::NetSysDB:
         case ImportStep::ResourceSysDB:
-            return Dataloom::DBFiles::IsSoundDatabase(file);
+            return Dataloom::DBFiles::IsSoundDatabase(file) ? QString() : damaged;
         case ImportStep::Profile:
-            return ImportProfileReadable(file);
+            problem = ImportProfileProblem(file);
+            return problem.isNull()
+                       ? QString()
+                       : ImportTr("The archive is refused: its %1 is no readable XML file: %2.").arg(member, problem);
         case ImportStep::DirFile:
-            return IsFitForFolder(file, QLatin1String(rule->target));
+            return IsFitForFolder(file, QLatin1String(rule->target))
+                       ? QString()
+                       : ImportTr("The archive is refused: its file %1 cannot be taken into %2.")
+                             .arg(member, QLatin1String(rule->target));
         case ImportStep::DeviceList:
-            return ImportDeviceListSound(file);
+            problem = ImportDeviceListProblem(file);
+            return problem.isEmpty()
+                       ? QString()
+                       : ImportTr("The archive is refused: its device list %1 is damaged: %2.").arg(member, problem);
+        case ImportStep::KeyCheck:
+            break;
     }
-    return true;
+    return QString();
 }
 
 int CDBImportImpl::ImportDB2x(const QString& file)

@@ -36,13 +36,14 @@ enum class ImportArchiveVerdict
 // extracted when a member could reach outside the extraction folder (an
 // absolute name, a ".." step, a link) or it is too large (CheckArchive), and
 // after extraction when any database, profile, map picture or device list in
-// it is damaged, or an encrypted value of its databases cannot be read with
-// the encryption settings it holds, so that a bad archive hands nothing
-// over. The encrypted values are handed over encrypted again under this
-// client's settings; which devices were added (the site's device list)
-// comes with the groups that hold their cameras. Run by
-// Dataloom::CDBImportOperation on the thread pool behind the System menu's
-// wait.
+// it is damaged, or an encrypted value of its databases or of its Setup.xml
+// cannot be read with the encryption settings it holds (whatever their key;
+// the key check the export writes beside them must hold too), so that a bad
+// archive hands nothing over. The encrypted values are handed over
+// encrypted again under this client's settings; which devices were added
+// (the site's device list) comes with the groups that hold their cameras.
+// Run by Dataloom::CDBImportOperation on the thread pool behind the System
+// menu's wait.
 class CDBImportImpl : public Dataloom::CBaseDBImportImpl,
                       public Dataloom::CDBImportImplHelper,
                       public Dataloom::CProfileImportImplHelper,
@@ -77,6 +78,10 @@ public:
     void SetImportedFile(const QString& path) override;
     bool Import() override;
     QString GetLastErrorMsg() const override;
+    // What the operator is told beside the menu's own text after the last
+    // Import: what was refused and why, or what an imported archive did not
+    // bring. Empty when there is nothing more to tell.
+    QString GetAnswer() const;
 
     // One extracted database file: 1 imported, 0 failed, -1 no database of
     // that name.
@@ -91,19 +96,26 @@ private:
     bool ImportArchive();
     bool ExtractArchive(const QString& folder);
     bool ImportExtracted(const QStringList& files);
-    // False when an encrypted value of the extracted databases cannot be
-    // carried over to this client's encryption settings.
-    bool CarryEncryptedValues(const QStringList& files) const;
+    // False when an encrypted value of the extracted databases or client
+    // configuration does not decrypt with the archive's encryption settings,
+    // the archive's key check is not of them, or a database cannot be
+    // written on the disk.
+    bool CarryEncryptedValues(const QStringList& files);
+    static bool RefuseEncryptedValues();
     bool HandOverDeviceList(const QString& file);
     // 1 imported, 0 failed, -1 skipped.
     int ImportFile(const QString& file);
-    // Whether the file is fit for its import step: a database opens and
-    // passes its check, a profile reads as XML, a map picture decodes.
-    bool IsFitForImport(const QString& file) const;
+    // Null when the file is fit for its import step (a database opens and
+    // passes its check, a profile reads as XML, a map picture decodes, a
+    // device list is sound), else the refusal the operator is told.
+    QString ProblemForImport(const QString& file) const;
+    // The file's name inside the archive.
+    QString MemberName(const QString& file) const;
     DB2xTarget FindDB2xTarget(const QString& file) const;
 
     QString m_strImportedFile;
     QString m_strErrorMsg;
+    QString m_strAnswer;
     // While an archive is imported: where it was extracted.
     QString m_strExtractFolder;
 };

@@ -101,6 +101,12 @@ public:
         EnableUpgradeServer = 96,
     };
 
+    // Every value kept encrypted: the cloud application values and the
+    // legacy camera database's password.
+    static constexpr ConfigKey kEncryptedKeys[] = {
+        SkyletOpenSDKApp1, SkyletOpenSDKApp2, SkyletOpenSDKApp3,     SkyletOpenSDKApp4,
+        SkyletOpenSDKApp5, SkyletOpenSDKApp6, TesselDatabasePassword,
+    };
     static constexpr std::uint16_t kDefaultWebServerPort = 80;
     // The languages of the client's table, numbered from 0.
     static constexpr int kLanguageCount = 33;

@@ -25,6 +25,7 @@ public:
         ErrorNoValidData = 53,        // nothing in the file could be imported
         ErrorUnreadableArchive = 54,  // the file is not a zip archive that can be unpacked
         ErrorEncryptedValues = 55,    // the archive's encrypted values cannot be read with its settings
+        ErrorDiskFault = 56,          // a file of the import cannot be read or written on the disk
     };
 
     virtual ~CDBBaseOperation() = default;

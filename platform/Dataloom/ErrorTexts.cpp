@@ -94,7 +94,10 @@ const CodeText kClientTexts[] = {
     {54, QT_TRANSLATE_NOOP("CPublicClientController", "The file is not a zip archive that can be unpacked.")},
     {55, QT_TRANSLATE_NOOP("CPublicClientController",
                            "The archive's passwords and account names cannot be read with the encryption settings "
-                           "it holds, or it holds none. Nothing was imported.")},
+                           "it holds, or it holds none. Nothing was imported. Export the configuration again on the "
+                           "client it comes from and import that archive as it was written, with its DESetup.xml.")},
+    {56, QT_TRANSLATE_NOOP("CPublicClientController",
+                           "A file of the import cannot be read or written on this disk. Nothing was imported.")},
     {103, QT_TRANSLATE_NOOP("CPublicClientController", "No device manager handles this device.")},
     {104, QT_TRANSLATE_NOOP("CPublicClientController", "The stream media server does not exist.")},
     {108,

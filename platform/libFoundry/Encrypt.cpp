@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 namespace Foundry::Encrypt {
 
@@ -216,6 +217,20 @@ bool Sha256AndBase64(std::string& out, const std::string& in, int count)
             return false;
         }
         std::copy(next, next + digestSize, digest);
+    }
+    out = Base64Encode(std::string(reinterpret_cast<const char*>(digest), digestSize));
+    return true;
+}
+
+bool HmacSha256AndBase64(std::string& out, const std::string& key, const std::string& in)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    if (key.size() > INT_MAX ||
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(in.data()),
+             in.size(), digest, &digestSize) == nullptr) {
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "HMAC-SHA256 failed.");
+        return false;
     }
     out = Base64Encode(std::string(reinterpret_cast<const char*>(digest), digestSize));
     return true;

@@ -41,5 +41,8 @@ std::string Base64Encode(const std::string& data);
 // SHA-256 applied `count` times (each further round over the previous
 // digest), as Base64. False for a count below one.
 bool Sha256AndBase64(std::string& out, const std::string& in, int count);
+// HMAC-SHA256 (RFC 2104) of in under key, as Base64. False, logged, when the
+// digest fails.
+bool HmacSha256AndBase64(std::string& out, const std::string& key, const std::string& in);
 
 }  // namespace Foundry::Encrypt

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QFile>
+#include <QProcess>
 
 namespace corvane::test {
 
@@ -83,6 +84,45 @@ bool WriteZipArchive(const QString& path, const std::vector<ZipMember>& members)
 
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(archive) == archive.size();
+}
+
+namespace {
+
+// What unzip writes to its output for the arguments; null when it fails.
+QByteArray UnzipOutput(const QStringList& arguments)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), arguments);
+    if (!unzip.waitForFinished() || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
+        return QByteArray();
+    const QByteArray output = unzip.readAllStandardOutput();
+    return output.isNull() ? QByteArray("") : output;
+}
+
+}  // namespace
+
+bool RewriteZipArchive(const QString& from, const QString& to,
+                       const std::map<QByteArray, std::optional<QByteArray>>& changed)
+{
+    const QByteArray listing = UnzipOutput({QStringLiteral("-Z1"), from});
+    if (listing.isNull())
+        return false;
+    std::vector<ZipMember> members;
+    for (const QByteArray& name : listing.split('\n')) {
+        if (name.isEmpty())
+            continue;
+        const auto replaced = changed.find(name.mid(name.lastIndexOf('/') + 1));
+        if (replaced != changed.end()) {
+            if (replaced->second)
+                members.push_back({name, *replaced->second});
+            continue;
+        }
+        const QByteArray content = UnzipOutput({QStringLiteral("-p"), from, QString::fromUtf8(name)});
+        if (content.isNull())
+            return false;
+        members.push_back({name, content});
+    }
+    return WriteZipArchive(to, members);
 }
 
 }  // namespace corvane::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -23,5 +25,12 @@ struct ZipMember
 // outside their folder, links) for the tests of their import. False when the
 // file cannot be written.
 bool WriteZipArchive(const QString& path, const std::vector<ZipMember>& members);
+
+// Writes to the members of the archive from, as the system's unzip reads
+// them, with those whose file name (the part after the last "/") is named in
+// changed replaced by its content; a null content leaves the member out.
+// False when from cannot be read or to cannot be written.
+bool RewriteZipArchive(const QString& from, const QString& to,
+                       const std::map<QByteArray, std::optional<QByteArray>>& changed);
 
 }  // namespace corvane::test

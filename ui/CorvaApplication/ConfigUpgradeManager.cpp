@@ -50,10 +50,6 @@ const QString kFirstSkyletVersion = QStringLiteral("2.6.2.0");
 using ConfigKey = Dataloom::CClientConfigManager::ConfigKey;
 
 const int kConfigUpgradeManagerSkyletKeys[] = {51, 52, 53, 56, 57, 58};
-// Every value kept encrypted: the cloud application values and the legacy
-// camera database's password. A value carried from other settings is
-// encrypted anew under this client's.
-const int kEncryptedKeys[] = {51, 52, 53, 56, 57, 58, 95};
 // Keys that describe this client rather than the user's choices: an import
 // keeps the live values.
 const int kKeysKeptOnImport[] = {0, 1, 2, 3, 7, 8, 6};
@@ -74,8 +70,8 @@ QString KeyName(int key)
     return Dataloom::CClientConfigManager::GetKeyName(ConfigKey(key));
 }
 
-template <std::size_t N>
-QStringList KeyNames(const int (&keys)[N])
+template <typename Key, std::size_t N>
+QStringList KeyNames(const Key (&keys)[N])
 {
     QStringList names;
     for (int key : keys)
@@ -189,18 +185,17 @@ bool Loads(const QString& path)
 }
 
 // Decodes an encrypted value with decodeParams and encodes it again with the
-// current parameters, which stay in force.
+// current parameters; the process-wide ones are left alone, as the log
+// thread and the others may be reading them.
 bool Reencode(const QString& stored, const Foundry::Encrypt::AESParams& decodeParams, QString& reencoded)
 {
     const Foundry::Encrypt::AESParams current = Migrix::CDataEncryptionMgr::GetAESParams();
     if (IsEmpty(current) || IsEmpty(decodeParams))
         return false;
-    Foundry::Encrypt::SetAESParams(decodeParams);
     std::string plain;
-    const bool decoded = Foundry::Encrypt::AESBase64Decode(plain, stored.toStdString());
-    Foundry::Encrypt::SetAESParams(current);
     std::string encoded;
-    if (!decoded || !Foundry::Encrypt::Base64AndAESEncode(encoded, plain))
+    if (!Foundry::Encrypt::AESBase64Decode(plain, stored.toStdString(), decodeParams) ||
+        !Foundry::Encrypt::Base64AndAESEncode(encoded, plain, current))
         return false;
     reencoded = QString::fromStdString(encoded);
     return true;
@@ -436,7 +431,8 @@ void CConfigUpgradeManager::CarryValues(const CConfigDocument& source, CConfigDo
                                         const QStringList& skipped, Carry carry,
                                         const Foundry::Encrypt::AESParams& decodeParams)
 {
-    const QStringList encrypted = KeyNames(kEncryptedKeys);
+    // A value carried from other settings is encrypted anew under this client's.
+    const QStringList encrypted = KeyNames(Dataloom::CClientConfigManager::kEncryptedKeys);
     for (const QString& name : target.GetKeyNames()) {
         if (skipped.contains(name))
             continue;

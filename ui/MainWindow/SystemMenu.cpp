@@ -210,16 +210,20 @@ void CSystemMenu::SetFileNameProvider(FileNameProvider provider)
     m_fileNameProvider = std::move(provider);
 }
 
+// The answer, when there is one, says more than the error code's text.
 void CSystemMenu::ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText,
-                                         int logType)
+                                         int logType, const QString& answer)
 {
     auto* notices = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
     CPublicClientController* controller = SystemMenuController();
     if (succeeded)
-        notices->ShowInformationAtScreenRightBottom(successText, ParentWindow(), false, false, false);
+        notices->ShowInformationAtScreenRightBottom(answer.isEmpty() ? successText : successText + ' ' + answer,
+                                                    ParentWindow(), false, false, false);
     else
-        notices->ShowLastErrorInfo(controller ? controller->GetErrorInfo() : QString(), QString(), failureText,
-                                   ParentWindow());
+        notices->ShowLastErrorInfo(!answer.isEmpty() ? answer
+                                   : controller      ? controller->GetErrorInfo()
+                                                     : QString(),
+                                   QString(), failureText, ParentWindow());
     if (controller)
         controller->WriteOtherLog(logType);
 }
@@ -233,11 +237,12 @@ void CSystemMenu::OnImportConfigFile()
                                             tr("Database Files") + QStringLiteral("(*.zip *.db *.mdb)"), false);
     if (file.isEmpty())
         return;
-    Dataloom::CDBImportOperation operation(new corvane::CDBImportImpl);
+    auto* import = new corvane::CDBImportImpl;
+    Dataloom::CDBImportOperation operation(import);
     operation.SetImportedFile(file);
-    ReportConfigFileResult(SystemMenuRunOperation(ParentWindow(), tr("Importing..."), operation),
-                           tr("Import databases successful. Please restart the software."),
-                           tr("Failed to import configuration file!"), kSystemMenuImportLog);
+    const bool succeeded = SystemMenuRunOperation(ParentWindow(), tr("Importing..."), operation);
+    ReportConfigFileResult(succeeded, tr("Import databases successful. Please restart the software."),
+                           tr("Failed to import configuration file!"), kSystemMenuImportLog, import->GetAnswer());
 }
 
 void CSystemMenu::OnExportConfigFile()

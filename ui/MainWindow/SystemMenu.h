@@ -62,7 +62,8 @@ private:
     bool HasConfigFileRight() const;
     // The notice or error box of a finished import or export, and its
     // operation-log entry either way.
-    void ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText, int logType);
+    void ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText, int logType,
+                                const QString& answer = QString());
 
     QPointer<CAutoBackupDlg> m_pAutoBackupDlg;
     FileNameProvider m_fileNameProvider;

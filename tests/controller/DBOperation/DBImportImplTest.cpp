@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,13 +14,16 @@
 #include <QTemporaryDir>
 
 #include "DBTransferFiles.h"
+#include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/DBExportOperation.h"
+#include "Dataloom/DBFiles.h"
 #include "Dataloom/DBImportOperation.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "SimulatedSite/DeviceList.h"
 #include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
+#include "controller/DBOperation/CarriedSecrets.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "libFoundry/Error.h"
@@ -27,6 +32,7 @@
 #include "logical/Common/EntityDBConn.h"
 #include "support/DamagedDatabase.h"
 #include "support/EarlierDatabase.h"
+#include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
 #include "support/ZipArchive.h"
@@ -40,6 +46,7 @@ const char kNoValid[] = "Failed to import database, no valid databasees.";
 constexpr std::int32_t kNoValidData = 53;
 constexpr std::int32_t kUnreadableArchive = 54;
 constexpr std::int32_t kEncryptedValues = 55;
+constexpr std::int32_t kDiskFault = 56;
 // The settings of the client that exported, and of this one.
 const Foundry::Encrypt::AESParams kExportingParams{"0123456789abcdef0123456789abcdef", "fedcba9876543210"};
 const Foundry::Encrypt::AESParams kImportingParams{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "0011223344556677"};
@@ -91,6 +98,22 @@ protected:
         operation.SetImportedFile(path);
         const int result = operation.Exec();
         return {result, Foundry::Error::GetLastError()};
+    }
+
+    struct Answered
+    {
+        int result;
+        std::int32_t error;
+        QString answer;  // what the System menu tells beside its own text
+    };
+
+    static Answered RunImportAnswered(const QString& path)
+    {
+        auto* import = new CDBImportImpl;
+        Dataloom::CDBImportOperation operation(import);
+        operation.SetImportedFile(path);
+        const int result = operation.Exec();
+        return {result, Foundry::Error::GetLastError().code, import->GetAnswer()};
     }
 };
 
@@ -534,7 +557,7 @@ std::string ValueOf(const QString& path, const std::string& table, const std::st
     Rowkeep::CSQLite3Conn conn;
     conn.Open(path.toStdString(), true, std::string());
     Rowkeep::CSQLite3Recordset rs;
-    conn.Execute("SELECT " + column + " FROM " + table + " WHERE " + column + " IS NOT NULL", rs);
+    conn.Execute("SELECT " + column + " FROM " + table + " WHERE " + column + " <> ''", rs);
     return rs.IsEOF() ? "<none>" : rs.GetString(0);
 }
 
@@ -677,6 +700,324 @@ TEST_F(DBImportImplTest, TheDeviceListComesWithTheConfigurationAndIsTakenAtTheNe
     EXPECT_EQ(added, (std::map<std::string, Json::Value>{{"warehouse-recorder", true}}));
     EXPECT_EQ(live.Get("ptzPresets", "lobby"), "own presets");
     EXPECT_FALSE(HandedOver().contains("SiteDeviceState.json")) << "taken once";
+}
+
+// Told in the System menu's box after its own text: what was refused, and why.
+TEST_F(DBImportImplTest, ARefusedArchiveIsToldWhatWasRefusedAndWhy)
+{
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    const QByteArray users = ReadBytes(Data("System"));
+    const QByteArray settings = EncryptionSettings(kImportingParams);
+    const struct
+    {
+        const char* what;
+        std::vector<ZipMember> members;
+        std::int32_t error;
+        QString answer;
+    } cases[] = {
+        {"a member outside its folder",
+         {{"top/../escaped", "x"}},
+         kNoValidData,
+         "The archive is refused: its member top/../escaped would be unpacked outside the folder it is unpacked in."},
+        {"a link",
+         {{"top/link", m_out.path().toUtf8(), true}},
+         kNoValidData,
+         "The archive is refused: its member top/link is a link, which could reach outside the folder it is "
+         "unpacked in."},
+        {"an empty DESetup.xml",
+         {{"top/DESetup.xml", ""}},
+         kNoValidData,
+         "The archive is refused: its top/DESetup.xml is no readable XML file: not well-formed XML: "},
+        {"a garbled DESetup.xml",
+         {{"top/DESetup.xml", "<DESetup><AESKey>"}},
+         kNoValidData,
+         "The archive is refused: its top/DESetup.xml is no readable XML file: not well-formed XML: "},
+        {"a device list with a null value",
+         {{"top/DESetup.xml", settings},
+          {"top/SiteDeviceState.json",
+           R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"deviceAdded","key":"x","value":null}]})"}},
+         kNoValidData,
+         "The archive is refused: its device list top/SiteDeviceState.json is damaged: an entry lacks its kind, key "
+         "or value."},
+        {"a map picture listing more than a picture may hold",
+         {{"top/map/floor.jpg", "x", false, Dataloom::DBFiles::kMaxPictureBytes + 1}},
+         kUnreadableArchive,
+         "The archive is refused: it holds more than an import takes, or unpacks to more than the disks have room "
+         "for."},
+        {"a damaged database",
+         {{"top/DESetup.xml", settings}, {"top/Entity", "no database at all, only text"}},
+         kNoValidData,
+         "The archive is refused: its database top/Entity is damaged or is no database."},
+    };
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ZipMember> members = c.members;
+        members.push_back({"top/System", users});
+        ASSERT_TRUE(WriteZipArchive(Out("conf.zip"), members));
+
+        const Answered answered = RunImportAnswered(Out("conf.zip"));
+
+        EXPECT_NE(answered.result, 0);
+        EXPECT_EQ(answered.error, c.error);
+        EXPECT_TRUE(answered.answer.startsWith(c.answer)) << answered.answer.toStdString();
+        EXPECT_EQ(HandedOver(), QStringList());
+    }
+}
+
+// Keys that "decrypt" the stored value as far as its padding tells, drawn
+// from a seeded generator: about one key in 256 is one.
+std::vector<Foundry::Encrypt::AESParams> KeysPassingThePadding(const std::string& stored, std::size_t count)
+{
+    std::mt19937 random(104);
+    std::uniform_int_distribution<int> byte('!', '~');
+    std::vector<Foundry::Encrypt::AESParams> keys;
+    for (int tries = 0; tries < 100000 && keys.size() < count; ++tries) {
+        Foundry::Encrypt::AESParams params{std::string(32, ' '), kExportingParams.iv};
+        for (char& c : params.key)
+            c = char(byte(random));
+        std::string plain;
+        if (Foundry::Encrypt::AESBase64Decode(plain, stored, params))
+            keys.push_back(params);
+    }
+    return keys;
+}
+
+// Encryption settings the archive's values were not written under are
+// refused, this client's own among them, and a key that passes the padding
+// by chance as well: by the check the export writes beside the settings,
+// or, in an earlier archive without it, by what the values decrypt to.
+TEST_F(DBImportImplTest, SettingsTheValuesWereNotWrittenUnderAreRefusedWhateverTheirKey)
+{
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    WriteBytes(Data("DESetup.xml"), EncryptionSettings(kExportingParams));
+    const std::string admin = Encrypted("a-super", kExportingParams);
+    ASSERT_TRUE(ExecSql(Data("System"), "INSERT INTO User (ID, Name) VALUES (1, '" + admin + "')"));
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(Out("a.zip"));
+    ASSERT_EQ(exporting.Exec(), 0);
+    ASSERT_TRUE(ArchiveMembers(Out("a.zip")).contains("ClientConfig/DESetup.check"));
+    const std::vector<Foundry::Encrypt::AESParams> lucky = KeysPassingThePadding(admin, 3);
+    ASSERT_EQ(lucky.size(), 3u);
+
+    const std::optional<QByteArray> kept = std::nullopt;
+    const QByteArray own = EncryptionSettings(kImportingParams);
+    Foundry::Encrypt::AESParams otherIv = kExportingParams;
+    otherIv.iv[0] = char(otherIv.iv[0] ^ 1);
+    struct Case
+    {
+        std::string what;
+        std::map<QByteArray, std::optional<QByteArray>> changed;
+        int result;
+    };
+    std::vector<Case> cases = {
+        {"as exported", {}, 0},
+        {"this client's own settings beside the check", {{"DESetup.xml", own}}, 1},
+        {"this client's own settings, no check as in an earlier archive",
+         {{"DESetup.xml", own}, {"DESetup.check", kept}},
+         1},
+        // A's value then decrypts to "`-super", which reads as text: only
+        // the check tells.
+        {"A's key with an IV one bit apart, beside the check", {{"DESetup.xml", EncryptionSettings(otherIv)}}, 1},
+    };
+    for (const Foundry::Encrypt::AESParams& params : lucky) {
+        cases.push_back(
+            {"a key passing the padding beside the check", {{"DESetup.xml", EncryptionSettings(params)}}, 1});
+        cases.push_back({"a key passing the padding, no check",
+                         {{"DESetup.xml", EncryptionSettings(params)}, {"DESetup.check", kept}},
+                         1});
+    }
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(Data("maintain")).removeRecursively());
+        ASSERT_TRUE(RewriteZipArchive(Out("a.zip"), Out("conf.zip"), c.changed));
+
+        const Answered answered = RunImportAnswered(Out("conf.zip"));
+
+        EXPECT_EQ(answered.result, c.result);
+        if (c.result == 0)
+            continue;
+        EXPECT_EQ(answered.error, kEncryptedValues);
+        EXPECT_EQ(HandedOver(), QStringList());
+    }
+}
+
+// The next start decrypts the client configuration's encrypted values with
+// the archive's settings: one that does not decrypt refuses the archive at
+// the import, not at the start. A cloud application value is bytes of any
+// kind, the legacy camera database's password is text.
+TEST_F(DBImportImplTest, AClientConfigurationValueThatDoesNotDecryptIsRefusedAtTheImport)
+{
+    using Config = Dataloom::CClientConfigManager;
+    const Foundry::Encrypt::AESParams kThirdParams{"thirdthirdthirdthirdthirdthird12", "1234567890abcdef"};
+    std::string cloudBytes(36, '\0');
+    for (std::size_t i = 0; i < cloudBytes.size(); ++i)
+        cloudBytes[i] = char(i * 7);
+    const struct
+    {
+        const char* what;
+        Config::ConfigKey key;
+        std::string plain;
+        Foundry::Encrypt::AESParams writtenWith;
+        int result;
+    } cases[] = {
+        {"a cloud value under the archive's settings", Config::SkyletOpenSDKApp1, cloudBytes, kExportingParams, 0},
+        {"a cloud value under other settings", Config::SkyletOpenSDKApp1, cloudBytes, kThirdParams, 1},
+        {"the camera database's password under the archive's settings", Config::TesselDatabasePassword, "tessel",
+         kExportingParams, 0},
+        {"the camera database's password under other settings", Config::TesselDatabasePassword, "tessel", kThirdParams,
+         1},
+    };
+    WriteBytes(Data("DESetup.xml"), EncryptionSettings(kExportingParams));
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(Data("maintain")).removeRecursively());
+        const QByteArray key = Config::GetKeyName(c.key).toUtf8();
+        WriteBytes(Data("Setup.xml"), "<Setup Version=\"2.8.0.0\"><" + key + "><Value>" +
+                                          QByteArray::fromStdString(Encrypted(c.plain, c.writtenWith)) + "</Value></" +
+                                          key + "></Setup>");
+        Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+        exporting.SetExportedFile(Out("conf.zip"));
+        ASSERT_EQ(exporting.Exec(), 0);
+
+        const Answered answered = RunImportAnswered(Out("conf.zip"));
+
+        EXPECT_EQ(answered.result, c.result);
+        EXPECT_EQ(HandedOver().contains("Setup.xml"), c.result == 0);
+        EXPECT_EQ(answered.error, c.result == 0 ? 0 : kEncryptedValues);
+    }
+}
+
+// An account's password is a digest in this edition and encrypted in the
+// recorder edition: the encrypted one is carried, a digest stays as it is,
+// even one whose text passes the padding of the archive's key.
+TEST_F(DBImportImplTest, AnAccountsPasswordIsCarriedWhereItIsEncryptedAndKeptOtherwise)
+{
+    std::string luckyDigest;
+    for (int i = 0; i < 100000 && luckyDigest.empty(); ++i) {
+        std::string digest;
+        std::string plain;
+        ASSERT_TRUE(Foundry::Encrypt::Sha256AndBase64(digest, "password " + std::to_string(i), 1));
+        if (Foundry::Encrypt::AESBase64Decode(plain, digest, kExportingParams))
+            luckyDigest = digest;
+    }
+    ASSERT_FALSE(luckyDigest.empty());
+    const struct
+    {
+        const char* what;
+        std::string stored;
+        std::string plain;  // empty: kept as it is
+    } cases[] = {
+        {"the recorder edition's password", Encrypted("recorder secret", kExportingParams), "recorder secret"},
+        {"a stored digest", "pbkdf2-sha256$150000$c2FsdA==$aGFzaA==", ""},
+        {"an earlier digest passing the padding", luckyDigest, ""},
+    };
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    WriteBytes(Data("DESetup.xml"), EncryptionSettings(kExportingParams));
+    int id = 0;
+    for (const auto& c : cases)
+        ASSERT_TRUE(ExecSql(Data("System"), "INSERT INTO User (ID, Name, Password) VALUES (" + std::to_string(++id) +
+                                                ", '" + Encrypted("user", kExportingParams) + "', '" + c.stored +
+                                                "')"));
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(Out("conf.zip"));
+    ASSERT_EQ(exporting.Exec(), 0);
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+
+    ASSERT_EQ(RunImport(Out("conf.zip")).first, 0);
+
+    id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(Data("maintain/System").toStdString(), true, std::string());
+        Rowkeep::CSQLite3Recordset rs;
+        conn.Execute("SELECT Password FROM User WHERE ID = " + std::to_string(++id), rs);
+        ASSERT_FALSE(rs.IsEOF());
+        std::string plain;
+        if (c.plain.empty()) {
+            EXPECT_EQ(rs.GetString(0), c.stored);
+        } else {
+            EXPECT_TRUE(Foundry::Encrypt::AESBase64Decode(plain, rs.GetString(0), kImportingParams));
+            EXPECT_EQ(plain, c.plain);
+        }
+    }
+}
+
+// A database of the archive that cannot be written where it was unpacked is
+// a fault of the disk, told with the file and the cause, not of the
+// encryption settings.
+TEST_F(DBImportImplTest, ADatabaseTheCarryCannotWriteIsToldAsADiskFault)
+{
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    ASSERT_TRUE(ExecSql(Data("System"),
+                        "INSERT INTO User (ID, Name) VALUES (1, '" + Encrypted("admin", kExportingParams) + "')"));
+    ASSERT_TRUE(WriteZipArchive(Out("conf.zip"), {{"top/DESetup.xml", EncryptionSettings(kExportingParams)},
+                                                  {"top/System", ReadBytes(Data("System"))}}));
+    const QString kStart = "The archive's database top/System cannot be carried over on this disk: ";
+    const QString kEnd = ". Nothing was imported; make room on the disk or mend it, then import again.";
+    const struct
+    {
+        const char* what;
+        FaultyDisk::Fault fault;
+        QString cause;
+    } cases[] = {
+        {"a full disk", FaultyDisk::Fault::Full, "database or disk is full"},
+        {"a full disk at the commit", FaultyDisk::Fault::FullAtCommit,
+         "it cannot be written: database or disk is full"},
+        {"a journal that cannot be written", FaultyDisk::Fault::JournalWriteError, "disk I/O error"},
+        {"a file the system will not let be written", FaultyDisk::Fault::ReadOnly,
+         "attempt to write a readonly database"},
+    };
+    Foundry::Encrypt::SetAESParams(kImportingParams);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FaultyDisk disk;
+        disk.Set(c.fault);
+
+        const Answered answered = RunImportAnswered(Out("conf.zip"));
+
+        disk.Set(FaultyDisk::Fault::None);
+        EXPECT_NE(answered.result, 0);
+        EXPECT_EQ(answered.error, kDiskFault);
+        EXPECT_TRUE(answered.answer.startsWith(kStart)) << answered.answer.toStdString();
+        EXPECT_TRUE(answered.answer.contains(c.cause)) << answered.answer.toStdString();
+        EXPECT_TRUE(answered.answer.endsWith(kEnd)) << answered.answer.toStdString();
+        EXPECT_EQ(HandedOver(), QStringList());
+    }
+}
+
+// An archive of an earlier version brings no device list: the answer says
+// what stays of this client's and what the groups may then hold.
+TEST_F(DBImportImplTest, AnArchiveWithoutADeviceListIsToldSo)
+{
+    const QString kNoDeviceList =
+        "The archive holds no device list (an archive of an earlier version holds none): this "
+        "client's devices stay as they are, and the imported groups may hold cameras of "
+        "devices it does not list. Add those devices again in Device Management.";
+    const QByteArray kDeviceList = R"({"format":"corvane-site-state","version":1,"entries":[]})";
+    const struct
+    {
+        const char* what;
+        std::vector<ZipMember> members;
+        QString answer;
+    } cases[] = {
+        {"with a device list",
+         {{"top/Entity", ItemDatabase("resources")}, {"top/SiteDeviceState.json", kDeviceList}},
+         ""},
+        {"without", {{"top/Entity", ItemDatabase("resources")}}, kNoDeviceList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteZipArchive(Out("conf.zip"), c.members));
+
+        const Answered answered = RunImportAnswered(Out("conf.zip"));
+
+        EXPECT_EQ(answered.result, 0);
+        EXPECT_EQ(answered.answer, c.answer);
+    }
 }
 
 }  // namespace db_import_impl_test

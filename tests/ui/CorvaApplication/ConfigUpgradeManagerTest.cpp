@@ -289,7 +289,12 @@ TEST_F(ConfigUpgradeManagerTest, MergeReencodesWhatEarlierVersionsWroteWithTheDe
         WriteTemplate("2.9.0.0", {{Name(51), ""}, {Name(52), ""}});
 
         Corvane::CConfigUpgradeManager::ReleaseInstance();
+        const std::uint64_t generation = Foundry::Encrypt::AESParamsGeneration();
         ASSERT_TRUE(Start());
+        // Once, as the client's own settings are loaded; never while the
+        // values are carried, as the log thread may be encrypting meanwhile.
+        EXPECT_EQ(Foundry::Encrypt::AESParamsGeneration(), generation + 1);
+        EXPECT_EQ(Foundry::Encrypt::GetAESParams().key, live.key);
         const QString key51 = LiveValue(Name(51)).value_or(QString());
         EXPECT_EQ(Decrypt(live, key51), QByteArray("old cloud value"));
         EXPECT_EQ(key51 == stored, !c.reencoded);
@@ -409,7 +414,12 @@ TEST_F(ConfigUpgradeManagerTest, ImportCarriesEncryptedValuesAccordingToTheHande
         WriteConfig(DataFile("maintain/Setup.xml"), kTemplateVersion, {{Name(51), stored}, {Name(95), storedPassword}});
 
         Corvane::CConfigUpgradeManager::ReleaseInstance();
+        const std::uint64_t generation = Foundry::Encrypt::AESParamsGeneration();
         ASSERT_TRUE(Start());
+        // Once, as the client's own settings are loaded; never while the
+        // values are carried, as the log thread may be encrypting meanwhile.
+        EXPECT_EQ(Foundry::Encrypt::AESParamsGeneration(), generation + 1);
+        EXPECT_EQ(Foundry::Encrypt::GetAESParams().key, live.key);
         const QString key51 = LiveValue(Name(51)).value_or(QString());
         EXPECT_EQ(Decrypt(live, key51), QByteArray("exported cloud value"));
         EXPECT_EQ(key51 == stored, c.copiedUnchanged);

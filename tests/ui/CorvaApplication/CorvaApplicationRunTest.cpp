@@ -37,6 +37,7 @@
 #include "support/EarlierDatabase.h"
 #include "support/FileMode.h"
 #include "support/SanitizerSlowdown.h"
+#include "support/ZipArchive.h"
 
 namespace corva_application_run_test {
 
@@ -69,11 +70,11 @@ QJsonObject RegisterAnswer(const QString& user = kUser)
     return answer;
 }
 
-QJsonObject LoginAnswer()
+QJsonObject LoginAnswer(const QString& user = kUser)
 {
     QJsonObject answer = Answer(QStringLiteral("CUserLoginWnd"), 0);
     answer.insert(QStringLiteral("fields"),
-                  QJsonObject{{QStringLiteral("pUserComboBox"), kUser}, {QStringLiteral("pPassword"), kPassword}});
+                  QJsonObject{{QStringLiteral("pUserComboBox"), user}, {QStringLiteral("pPassword"), kPassword}});
     answer.insert(QStringLiteral("confirm"), true);
     return answer;
 }
@@ -898,6 +899,20 @@ int RunAsClientOf(const QString& dataDir, Dataloom::CDBBaseOperation& operation)
     return result;
 }
 
+int ExportAsClientOf(const QString& dataDir, const QString& archive)
+{
+    Dataloom::CDBExportOperation exporting(new corvane::CDBExportImpl);
+    exporting.SetExportedFile(archive);
+    return RunAsClientOf(dataDir, exporting);
+}
+
+int ImportAsClientOf(const QString& dataDir, const QString& archive)
+{
+    Dataloom::CDBImportOperation importing(new corvane::CDBImportImpl);
+    importing.SetImportedFile(archive);
+    return RunAsClientOf(dataDir, importing);
+}
+
 // The demo site as a client started on the data directory finds it.
 std::unique_ptr<simsite::CSite> DemoSiteOf(const QString& dataDir)
 {
@@ -924,17 +939,13 @@ TEST_F(CorvaApplicationRunTest, AConfigurationCarriedToAnotherDataDirectoryKeeps
     QTemporaryDir archiveDir;
     ASSERT_TRUE(archiveDir.isValid());
     const QString archive = archiveDir.filePath(QStringLiteral("config.zip"));
-    Dataloom::CDBExportOperation exporting(new corvane::CDBExportImpl);
-    exporting.SetExportedFile(archive);
-    ASSERT_EQ(RunAsClientOf(DataDir(), exporting), 0);
+    ASSERT_EQ(ExportAsClientOf(DataDir(), archive), 0);
 
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
     ClientRun own(other.path(), Script(WithBoxes({RegisterAnswer(QStringLiteral("stand-in"))}), kCloseAfterMs));
     ASSERT_EQ(own.Run(), 0) << own.Log().toStdString();
-    Dataloom::CDBImportOperation importing(new corvane::CDBImportImpl);
-    importing.SetImportedFile(archive);
-    ASSERT_EQ(RunAsClientOf(other.path(), importing), 0);
+    ASSERT_EQ(ImportAsClientOf(other.path(), archive), 0);
 
     ClientRun restarted(other.path(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
     ASSERT_EQ(restarted.Run(), 0) << restarted.Log().toStdString();
@@ -946,6 +957,41 @@ TEST_F(CorvaApplicationRunTest, AConfigurationCarriedToAnotherDataDirectoryKeeps
         DemoSiteOf(other.path())->FindDeviceByGUIDOrName(kRecorder.toStdString());
     ASSERT_TRUE(recorder);
     EXPECT_TRUE(recorder->added);
+}
+
+// A's databases beside this client's own encryption settings, as an archive
+// of A put together by hand with C's DESetup.xml holds them, are refused at
+// the import: nothing is handed over, and after a restart C's administrator
+// logs in as before.
+TEST_F(CorvaApplicationRunTest, AnotherClientsDatabasesBesideThisClientsOwnSettingsAreRefused)
+{
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
+    QTemporaryDir archiveDir;
+    ASSERT_TRUE(archiveDir.isValid());
+    const QString exported = archiveDir.filePath(QStringLiteral("a.zip"));
+    ASSERT_EQ(ExportAsClientOf(DataDir(), exported), 0);
+
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString kOwnUser = QStringLiteral("stand-in");
+    ClientRun own(other.path(), Script(WithBoxes({RegisterAnswer(kOwnUser)}), kCloseAfterMs));
+    ASSERT_EQ(own.Run(), 0) << own.Log().toStdString();
+    QFile ownSettings(QDir(other.path()).filePath(QStringLiteral("DESetup.xml")));
+    ASSERT_TRUE(ownSettings.open(QIODevice::ReadOnly));
+    const QString archive = archiveDir.filePath(QStringLiteral("mixed.zip"));
+    ASSERT_TRUE(corvane::test::RewriteZipArchive(
+        exported, archive, {{"DESetup.xml", ownSettings.readAll()}, {"DESetup.check", std::nullopt}}));
+    EXPECT_NE(ImportAsClientOf(other.path(), archive), 0);
+    EXPECT_EQ(
+        QDir(QDir(other.path()).filePath(QStringLiteral("maintain"))).entryList({"System", "Entity", "Setup.xml"}),
+        QStringList());
+
+    ClientRun restarted(other.path(), Script(WithBoxes({LoginAnswer(kOwnUser)}), kCloseAfterMs));
+    ASSERT_EQ(restarted.Run(), 0) << restarted.Log().toStdString();
+    EXPECT_EQ(restarted.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
+    EXPECT_TRUE(restarted.Dialogs(QStringLiteral("CUserRegisterWnd")).empty()) << restarted.Log().toStdString();
+    EXPECT_TRUE(restarted.HasEvent(QStringLiteral("mainWindowShown")));
 }
 
 }  // namespace corva_application_run_test

@@ -20,6 +20,7 @@
 #include "logical/System/AutoBackupManager.h"
 #include "support/EncryptionSettings.h"
 #include "support/Screenshot.h"
+#include "support/ZipArchive.h"
 #include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 
@@ -50,6 +51,11 @@ protected:
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write(EncryptionSettings(Foundry::Encrypt::GetAESParams()));
         settings.close();
+        // So is which devices were added.
+        QFile devices(DataDir() + "/SiteDeviceState.json");
+        ASSERT_TRUE(devices.open(QIODevice::WriteOnly));
+        devices.write(R"({"format":"corvane-site-state","version":1,"entries":[]})");
+        devices.close();
         Permission openPage;
         openPage.type = Permission::OpenPage;
         ASSERT_TRUE(Users()->FindUserByName("guard")->SetAllPermissions({openPage}));
@@ -251,11 +257,17 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
     AnswerFileDialog(File("conf.zip"));
     Action("Export Client Config File")->trigger();
     ASSERT_TRUE(QFileInfo(File("conf.zip")).isFile());
+    // As an earlier version exports: without the device list.
+    ASSERT_TRUE(QFile::remove(DataDir() + "/SiteDeviceState.json"));
+    AnswerFileDialog(File("earlier.zip"));
+    Action("Export Client Config File")->trigger();
+    ASSERT_TRUE(QFileInfo(File("earlier.zip")).isFile());
     {
         QFile bad(File("bad.zip"));
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write("no zip archive");
     }
+    ASSERT_TRUE(WriteZipArchive(File("link.zip"), {{"top/link", "/", true}}));
     const QString unpackError = "The file is not a zip archive that can be unpacked.";
     const QString packError = "The file path is too long, or the archive could not be written.";
     const struct
@@ -267,7 +279,17 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
     } cases[] = {
         {"Import Client Config File", File("conf.zip"), "Import databases successful. Please restart the software.",
          1103},
+        {"Import Client Config File", File("earlier.zip"),
+         "Import databases successful. Please restart the software. The archive holds no device list (an archive of an "
+         "earlier version holds none): this client's devices stay as they are, and the imported groups may hold "
+         "cameras "
+         "of devices it does not list. Add those devices again in Device Management.",
+         1103},
         {"Import Client Config File", File("bad.zip"), "Failed to import configuration file! " + unpackError, 1103},
+        {"Import Client Config File", File("link.zip"),
+         "Failed to import configuration file! The archive is refused: its member top/link is a link, which could "
+         "reach outside the folder it is unpacked in.",
+         1103},
         {"Export Client Config File", File("missing/conf.zip"), "Failed to export configuration file! " + packError,
          1102},
     };
