@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 
 namespace corvane::test {
 
@@ -13,6 +14,9 @@ QByteArray PictureBytes(int width, int height, const char* format = "JPEG");
 // height, the pixels left as they are: a picture that only its header makes
 // large. The bytes as they were when no frame header is found.
 QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
+
+// A progressive JPEG of one colour, read in many scans.
+QByteArray ProgressiveJpeg(int width, int height);
 
 // A PNG of one bit a pixel: past the decoders' cap of 64 Mi pixels its file
 // stays at a few kilobytes.
@@ -51,5 +55,18 @@ QByteArray Gif(quint16 screenWidth, quint16 screenHeight, const QList<GifFrame>&
 // A GIF of one frame of one pixel at the top left of a screen of the size:
 // the reader tells the frame's size, and the screen's is what is decoded.
 QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight);
+
+// Pictures from outside as any path that decodes them meets them: each
+// format read from outside, small and over its cap, and what is of none of
+// them, under the names a device or an operator may give them.
+struct OutsidePicture
+{
+    const char* what;
+    const char* name;
+    QByteArray bytes;
+    QSize decoded;     // invalid: not decoded
+    bool namedAsItIs;  // the suffix names the format the signature names
+};
+QList<OutsidePicture> OutsidePictures();
 
 }  // namespace corvane::test
