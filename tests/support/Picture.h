@@ -18,7 +18,7 @@ QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
 // A progressive JPEG of one colour, read in many scans.
 QByteArray ProgressiveJpeg(int width, int height);
 
-// A PNG of one bit a pixel: past the decoders' cap of 64 Mi pixels its file
+// A PNG of one bit a pixel: past the decoders' cap of 48 Mi pixels its file
 // stays at a few kilobytes.
 QByteArray MonoPng(int width, int height);
 
@@ -32,7 +32,7 @@ QByteArray DeepPng(int width, int height);
 QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures);
 
 // An icon whose directory says 256 x 256 while the PNG inside is just over
-// the decoders' cap of 64 Mi pixels: a few kilobytes a device may send.
+// the decoders' cap of 48 Mi pixels: a few kilobytes a device may send.
 QByteArray IconOverTheCap();
 
 // A frame of a GIF: its place on the screen and its size, and the blocks

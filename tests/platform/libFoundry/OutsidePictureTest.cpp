@@ -21,7 +21,7 @@ using corvane::test::OnePixelGif;
 using corvane::test::PictureBytes;
 using corvane::test::WithStatedJpegSize;
 
-// Just over 64 Mi pixels a side squared.
+// Over the cap of 48 Mi pixels a side squared.
 constexpr int kOverCap = 8193;
 
 // The icon with the length or the offset its first entry states set to 720 MiB.
