@@ -299,6 +299,9 @@ bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logge
 
 QImage Decode(const QByteArray& bytes, const char* logger, const char* format, const QSize& fit)
 {
+    // No picture at all is nothing refused.
+    if (bytes.isEmpty())
+        return QImage();
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);

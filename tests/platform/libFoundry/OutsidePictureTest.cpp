@@ -203,6 +203,9 @@ TEST(OutsidePictureTest, WhatIsNoPictureOfItsFormatDecodesToNothing)
     }
     EXPECT_TRUE(Foundry::OutsidePicture::Decode(png, "PictureTest", "JPG").isNull()) << "a PNG is no JPEG";
     EXPECT_TRUE(Foundry::OutsidePicture::Decode(nullptr, 10, "PictureTest").isNull());
+    corvane::test::LogCapture log;
+    EXPECT_TRUE(Foundry::OutsidePicture::Decode(QByteArray(), "PictureTest").isNull());
+    EXPECT_FALSE(log.Contains("ERROR")) << "no picture at all is nothing refused: " << log.Text();
 }
 
 }  // namespace outside_picture_test
