@@ -34,8 +34,8 @@ export ASAN_OPTIONS="new_delete_type_mismatch=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$CORVANE_ROOT/tools/lsan.supp"
 
-# The targets that decode pictures from outside. Within the cap of 64 Mi
-# pixels a decoded picture takes at most 256 MiB (4 bytes a pixel); asking
+# The targets that decode pictures from outside. Within the cap a decoding
+# takes at most 192 MiB, the decoder's own buffers included; asking
 # for more in one allocation is a finding at once, however far the input
 # would have gone.
 picture_targets=" PictureDecodeFuzz ImportArchiveMembersFuzz FaceContrastAlarmFactoryFuzz "

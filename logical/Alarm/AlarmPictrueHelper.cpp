@@ -163,8 +163,10 @@ bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, "JPG");
+    if (Foundry::OutsidePicture::OverTheCap(reader, data, loggers::kUpkeep))
+        return false;
     const QSize size = reader.size();
-    if (!size.isValid() || Foundry::OutsidePicture::OverTheCap(reader, data, loggers::kUpkeep))
+    if (!size.isValid())
         return false;
     // At an eighth of its size the decoder still reads every coded byte, and
     // fails where the whole picture would, in a fraction of the time.

@@ -1,9 +1,12 @@
 #include "CorvaGUIToolkit/SnapShotDialog.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include "libFoundry/OutsidePicture.h"
 
 namespace CorvaGUIToolkit {
 
@@ -24,7 +27,8 @@ CSnapShotDialog::CSnapShotDialog(QWidget* parent) : CBaseDialog(parent)
 void CSnapShotDialog::SetSnapFile(const QString& path)
 {
     m_strPath = path;
-    m_pixPicture = QPixmap(path);
+    // A snapshot file may hold anything; it is read as every picture from outside is.
+    m_pixPicture = QPixmap::fromImage(Foundry::OutsidePicture::ReadFile(path, "CorvaGUIToolkit", QSize()));
     SetTitle(m_pixPicture.isNull() ? tr("Snapshot") : QFileInfo(path).fileName());
     ShowPicture();
 }

@@ -115,21 +115,15 @@ bool IsSoundPicture(const QString& path)
         return false;
     }
     const QByteArray bytes = file.read(kMaxPictureBytes);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, info.suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    if (!reader.canRead()) {
+    // The signature is looked at before any reader: a reader asked whether
+    // it can read may decode a good part of the picture to tell.
+    if (!Foundry::OutsidePicture::IsNameOf(info.suffix().toLatin1(), Foundry::OutsidePicture::FormatOf(bytes))) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no %s picture.", qUtf8Printable(path), qUtf8Printable(info.suffix()));
         return false;
     }
-    const QSize size = reader.size();
-    if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
-        FOUNDRY_LOG_ERROR(kDataloomLogger, "%s states %d x %d pixels; a picture has 1 to %lld.", qUtf8Printable(path),
-                          size.width(), size.height(), kMaxPicturePixels);
-        return false;
-    }
-    // What the reader's size leaves out: a GIF's screen, the PNG in an icon.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
     if (Foundry::OutsidePicture::OverTheCap(reader, bytes, kDataloomLogger))
         return false;
     if (!reader.read().isNull())

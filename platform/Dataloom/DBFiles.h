@@ -13,10 +13,9 @@ class QString;
 
 namespace Dataloom::DBFiles {
 
-// Bounds of a picture taken in from outside (a map): those of every picture
-// from outside; decoded it takes at most 256 MiB.
+// The bytes of a picture taken in from outside (a map): those of every
+// picture file from outside.
 constexpr qint64 kMaxPictureBytes = Foundry::OutsidePicture::kMaxFileBytes;
-constexpr qint64 kMaxPicturePixels = Foundry::OutsidePicture::kMaxPixels;
 
 // A file or folder name without any path: not empty, no separator, not "."
 // or "..". Names from outside must pass before they form a path.
@@ -40,8 +39,9 @@ DatabaseLook LookAtDatabase(const QString& path, QString* cause = nullptr);
 bool IsSoundDatabase(const QString& path);
 
 // Whether the file decodes whole as the picture its name claims (the format
-// its suffix names; the content never chooses another) within
-// kMaxPictureBytes and kMaxPicturePixels. Logged when it does not.
+// its suffix names, which the signature must name too; the content never
+// chooses another) within kMaxPictureBytes and the bounds of every picture
+// from outside. Logged when it does not.
 bool IsSoundPicture(const QString& path);
 
 // Renames the file, and its "-journal", "-wal" and "-shm" beside it (also

@@ -1,12 +1,12 @@
 #include "libFoundry/OutsidePicture.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QtEndian>
@@ -17,75 +17,155 @@ namespace Foundry::OutsidePicture {
 
 namespace {
 
-// The most pixels of a picture that decodes to the format: kMaxPixels of four
-// bytes, fewer where a pixel takes more (a PNG of 16 bits a channel decodes
-// to eight bytes a pixel).
-std::int64_t MaxPixels(QImage::Format format)
+// What decoding a picture would take: the size its header states (0 x 0
+// where the header tells none, and the decoder fails before it allocates)
+// and the bytes of the picture and of the decoder's own buffers.
+struct Decoding
 {
-    const int bytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
-    return bytes > 4 ? kMaxPixels * 4 / bytes : kMaxPixels;
-}
+    QByteArray format;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t bytes = 0;
 
-bool TooLarge(const QSize& size, std::int64_t maxPixels)
-{
-    return size.isValid() && std::int64_t(size.width()) * size.height() > maxPixels;
-}
-
-// The size in the header of a PNG (its first chunk, IHDR), and the most
-// pixels it may have at its bit depth; none when the bytes start no PNG.
-QSize PngHeaderSize(const uchar* bytes, qint64 length, std::int64_t& maxPixels)
-{
-    static const uchar kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (length < 25 || std::memcmp(bytes, kSignature, sizeof kSignature) != 0 ||
-        std::memcmp(bytes + 12, "IHDR", 4) != 0)
-        return QSize();
-    maxPixels = MaxPixels(bytes[24] == 16 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
-    return QSize(qFromBigEndian<qint32>(bytes + 16), qFromBigEndian<qint32>(bytes + 20));
-}
-
-// Whether found(offset, length) holds for an entry of the directory of an
-// icon or cursor file: six bytes, the count at 4, then a 16-byte entry a
-// picture, its length at 8 and its offset at 12, little-endian.
-template <typename Found>
-bool AnyIconEntry(const QByteArray& data, Found found)
-{
-    constexpr int kDirectory = 6;
-    constexpr int kEntry = 16;
-    if (data.size() < kDirectory)
-        return false;
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    const int count = qFromLittleEndian<quint16>(bytes + 4);
-    for (int i = 0; i < count && kDirectory + kEntry * (i + 1) <= data.size(); ++i) {
-        const uchar* entry = bytes + kDirectory + kEntry * i;
-        if (found(qint64(qFromLittleEndian<quint32>(entry + 12)), qint64(qFromLittleEndian<quint32>(entry + 8))))
-            return true;
+    QSize Size() const
+    {
+        constexpr std::int64_t kMaxSide = std::numeric_limits<int>::max();
+        return width > kMaxSide || height > kMaxSide ? QSize() : QSize(int(width), int(height));
     }
-    return false;
+};
+
+// A picture scaled after decoding is one more picture; eight bytes a pixel
+// hold even a PNG of 16 bits a channel.
+constexpr std::int64_t kScaledBytesPerPixel = 8;
+
+// Sides of 32 bits each, as a PNG states them, multiply past 64: past the
+// cap, the bytes are told as the most there are.
+Decoding Sized(const QByteArray& format, std::int64_t width, std::int64_t height, std::int64_t bytesPerPixel)
+{
+    const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const bool over = width > 0 && height > most / bytesPerPixel / width;
+    return Decoding{format, width, height, over ? most : width * height * bytesPerPixel};
 }
 
-// The size of the first PNG of an icon or cursor file that is over the cap,
-// with the cap at its bit depth in maxPixels; the reader tells at most
-// 256 × 256, the directory's. (Its bitmaps the reader refuses past 256 × 256
-// itself.)
-QSize IconPngOverTheCap(const QByteArray& data, std::int64_t& maxPixels)
+const uchar* Bytes(const QByteArray& data)
 {
-    QSize size;
-    const bool over = AnyIconEntry(data, [&](qint64 offset, qint64 length) {
-        if (offset >= data.size())
-            return false;
-        size = PngHeaderSize(reinterpret_cast<const uchar*>(data.constData()) + offset,
-                             qMin(length, data.size() - offset), maxPixels);
-        return TooLarge(size, maxPixels);
-    });
-    return over ? size : QSize();
+    return reinterpret_cast<const uchar*>(data.constData());
 }
 
-// Whether an entry of an icon or cursor file places its picture past the
-// end: the reader asks for a PNG's whole stated length at once, and where
-// the offset is past the end, reads whatever follows the directory instead.
-bool IconPastTheEnd(const QByteArray& data)
+// A PNG decodes to four bytes a pixel, or eight at 16 bits a channel; one of
+// gray or palette decodes to one and is made four of to be scaled, and one
+// of 16 bits is made a premultiplied copy of.
+Decoding PngDecoding(const QByteArray& data)
 {
-    return AnyIconEntry(data, [&data](qint64 offset, qint64 length) { return offset + length > data.size(); });
+    // The first chunk, IHDR: width, height, bit depth.
+    if (data.size() < 25 || std::memcmp(data.constData() + 12, "IHDR", 4) != 0)
+        return Decoding{"png"};
+    const uchar* bytes = Bytes(data);
+    return Sized("png", qFromBigEndian<quint32>(bytes + 16), qFromBigEndian<quint32>(bytes + 20),
+                 bytes[24] == 16 ? 16 : 5);
+}
+
+// A BMP decodes to four bytes a pixel, or to one that is made four of to be
+// scaled. A negative height is a picture stored top-down, as large.
+Decoding BmpDecoding(const QByteArray& data)
+{
+    // The file header (14 bytes), then the picture's: its length, the width
+    // and height, 16 bits each in the oldest one, of 12 bytes.
+    constexpr int kHeader = 14;
+    constexpr std::int64_t kBytesPerPixel = 5;
+    const uchar* bytes = Bytes(data);
+    if (data.size() >= kHeader + 8 && qFromLittleEndian<quint32>(bytes + kHeader) == 12)
+        return Sized("bmp", qFromLittleEndian<quint16>(bytes + 18), qFromLittleEndian<quint16>(bytes + 20),
+                     kBytesPerPixel);
+    if (data.size() < kHeader + 12)
+        return Decoding{"bmp"};
+    return Sized("bmp", std::llabs(qFromLittleEndian<qint32>(bytes + 18)),
+                 std::llabs(qFromLittleEndian<qint32>(bytes + 22)), kBytesPerPixel);
+}
+
+// A GIF decodes onto its canvas, four bytes a pixel, and keeps as much again
+// for a frame that restores what was before it.
+Decoding GifDecoding(const QByteArray& data)
+{
+    const QSize canvas = GifCanvasSize(data);
+    return canvas.isValid() ? Sized("gif", canvas.width(), canvas.height(), 8) : Decoding{"gif"};
+}
+
+bool IsJpegFrame(uchar marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The coefficients a JPEG decoder keeps for the whole picture where it is
+// read in more than one scan: two bytes each, 64 a block of 8 x 8, the
+// blocks of each component as its sampling places them, rounded up to whole
+// units. The frame header from its length field: precision, height, width,
+// the count of components, then three bytes each with the sampling factors.
+std::int64_t JpegCoefficientBytes(const uchar* frame, std::int64_t width, std::int64_t height)
+{
+    const int count = frame[7];
+    const auto factor = [](int value) { return qBound(1, value, 4); };
+    int maxH = 1;
+    int maxV = 1;
+    for (int i = 0; i < count; ++i) {
+        maxH = qMax(maxH, factor(frame[9 + 3 * i] >> 4));
+        maxV = qMax(maxV, factor(frame[9 + 3 * i] & 15));
+    }
+    const auto blocks = [](std::int64_t pixels, int sampling, int most) {
+        const std::int64_t inBlocks = (pixels * sampling + 8 * most - 1) / (8 * most);
+        return (inBlocks + sampling - 1) / sampling * sampling;
+    };
+    std::int64_t bytes = 0;
+    for (int i = 0; i < count; ++i) {
+        const int h = factor(frame[9 + 3 * i] >> 4);
+        const int v = factor(frame[9 + 3 * i] & 15);
+        bytes += blocks(width, h, maxH) * blocks(height, v, maxV) * 64 * 2;
+    }
+    return bytes;
+}
+
+// A JPEG decodes to four bytes a pixel at most; read in more than one scan
+// (progressive, or its components scanned apart) it keeps its coefficients
+// too. Markers are found as the decoder finds them, over stray bytes and
+// fill; the frame header and the first scan's tell.
+Decoding JpegDecoding(const QByteArray& data)
+{
+    const uchar* bytes = Bytes(data);
+    const qint64 length = data.size();
+    Decoding decoding{"jpeg"};
+    const uchar* frame = nullptr;
+    bool progressive = false;
+    bool oneScan = false;
+    for (qint64 at = 2; at < length;) {
+        while (at < length && bytes[at] != 0xFF)
+            ++at;
+        while (at < length && bytes[at] == 0xFF)
+            ++at;
+        if (at + 3 > length)
+            break;
+        const uchar marker = bytes[at++];
+        if (marker == 0 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (marker == 0xD8 || marker == 0xD9)
+            break;
+        const int segment = qFromBigEndian<quint16>(bytes + at);
+        if (IsJpegFrame(marker) && !frame && segment >= 8 && at + segment <= length &&
+            8 + 3 * bytes[at + 7] <= segment) {
+            frame = bytes + at;
+            progressive = (marker & 3) == 2;
+        }
+        if (marker == 0xDA) {
+            oneScan = frame && !progressive && segment >= 3 && at + 2 < length && bytes[at + 2] >= frame[7];
+            break;
+        }
+        at += segment;
+    }
+    if (!frame)
+        return decoding;
+    decoding = Sized("jpeg", qFromBigEndian<quint16>(frame + 5), qFromBigEndian<quint16>(frame + 3), 4);
+    if (!oneScan)
+        decoding.bytes += JpegCoefficientBytes(frame, decoding.width, decoding.height);
+    return decoding;
 }
 
 // Steps over data blocks from at, up to and with the empty one that ends
@@ -113,20 +193,75 @@ QSize FirstFrameCanvas(int screenWidth, int screenHeight, const uchar* frame)
     return QSize(screenWidth > 0 ? screenWidth : left + width, screenHeight > 0 ? screenHeight : top + height);
 }
 
-// Whether the bytes may reach the GIF decoder: the reader is set to it, or
-// detecting the format from the bytes finds it.
-bool GoesToGifDecoder(const QByteArray& format, const QByteArray& data)
+// What decoding the bytes would take, in the format their signature names;
+// no format where it is none of those read from outside.
+Decoding Foresee(const QByteArray& data)
 {
-    return format.compare("gif", Qt::CaseInsensitive) == 0 || data.startsWith("GIF8");
+    const QByteArray format = FormatOf(data);
+    if (format == "jpeg")
+        return JpegDecoding(data);
+    if (format == "png")
+        return PngDecoding(data);
+    if (format == "bmp")
+        return BmpDecoding(data);
+    if (format == "gif")
+        return GifDecoding(data);
+    return Decoding();
+}
+
+bool Refused(QImageReader& reader, const Decoding& decoding, const char* logger)
+{
+    if (decoding.format.isEmpty()) {
+        FOUNDRY_LOG_ERROR(logger, "A picture that is no JPEG, PNG, BMP or GIF is not decoded.");
+        return true;
+    }
+    const QByteArray named = reader.format();
+    if (!named.isEmpty() && !IsNameOf(named, decoding.format)) {
+        FOUNDRY_LOG_ERROR(logger, "A picture read as %s is not decoded: it is a %s.", named.constData(),
+                          decoding.format.constData());
+        return true;
+    }
+    const QSize scaled = reader.scaledSize();
+    const std::int64_t scaledBytes =
+        scaled.isValid() ? std::int64_t(scaled.width()) * scaled.height() * kScaledBytesPerPixel : 0;
+    const std::int64_t bytes = qMin(decoding.bytes, kMaxDecodeBytes + 1) + qMin(scaledBytes, kMaxDecodeBytes + 1);
+    if (bytes > kMaxDecodeBytes) {
+        FOUNDRY_LOG_ERROR(logger, "A picture (%s) of %lld x %lld pixels is not decoded: it takes more than %lld bytes.",
+                          decoding.format.constData(), static_cast<long long>(decoding.width),
+                          static_cast<long long>(decoding.height), static_cast<long long>(kMaxDecodeBytes));
+        return true;
+    }
+    reader.setFormat(decoding.format);
+    reader.setAutoDetectImageFormat(false);
+    return false;
 }
 
 }  // namespace
+
+QByteArray FormatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    return QByteArray();
+}
+
+bool IsNameOf(const QByteArray& name, const QByteArray& format)
+{
+    const QByteArray lower = name.toLower();
+    return !format.isEmpty() && (lower == format || (lower == "jpg" && format == "jpeg"));
+}
 
 QSize GifCanvasSize(const QByteArray& data)
 {
     // The signature, then the screen: width, height, flags, background, aspect.
     constexpr qint64 kScreenEnd = 13;
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const auto* bytes = Bytes(data);
     const qint64 length = data.size();
     if (length < kScreenEnd)
         return QSize();
@@ -159,40 +294,23 @@ QSize GifCanvasSize(const QByteArray& data)
 
 bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger)
 {
-    const QByteArray format = reader.format();
-    const bool icon = format == "ico" || format == "cur";
-    if (icon && IconPastTheEnd(bytes)) {
-        FOUNDRY_LOG_ERROR(logger, "A picture (%s) whose directory places a picture past its end is not decoded.",
-                          format.constData());
-        return true;
-    }
-    // The bit depth is read from the header, as the reader's own answer
-    // leaves it unable to read a damaged PNG afterwards.
-    std::int64_t maxPixels = kMaxPixels;
-    PngHeaderSize(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), maxPixels);
-    QSize size = reader.size();
-    if (!TooLarge(size, maxPixels) && icon)
-        size = IconPngOverTheCap(bytes, maxPixels);
-    if (!TooLarge(size, maxPixels) && GoesToGifDecoder(format, bytes))
-        size = GifCanvasSize(bytes);
-    if (!TooLarge(size, maxPixels))
-        return false;
-    FOUNDRY_LOG_ERROR(logger, "A picture (%s) of %d x %d pixels is not decoded: more than %lld pixels.",
-                      format.isEmpty() ? "strange" : format.constData(), size.width(), size.height(),
-                      static_cast<long long>(maxPixels));
-    return true;
+    return Refused(reader, Foresee(bytes), logger);
 }
 
 QImage Decode(const QByteArray& bytes, const char* logger, const char* format, const QSize& fit)
 {
+    // No picture at all is nothing refused.
+    if (bytes.isEmpty())
+        return QImage();
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);
-    if (OverTheCap(reader, bytes, logger))
-        return QImage();
-    const QSize full = reader.size();
-    if (fit.isValid() && full.isValid())
+    const Decoding decoding = Foresee(bytes);
+    const QSize full = decoding.Size();
+    if (fit.isValid() && !full.isEmpty())
         reader.setScaledSize(full.scaled(fit, Qt::KeepAspectRatio));
+    if (Refused(reader, decoding, logger))
+        return QImage();
     return reader.read();
 }
 
@@ -214,7 +332,7 @@ QImage ReadFile(const QString& path, const char* logger, const QSize& fit)
                           static_cast<long long>(kMaxFileBytes));
         return QImage();
     }
-    return Decode(file.read(kMaxFileBytes), logger, QFile::encodeName(QFileInfo(path).suffix()).constData(), fit);
+    return Decode(file.read(kMaxFileBytes), logger, nullptr, fit);
 }
 
 }  // namespace Foundry::OutsidePicture

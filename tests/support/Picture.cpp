@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QImageWriter>
 #include <QtEndian>
 
 namespace corvane::test {
@@ -35,17 +36,79 @@ void PictureAppend32(QByteArray& bytes, quint32 value)
     bytes.append(field, sizeof field);
 }
 
-}  // namespace
+// The BMP with its rows stored top-down: a negative height.
+QByteArray TopDown(QByteArray bmp)
+{
+    char height[4];
+    qToLittleEndian<qint32>(-qFromLittleEndian<qint32>(bmp.constData() + 22), height);
+    return bmp.replace(22, 4, height, 4);
+}
 
-QByteArray PictureBytes(int width, int height, const char* format)
+// A BMP of 24 bits a pixel whose header states 8193 x 8193 stored top-down,
+// and 4 KiB of pixels: the reader alone would decode it to 192 MiB.
+QByteArray TopDownBmpOverTheCap()
+{
+    QByteArray bmp("BM");
+    PictureAppend32(bmp, 54 + 4096);
+    PictureAppend32(bmp, 0);
+    PictureAppend32(bmp, 54);
+    PictureAppend32(bmp, 40);
+    PictureAppend32(bmp, 8193);
+    PictureAppend32(bmp, static_cast<quint32>(-8193));
+    PictureAppend16(bmp, 1);
+    PictureAppend16(bmp, 24);
+    for (const quint32 value : {0u, 4096u, 2835u, 2835u, 0u, 0u})
+        PictureAppend32(bmp, value);
+    return bmp.append(4096, '\0');
+}
+
+// The JPEG with its first scan holding only the first component: the
+// decoder then keeps the coefficients of the whole picture. The scan
+// header: its length, the count, two bytes a component, three more.
+QByteArray ScannedApart(QByteArray jpeg)
+{
+    const int scan = jpeg.indexOf("\xFF\xDA");
+    const int count = PictureByte(jpeg, scan + 4);
+    jpeg.remove(scan + 7, 2 * (count - 1));
+    PicturePut16(jpeg, scan + 2, 6 + 2);
+    jpeg[scan + 4] = 1;
+    return jpeg;
+}
+
+QByteArray Gzip(const QByteArray& bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(static_cast<int>(deflateBound(&stream, static_cast<uLong>(bytes.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(static_cast<int>(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+// A picture of one colour written in the format.
+QByteArray Written(int width, int height, const char* format, bool progressive)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(40, 90, 160));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     return bytes;
+}
+
+}  // namespace
+
+QByteArray PictureBytes(int width, int height, const char* format)
+{
+    return Written(width, height, format, false);
 }
 
 // The segments after the start marker, each a marker and a length that
@@ -55,13 +118,19 @@ QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height)
 {
     for (int at = 2; at + 9 <= jpeg.size() && PictureByte(jpeg, at) == 0xFF;
          at += 2 + (PictureByte(jpeg, at + 2) << 8) + PictureByte(jpeg, at + 3)) {
-        if (PictureByte(jpeg, at + 1) == 0xC0) {
+        const int marker = PictureByte(jpeg, at + 1);
+        if (marker == 0xC0 || marker == 0xC2) {
             PicturePut16(jpeg, at + 5, height);
             PicturePut16(jpeg, at + 7, width);
             break;
         }
     }
     return jpeg;
+}
+
+QByteArray ProgressiveJpeg(int width, int height)
+{
+    return Written(width, height, "JPEG", true);
 }
 
 QByteArray MonoPng(int width, int height)
@@ -138,6 +207,64 @@ QByteArray Gif(quint16 screenWidth, quint16 screenHeight, const QList<GifFrame>&
 QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight)
 {
     return Gif(screenWidth, screenHeight, {{0, 0, 1, 1}});
+}
+
+QList<OutsidePicture> OutsidePictures()
+{
+    const QByteArray jpeg = PictureBytes(80, 60);
+    const QByteArray progressive = ProgressiveJpeg(80, 60);
+    const QByteArray png = PictureBytes(64, 48, "PNG");
+    const QByteArray gif = Gif(80, 60, {{0, 0, 80, 60}});
+    const QByteArray svg(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'>"
+        "<rect width='64' height='48' fill='#285aa0'/></svg>");
+    // 235 bytes; the GIF inside has a screen of 12289 x 12336.
+    const QByteArray svgHoldingGif(
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='10' "
+        "height='10'><image width='10' height='10' "
+        "xlink:href='data:image/gif;base64,R0lGODlhATAwMIEAAAAAAP///4CAgEBAQCwAAAAAAQABAAACAkQBADs='/></svg>");
+    QByteArray wrongSignature = gif;
+    wrongSignature.replace(0, 6, "GIF00a");
+    const QSize no;
+    return {
+        {"a JPEG", "small.jpg", jpeg, {80, 60}, true},
+        {"a JPEG named in capitals", "SMALL.JPG", jpeg, {80, 60}, true},
+        {"a progressive JPEG", "progressive.jpeg", progressive, {80, 60}, true},
+        {"a PNG", "small.png", png, {64, 48}, true},
+        {"a PNG of 16 bits a channel", "deep.png", DeepPng(2, 2), {2, 2}, true},
+        {"a BMP", "small.bmp", PictureBytes(30, 20, "BMP"), {30, 20}, true},
+        {"a BMP stored top-down", "top-down.bmp", TopDown(PictureBytes(30, 20, "BMP")), {30, 20}, true},
+        {"a GIF", "small.gif", gif, {80, 60}, true},
+        {"a JPEG named as a GIF", "photo.gif", jpeg, {80, 60}, false},
+        {"a JPEG whose header states more than the cap", "large.jpg", WithStatedJpegSize(jpeg, 8193, 8193), no, true},
+        {"a progressive JPEG of 8192 x 8192, as many pixels as the cap of a picture once was", "large.jpg",
+         WithStatedJpegSize(progressive, 8192, 8192), no, true},
+        {"a progressive JPEG within the cap of pixels, its coefficients over that of bytes", "large.jpg",
+         WithStatedJpegSize(progressive, 6000, 6000), no, true},
+        {"a JPEG as large whose components are scanned apart", "large.jpg",
+         ScannedApart(WithStatedJpegSize(jpeg, 6000, 6000)), no, true},
+        {"a PNG over the cap", "large.png", MonoPng(8193, 8193), no, true},
+        {"a PNG of 16 bits a channel within the cap of pixels, over that of bytes", "deep.png", DeepPng(4096, 4096), no,
+         true},
+        {"a BMP stored top-down over the cap", "top-down.bmp", TopDownBmpOverTheCap(), no, true},
+        {"a GIF whose screen is 0 wide and whose frame stands far to the right", "far.gif",
+         Gif(0, 8193, {{8192, 0, 1, 1}}), no, true},
+        {"an SVG", "drawing.svg", svg, no, false},
+        {"an SVG named as a JPEG", "drawing.jpg", svg, no, false},
+        {"an SVGZ", "drawing.svgz", Gzip(svg), no, false},
+        {"an SVG holding a GIF over the cap", "drawing.svg", svgHoldingGif, no, false},
+        {"an XPM", "small.xpm", "/* XPM */\nstatic char *p[] = {\"2 2 1 1\", \"a c #285aa0\", \"aa\", \"aa\"};\n", no,
+         false},
+        {"an XBM", "small.xbm", "#define p_width 8\n#define p_height 2\nstatic char p_bits[] = {0x0f, 0xf0};\n", no,
+         false},
+        {"a PBM", "small.pbm", "P1\n2 2\n0 1\n1 0\n", no, false},
+        {"a PGM", "small.pgm", "P2\n2 2\n255\n0 64\n128 255\n", no, false},
+        {"a PPM", "small.ppm", "P3\n1 1\n255\n40 90 160\n", no, false},
+        {"an icon holding a PNG", "small.ico", IconFile(1, {png}), no, false},
+        {"a cursor holding a PNG", "small.cur", IconFile(2, {png}), no, false},
+        {"an icon named in capitals holding a PNG over the cap", "large.ICO", IconOverTheCap(), no, false},
+        {"a GIF's bytes under a wrong signature, named as a GIF", "wrong.gif", wrongSignature, no, false},
+    };
 }
 
 }  // namespace corvane::test

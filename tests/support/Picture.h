@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 
 namespace corvane::test {
 
@@ -14,7 +15,10 @@ QByteArray PictureBytes(int width, int height, const char* format = "JPEG");
 // large. The bytes as they were when no frame header is found.
 QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
 
-// A PNG of one bit a pixel: past the decoders' cap of 64 Mi pixels its file
+// A progressive JPEG of one colour, read in many scans.
+QByteArray ProgressiveJpeg(int width, int height);
+
+// A PNG of one bit a pixel: past the decoders' cap of 48 Mi pixels its file
 // stays at a few kilobytes.
 QByteArray MonoPng(int width, int height);
 
@@ -28,7 +32,7 @@ QByteArray DeepPng(int width, int height);
 QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures);
 
 // An icon whose directory says 256 x 256 while the PNG inside is just over
-// the decoders' cap of 64 Mi pixels: a few kilobytes a device may send.
+// the decoders' cap of 48 Mi pixels: a few kilobytes a device may send.
 QByteArray IconOverTheCap();
 
 // A frame of a GIF: its place on the screen and its size, and the blocks
@@ -51,5 +55,18 @@ QByteArray Gif(quint16 screenWidth, quint16 screenHeight, const QList<GifFrame>&
 // A GIF of one frame of one pixel at the top left of a screen of the size:
 // the reader tells the frame's size, and the screen's is what is decoded.
 QByteArray OnePixelGif(quint16 screenWidth, quint16 screenHeight);
+
+// Pictures from outside as any path that decodes them meets them: each
+// format read from outside, small and over its cap, and what is of none of
+// them, under the names a device or an operator may give them.
+struct OutsidePicture
+{
+    const char* what;
+    const char* name;
+    QByteArray bytes;
+    QSize decoded;     // invalid: not decoded
+    bool namedAsItIs;  // the suffix names the format the signature names
+};
+QList<OutsidePicture> OutsidePictures();
 
 }  // namespace corvane::test

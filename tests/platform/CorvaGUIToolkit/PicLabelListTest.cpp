@@ -398,6 +398,23 @@ protected:
         list.show();
     }
 
+    // The size of the thumbnail a list shows of a file of the name and
+    // bytes; 0 x 0 for none.
+    QSize ThumbnailOf(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QSize(-1, -1);
+        file.close();
+        CPicLabelList list(40, 30, nullptr);
+        MakeList(list);
+        const QList<unsigned> ids = list.AddPics(QList<QString>{file.fileName()});
+        const auto* cell = qobject_cast<CPicLabel*>(list.GetPicLabel(ids.value(0)));
+        const QSize shown = cell ? cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).size() : QSize(-1, -1);
+        file.remove();
+        return shown;
+    }
+
     QTemporaryDir m_folder;
 };
 
@@ -560,17 +577,22 @@ TEST_F(PicFileListTest, AThumbnailOverTheCapIsNotDecodedWhateverItsName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile file(m_folder.filePath(c.name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.bytes) == c.bytes.size());
-        file.close();
-        CPicLabelList list(40, 30, nullptr);
-        MakeList(list);
         corvane::test::LogCapture log;
-        const QList<unsigned> ids = list.AddPics(QList<QString>{file.fileName()});
-        const auto* cell = qobject_cast<CPicLabel*>(list.GetPicLabel(ids.value(0)));
-        ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).size(), c.shown);
-        EXPECT_EQ(log.Contains("is not decoded: more than 67108864 pixels"), c.shown.isEmpty()) << log.Text();
+        EXPECT_EQ(ThumbnailOf(c.name, c.bytes), c.shown);
+        EXPECT_EQ(log.Contains("is not decoded: it takes more than 201326592 bytes."), c.shown.isEmpty()) << log.Text();
+    }
+}
+
+// A thumbnail is only of a format read from outside, whatever the file's
+// name, and within that format's cap.
+TEST_F(PicFileListTest, AThumbnailIsOnlyOfAFormatReadFromOutsideWithinItsCap)
+{
+    for (const corvane::test::OutsidePicture& c : corvane::test::OutsidePictures()) {
+        SCOPED_TRACE(c.what);
+        corvane::test::LogCapture log;
+        const QSize shown = c.decoded.isValid() ? c.decoded.scaled(40, 30, Qt::KeepAspectRatio) : QSize(0, 0);
+        EXPECT_EQ(ThumbnailOf(c.name, c.bytes), shown);
+        EXPECT_EQ(log.Contains(" is not decoded"), !c.decoded.isValid()) << log.Text();
     }
 }
 

@@ -200,12 +200,12 @@ TEST_F(DBFilesTest, OnlyAPictureThatDecodesAsItsNameClaimsWithinTheBoundsIsSound
         {"a text", "text.jpg", "no picture at all", false, "is no jpg picture"},
         {"an empty file", "empty.jpg", "", false, "is no jpg picture"},
         {"a picture whose header makes it too large", "bomb.jpg", corvane::test::WithStatedJpegSize(jpeg, 20000, 20000),
-         false, "states 20000 x 20000 pixels"},
+         false, "of 20000 x 20000 pixels is not decoded"},
         {"a GIF", "floor.gif", corvane::test::OnePixelGif(3, 2), true, ""},
         {"a GIF whose small frame stands on a screen too large", "bomb.gif", corvane::test::OnePixelGif(8193, 8193),
-         false, "is not decoded: more than 67108864 pixels"},
+         false, "is not decoded: it takes more than 201326592 bytes."},
         {"a GIF whose screen is 0 wide and whose frame stands far to the right", "far.gif",
-         corvane::test::Gif(0, 8193, {{8192, 0, 1, 1}}), false, "is not decoded: more than 67108864 pixels"},
+         corvane::test::Gif(0, 8193, {{8192, 0, 1, 1}}), false, "is not decoded: it takes more than 201326592 bytes."},
         {"a picture with more bytes than a picture may have", "padded.jpg",
          jpeg + QByteArray(DBFiles::kMaxPictureBytes, '\0'), false, "is no picture file of at most 33554432 bytes"},
     };
@@ -221,6 +221,23 @@ TEST_F(DBFilesTest, OnlyAPictureThatDecodesAsItsNameClaimsWithinTheBoundsIsSound
     }
     EXPECT_FALSE(DBFiles::IsSoundPicture(Path("missing.jpg")));
     EXPECT_FALSE(DBFiles::IsSoundPicture(m_dir.path()));
+}
+
+// A picture taken in is sound only in a format read from outside, its
+// signature that which its name claims, within the cap of that format.
+TEST_F(DBFilesTest, APictureOfAFormatNotReadFromOutsideOrOverItsCapIsNotSound)
+{
+    for (const corvane::test::OutsidePicture& c : corvane::test::OutsidePictures()) {
+        SCOPED_TRACE(c.what);
+        Write(Path(c.name), c.bytes);
+        corvane::test::LogCapture log;
+
+        const bool sound = DBFiles::IsSoundPicture(Path(c.name));
+
+        EXPECT_EQ(sound, c.decoded.isValid() && c.namedAsItIs);
+        EXPECT_EQ(log.Contains("ERROR"), !sound) << log.Text();
+        QFile::remove(Path(c.name));
+    }
 }
 
 }  // namespace db_files_test

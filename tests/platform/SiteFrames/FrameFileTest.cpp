@@ -128,7 +128,7 @@ TEST_F(FrameFileTest, AFileCutShortKeepsItsWholeFramesAndAStrangeFileIsRefused)
 
 TEST_F(FrameFileTest, AFrameOverThePixelCapIsNotDecoded)
 {
-    // Just over 64 Mi pixels; grey, it decodes into 64 MiB.
+    // Over the cap of 48 Mi pixels; grey, it decodes into 64 MiB.
     QImage large(8193, 8193, QImage::Format_Grayscale8);
     large.fill(128);
     CFrameFileWriter writer;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "support/LogCapture.h"
 #include "support/Picture.h"
@@ -19,7 +21,7 @@ using corvane::test::OnePixelGif;
 using corvane::test::PictureBytes;
 using corvane::test::WithStatedJpegSize;
 
-// Just over 64 Mi pixels a side squared.
+// Over the cap of 48 Mi pixels a side squared.
 constexpr int kOverCap = 8193;
 
 // The icon with the length or the offset its first entry states set to 720 MiB.
@@ -48,8 +50,8 @@ TEST(OutsidePictureTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt
         {"a JPEG read as one", PictureBytes(80, 60, "JPEG"), "JPG", QSize(80, 60)},
         {"a bitmap", PictureBytes(30, 20, "BMP"), nullptr, QSize(30, 20)},
         {"a GIF", OnePixelGif(3, 2), nullptr, QSize(3, 2)},
-        {"an icon holding a PNG", IconFile(1, {smallPng}), nullptr, QSize(64, 48)},
-        {"a cursor holding a PNG", IconFile(2, {smallPng}), nullptr, QSize(64, 48)},
+        {"an icon holding a PNG", IconFile(1, {smallPng}), nullptr, QSize()},
+        {"a cursor holding a PNG", IconFile(2, {smallPng}), nullptr, QSize()},
         {"a PNG over the cap", largePng, nullptr, QSize()},
         {"a JPEG whose header states more than the cap",
          WithStatedJpegSize(PictureBytes(80, 60, "JPEG"), kOverCap, kOverCap), nullptr, QSize()},
@@ -155,11 +157,37 @@ TEST(OutsidePictureTest, AGifIsBoundByTheCanvasItsDecoderMakes)
         for (const int scale : {1, kScale}) {
             SCOPED_TRACE(testing::Message() << c.what << " at " << scale);
             const QSize canvas = c.canvas * scale;
-            const bool over = std::int64_t(canvas.width()) * canvas.height() > Foundry::OutsidePicture::kMaxPixels;
+            // The canvas, and as much again for a frame that restores what was before it.
+            const bool over =
+                std::int64_t(canvas.width()) * canvas.height() * 8 > Foundry::OutsidePicture::kMaxDecodeBytes;
             corvane::test::LogCapture log;
             const QImage image = Foundry::OutsidePicture::Decode(scaled(c, scale), "PictureTest");
             EXPECT_EQ(image.size(), over || canvas.isEmpty() ? QSize(0, 0) : canvas);
-            EXPECT_EQ(log.Contains("is not decoded: more than 67108864 pixels"), over) << log.Text();
+            EXPECT_EQ(log.Contains("is not decoded: it takes more than 201326592 bytes."), over) << log.Text();
+        }
+    }
+}
+
+// Only JPEG, PNG, BMP and GIF are decoded, as their signatures tell, and
+// each within what its own header says its decoding takes; whatever a name
+// says, the rest is refused before any reader sees it.
+TEST(OutsidePictureTest, OnlyTheFormatsReadFromOutsideAreDecodedFromBytesAndFilesWithinTheirCaps)
+{
+    QTemporaryDir folder;
+    for (const corvane::test::OutsidePicture& c : corvane::test::OutsidePictures()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.bytes.size(), 64 * 1024);
+        const QString path = folder.filePath(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.bytes) == c.bytes.size());
+        file.close();
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "read from its file" : "decoded from its bytes");
+            corvane::test::LogCapture log;
+            const QImage image = fromFile ? Foundry::OutsidePicture::ReadFile(path, "PictureTest", QSize())
+                                          : Foundry::OutsidePicture::Decode(c.bytes, "PictureTest");
+            EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.decoded);
+            EXPECT_EQ(log.Contains(" is not decoded"), !c.decoded.isValid()) << log.Text();
         }
     }
 }
@@ -175,6 +203,9 @@ TEST(OutsidePictureTest, WhatIsNoPictureOfItsFormatDecodesToNothing)
     }
     EXPECT_TRUE(Foundry::OutsidePicture::Decode(png, "PictureTest", "JPG").isNull()) << "a PNG is no JPEG";
     EXPECT_TRUE(Foundry::OutsidePicture::Decode(nullptr, 10, "PictureTest").isNull());
+    corvane::test::LogCapture log;
+    EXPECT_TRUE(Foundry::OutsidePicture::Decode(QByteArray(), "PictureTest").isNull());
+    EXPECT_FALSE(log.Contains("ERROR")) << "no picture at all is nothing refused: " << log.Text();
 }
 
 }  // namespace outside_picture_test

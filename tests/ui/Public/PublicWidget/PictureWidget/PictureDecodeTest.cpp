@@ -9,7 +9,7 @@
 
 namespace picture_decode_test {
 
-// Just over the decoder's cap of 64 Mi pixels; one bit a pixel keeps the
+// Just over the decoder's cap of 48 Mi pixels; one bit a pixel keeps the
 // decoded picture at 8 MiB and its PNG at a few kilobytes.
 constexpr int kOverCap = 8193;
 
@@ -40,7 +40,7 @@ TEST(PictureDecodeTest, WhatIsDecodedIsBoundByThePicturesOwnSizeWhateverHoldsIt)
     const Case cases[] = {
         {"a PNG", small, QSize(64, 48)},
         {"a PNG over the cap", large, QSize()},
-        {"an icon holding a PNG", IconFile(1, {small}), QSize(64, 48)},
+        {"an icon holding a PNG, no format read from outside", IconFile(1, {small}), QSize()},
         {"an icon holding a PNG over the cap", IconFile(1, {large}), QSize()},
         {"a cursor holding a PNG over the cap", IconFile(2, {large}), QSize()},
         {"an icon holding a PNG over the cap after a small one", IconFile(1, {small, large}), QSize()},

@@ -131,8 +131,10 @@ MixTargetSavePicMgr::Outcome MixTargetSavePicTask::Content(QByteArray& content) 
     source.setData(m_picture);
     source.open(QIODevice::ReadOnly);
     QImageReader reader(&source);
+    if (Foundry::OutsidePicture::OverTheCap(reader, m_picture, corvane::loggers::kMainWindow))
+        return Outcome::DecodeFailed;
     const QSize size = reader.size();
-    if (!size.isValid() || Foundry::OutsidePicture::OverTheCap(reader, m_picture, corvane::loggers::kMainWindow))
+    if (!size.isValid())
         return Outcome::DecodeFailed;
     const QRect cut = QRect(int(float(size.width()) * MixTargetFraction(m_fX)),
                             int(float(size.height()) * MixTargetFraction(m_fY)),

@@ -379,7 +379,7 @@ TEST_F(HFPDSubPictureTest, AnIconHoldingAPictureOverThePixelCapIsShownAsNoPictur
     emit List().SignalPicLabelClickedWithLsh(2u);
     Drain();
     EXPECT_EQ(Text("m_pLabelTime"), QStringLiteral("Snaped Time: 2026-12-18T14:00:00")) << "the background";
-    EXPECT_TRUE(log.Contains("is not decoded: more than 67108864 pixels")) << log.Text();
+    EXPECT_TRUE(log.Contains("A picture that is no JPEG, PNG, BMP or GIF is not decoded.")) << log.Text();
 }
 
 TEST_F(HFPDSubPictureTest, NoCapturesSayNoDetailsAndShowNothing)

@@ -269,7 +269,7 @@ TEST_F(SmartPictureWndSearchPictureTest, AChosenIconHoldingAPictureOverThePixelC
 
     EXPECT_EQ(ChosenCells(), 0);
     EXPECT_TRUE(Notices().contains("Select picture failed.")) << Notices().join(" | ").toStdString();
-    EXPECT_TRUE(log.Contains("is not decoded: more than 67108864 pixels")) << log.Text();
+    EXPECT_TRUE(log.Contains("A picture that is no JPEG, PNG, BMP or GIF is not decoded.")) << log.Text();
 }
 
 // The device SDK takes the file, is polled until it has analysed it, and
