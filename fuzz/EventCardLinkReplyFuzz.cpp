@@ -3,7 +3,8 @@
 // ending at a NUL, for link numbers 1, 2, ... Each linkage read is then shown
 // in the page's target tables over the host's two card readers, four alarm
 // outputs and two doors. No link number may come out twice or out of the
-// numbers read, and a table switches on only targets it has a row for.
+// numbers read, and a table switches on exactly the listed targets it has a
+// row for.
 
 #include <algorithm>
 #include <climits>
