@@ -3,8 +3,11 @@
 // ending at a NUL, for link numbers 1, 2, ... Each linkage read is then shown
 // in the page's target tables over the host's two card readers, four alarm
 // outputs and two doors. No link number may come out twice or out of the
-// numbers read, and a table switches on only targets it has a row for.
+// numbers read, and a table switches on exactly the listed targets it has a
+// row for.
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -44,21 +47,64 @@ std::vector<std::string> Replies(const uint8_t* data, size_t size)
     return replies;
 }
 
-std::vector<int> Listed(const std::string& text)
+std::set<int> Listed(const std::string& text)
 {
-    return Foundry::StringUtil::SplitString<int>(text, ',');
+    const std::vector<int> numbers = Foundry::StringUtil::SplitString<int>(text, ',');
+    return {numbers.begin(), numbers.end()};
 }
 
-// Every number switched on is a row's, and one the linkage listed (as the
-// table reads its list: a door table takes any character between numbers).
-void CheckShown(const std::string& shown, const std::vector<int>& listed, const std::map<int, std::string>& rows,
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The doors a door list names, read here by the rule itself and not by the
+// table's reader: after white space a decimal number (a sign, then digits),
+// then, after white space, any one character as the separator, until the text
+// ends. A piece with no digits, or beyond the range of an int, names no door;
+// the character it stopped at is the separator.
+std::set<int> DoorsListed(const std::string& text)
+{
+    std::set<int> doors;
+    std::size_t at = 0;
+    const auto skipSpace = [&] {
+        while (at < text.size() && IsSpace(text[at]))
+            ++at;
+    };
+    for (skipSpace(); at < text.size(); skipSpace()) {
+        const bool negative = text[at] == '-';
+        if (negative || text[at] == '+')
+            ++at;
+        const long long most = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+        const std::size_t digits = at;
+        long long value = 0;
+        for (; at < text.size() && IsDigit(text[at]); ++at)
+            value = std::min(value * 10 + (text[at] - '0'), most + 1);
+        if (at > digits && value <= most)
+            doors.insert(static_cast<int>(negative ? -value : value));
+        skipSpace();
+        if (at < text.size())
+            ++at;
+    }
+    return doors;
+}
+
+// The table switches on exactly the targets listed that it has a row for.
+void CheckShown(const std::string& shown, const std::set<int>& listed, const std::map<int, std::string>& rows,
                 const char* table)
 {
-    const std::set<int> wanted(listed.begin(), listed.end());
-    for (const int number : Foundry::StringUtil::SplitString<int>(shown, ',')) {
-        if (rows.count(number) == 0 || wanted.count(number) == 0)
-            corvane_fuzz::Fail(QStringLiteral("the %1 table switched on %2").arg(table).arg(number));
+    std::set<int> wanted;
+    for (const auto& row : rows) {
+        if (listed.count(row.first) != 0)
+            wanted.insert(row.first);
     }
+    if (Listed(shown) != wanted)
+        corvane_fuzz::Fail(QStringLiteral("the %1 table switched on \"%2\"").arg(table, QString::fromStdString(shown)));
 }
 
 void ShowLink(const ACC::EventCardLinkStruct& link)
@@ -78,10 +124,10 @@ void ShowLink(const ACC::EventCardLinkStruct& link)
     doorTable.SetNamesAndInitCfg(doors, link.openDoors, link.closeDoors, link.normalOpens, link.normalCloses);
     std::string open, close, alwaysOpen, alwaysClose;
     doorTable.GetCfg(open, close, alwaysOpen, alwaysClose);
-    CheckShown(open, ACC::door_link::ReadDoorText(link.openDoors), doors, "door");
-    CheckShown(close, ACC::door_link::ReadDoorText(link.closeDoors), doors, "door");
-    CheckShown(alwaysOpen, ACC::door_link::ReadDoorText(link.normalOpens), doors, "door");
-    CheckShown(alwaysClose, ACC::door_link::ReadDoorText(link.normalCloses), doors, "door");
+    CheckShown(open, DoorsListed(link.openDoors), doors, "door");
+    CheckShown(close, DoorsListed(link.closeDoors), doors, "door");
+    CheckShown(alwaysOpen, DoorsListed(link.normalOpens), doors, "door");
+    CheckShown(alwaysClose, DoorsListed(link.normalCloses), doors, "door");
 }
 
 }  // namespace

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cstring>
-#include <memory>
 
 #include <QDomDocument>
-
-#include <openssl/evp.h>
 
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Migrix/DataEncryptionMgr.h"
@@ -27,7 +23,6 @@ namespace {
 using corvane::loggers::kLogical;
 const char kFileVersion[] = "1.0";
 constexpr std::size_t kKeyChars = 16;
-constexpr std::size_t kIvSize = 16;
 
 const char kVersion[] = "version";
 const char kEncryptName[] = "encryptName";
@@ -60,41 +55,8 @@ bool IsOneOf(const std::string& text, std::initializer_list<const char*> accepte
     return std::any_of(accepted.begin(), accepted.end(), [&text](const char* one) { return text == one; });
 }
 
-struct CipherContextDeleter
-{
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-
-// AES-CBC with PKCS#7 padding, as Foundry::Encrypt does, but under the given
-// parameters: the process-wide ones stay untouched for the other threads.
-bool RunAES(std::string& out, const std::string& in, const Foundry::Encrypt::AESParams& params, bool encrypt)
-{
-    const EVP_CIPHER* cipher = params.key.size() == 16   ? EVP_aes_128_cbc()
-                               : params.key.size() == 24 ? EVP_aes_192_cbc()
-                               : params.key.size() == 32 ? EVP_aes_256_cbc()
-                                                         : nullptr;
-    if (cipher == nullptr || params.iv.size() != kIvSize || in.size() > std::size_t(INT_MAX - EVP_MAX_BLOCK_LENGTH)) {
-        FOUNDRY_LOG_ERROR(kLogical, "The identification file's key parameters are not provisioned or invalid.");
-        return false;
-    }
-    const auto bytes = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
-    std::string result(in.size() + EVP_MAX_BLOCK_LENGTH, '\0');
-    auto* target = reinterpret_cast<unsigned char*>(result.data());
-    int updated = 0;
-    int finished = 0;
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
-    const bool ok =
-        context &&
-        EVP_CipherInit_ex(context.get(), cipher, nullptr, bytes(params.key), bytes(params.iv), encrypt ? 1 : 0) == 1 &&
-        EVP_CipherUpdate(context.get(), target, &updated, bytes(in), int(in.size())) == 1 &&
-        EVP_CipherFinal_ex(context.get(), target + updated, &finished) == 1;
-    if (!ok)
-        return false;
-    result.resize(std::size_t(updated + finished));
-    out = std::move(result);
-    return true;
-}
-
+// The file's keys are encrypted under the file's own parameters, never the
+// process-wide ones, which stay untouched for the other threads.
 Foundry::Encrypt::AESParams FileParams()
 {
     return Migrix::CDataEncryptionMgr::GetDefaultAESParams();
@@ -102,17 +64,12 @@ Foundry::Encrypt::AESParams FileParams()
 
 bool EncryptKey(std::string& out, const std::string& key)
 {
-    std::string cipherText;
-    if (!RunAES(cipherText, key, FileParams(), true))
-        return false;
-    out = Foundry::Encrypt::Base64Encode(cipherText);
-    return true;
+    return Foundry::Encrypt::Base64AndAESEncode(out, key, FileParams());
 }
 
 bool DecryptKey(std::string& out, const std::string& text)
 {
-    std::string cipherText;
-    return Foundry::Encrypt::Base64Decode(cipherText, text) && RunAES(out, cipherText, FileParams(), false);
+    return Foundry::Encrypt::AESBase64Decode(out, text, FileParams());
 }
 
 // 16 Base64 characters from the bytes of a new GUID; empty when no GUID can be made.

@@ -301,7 +301,7 @@ std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
 }  // namespace
 
 // Holds the group's copy while it listens; called on the notify loop, it hands
-// each report to the model's thread.
+// each report to the model's thread as plain values.
 class CLogicModel::CGroupListener final : public corvane::IGroupObserver
 {
 public:
@@ -319,9 +319,9 @@ public:
 
     void UpdateGroupState(const Param& param) override
     {
-        CLogicModel* model = &m_model;
-        QMetaObject::invokeMethod(
-            model, [model, param] { model->ApplyGroupChange(param); }, Qt::QueuedConnection);
+        const RowKey resource = ReportedResource(param);
+        emit m_model.SignalGroupReport(param.groupID, param.kind, QString::fromStdString(param.name), resource.first,
+                                       resource.second, QPrivateSignal());
     }
 
 private:
@@ -346,6 +346,7 @@ CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, 
     connect(this, &QAbstractItemModel::rowsMoved, this, forgetCameraRows);
     connect(this, &QAbstractItemModel::modelReset, this, forgetCameraRows);
     connect(this, &QAbstractItemModel::layoutChanged, this, forgetCameraRows);
+    connect(this, &CLogicModel::SignalGroupReport, this, &CLogicModel::ApplyGroupChange, Qt::QueuedConnection);
     if (!m_pGroupManager)
         return;
     // Listening first: a change reported while the tree is read is applied
@@ -522,17 +523,16 @@ void CLogicModel::ApplyChange(const Param& param)
     }
 }
 
-void CLogicModel::ApplyGroupChange(const corvane::IGroupObserver::Param& param)
+void CLogicModel::ApplyGroupChange(quint32 groupID, qint32 kind, const QString& name, uint nodeKind, quint32 resourceID)
 {
-    if (param.kind == corvane::IGroupObserver::kNameChanged) {
-        if (CTreeViewItem* group = FindGroupItem(param.groupID))
-            setData(IndexFromItem(group), QString::fromStdString(param.name), Qt::DisplayRole);
+    if (kind == corvane::IGroupObserver::kNameChanged) {
+        if (CTreeViewItem* group = FindGroupItem(groupID))
+            setData(IndexFromItem(group), name, Qt::DisplayRole);
         return;
     }
-    const RowKey resource = ReportedResource(param);
-    const ResourceKind* kind = KindOf(resource.first);
-    if (kind && Lists(kind->slot))
-        PlaceResource(param.groupID, resource);
+    const ResourceKind* resourceKind = KindOf(nodeKind);
+    if (resourceKind && Lists(resourceKind->slot))
+        PlaceResource(groupID, {nodeKind, resourceID});
 }
 
 // Each group's rows are made whole before they join the model, in one
@@ -558,8 +558,8 @@ void CLogicModel::LoadTree()
         return item;
     };
     const std::size_t count = shared->first.size();
-    AppendItems(nullptr, MakeSideBySide<std::unique_ptr<CTreeViewItem>>(count, TreeHelpers(count), makeGroup,
-                                                                        m_treeBuilders));
+    AppendItems(nullptr,
+                MakeSideBySide<std::unique_ptr<CTreeViewItem>>(count, TreeHelpers(count), makeGroup, m_treeBuilders));
 }
 
 CTreeViewItem* CLogicModel::FindGroupItem(std::uint32_t groupID) const
@@ -725,8 +725,9 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::FindResources(const Param& pa
     }
     if (Lists(LogicNodeParam::ChannelControllerSlot)) {
         AppendFound<corvane::ChannelControllerStruct>(
-            rows, param.channelControllerIDs,
-            [manager](auto& record, std::uint32_t id) { return manager->GetChannelControllerStructByControllerID(record, id); });
+            rows, param.channelControllerIDs, [manager](auto& record, std::uint32_t id) {
+                return manager->GetChannelControllerStructByControllerID(record, id);
+            });
     }
     return rows;
 }

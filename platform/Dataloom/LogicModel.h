@@ -120,6 +120,12 @@ signals:
     // One device import reported by the group manager, after the model has
     // added its resources; on the model's thread.
     void SignalSiteEvent(const Dataloom::CSiteEvent& event);
+    // A group's report, queued from the notify loop to the model's thread. It
+    // carries plain values, which Qt copies into the queued call itself:
+    // nothing the notify loop builds is read on the other thread. The
+    // resource is its node kind and ID, kind 0 for none.
+    void SignalGroupReport(quint32 groupID, qint32 kind, const QString& name, uint nodeKind, quint32 resourceID,
+                           QPrivateSignal);
 
 private:
     using Report = corvane::IGroupManagerObserver;
@@ -145,7 +151,7 @@ private:
     using RowKey = std::pair<unsigned int, std::uint32_t>;
 
     void ApplyChange(const Param& param);
-    void ApplyGroupChange(const corvane::IGroupObserver::Param& param);
+    void ApplyGroupChange(quint32 groupID, qint32 kind, const QString& name, uint nodeKind, quint32 resourceID);
     void LoadTree();
     CorvaGUIToolkit::CTreeViewItem* FindGroupItem(std::uint32_t groupID) const;
     CorvaGUIToolkit::CTreeViewItem* InsertGroup(std::uint32_t groupID, int row);

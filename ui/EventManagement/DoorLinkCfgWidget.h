@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include <QVector>
 
@@ -11,14 +10,6 @@
 namespace ACC {
 
 class CAlarmLinkSwitchButton;
-
-namespace door_link {
-
-// The door numbers a door text holds as the table reads them: a number, then
-// any one character as the separator. A piece that is no number gives -1.
-std::vector<int> ReadDoorText(const std::string& text);
-
-}  // namespace door_link
 
 // The door linkage table: per door an open and a close switch and, with the
 // always option, keep-open and keep-closed ones. At most one action per door

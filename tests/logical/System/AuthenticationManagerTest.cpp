@@ -204,6 +204,30 @@ TEST_F(AuthenticationManagerTest, AnExportedFileIsReadBackByAnotherInstallation)
     EXPECT_FALSE(log.Contains(kSalt) || log.Contains(kSecret)) << "keys are never logged";
 }
 
+// The keys kSalt and kSecret under kFileDefaults, as files exported by earlier
+// clients hold them (AES-128-CBC, PKCS#7, Base64).
+const char kStoredSalt[] = "efx0Tw+LZFg+JROuQ1SeHQ8eMTlpIDqNgaAg0mi5N00=";
+const char kStoredSecret[] = "gpGfAEe2E++fB2ItWDM4fI9p8QDg74IjjLY8Vz3Y4rs=";
+
+TEST_F(AuthenticationManagerTest, FilesOfEarlierClientsReadAndExportsWriteTheirKeysAlike)
+{
+    ASSERT_TRUE(
+        m_manager.ImportAuthCfgInfo(Write(With(With(ValidValues(), "saltKey", std::string("raw:") + kStoredSalt),
+                                               "secretKey", std::string("raw:") + kStoredSecret))));
+    EXPECT_STREQ(kSalt, StoredSettings().saltKey);
+    EXPECT_STREQ(kSecret, StoredSettings().secretKey);
+
+    StoreSettings();
+    ASSERT_TRUE(m_manager.ExportAuthCfgInfo(FilePath("exported.xml")));
+    QFile file(QString::fromStdString(FilePath("exported.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(&file));
+    const QDomElement root = doc.documentElement();
+    EXPECT_EQ(kStoredSalt, root.firstChildElement("saltKey").attribute("value").toStdString());
+    EXPECT_EQ(kStoredSecret, root.firstChildElement("secretKey").attribute("value").toStdString());
+}
+
 TEST_F(AuthenticationManagerTest, ImportAcceptsOnlyFilesThatMeetTheRules)
 {
     struct Case
@@ -260,7 +284,8 @@ TEST_F(AuthenticationManagerTest, UnreadableFilesAndUnreadableSettingsExportAndI
     Migrix::CDataEncryptionMgr::SetDefaultAESParams({});
     EXPECT_FALSE(m_manager.ExportAuthCfgInfo(FilePath())) << "the file's parameters are not provisioned";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(FilePath())));
-    EXPECT_TRUE(log.Contains("key parameters are not provisioned"));
+    EXPECT_TRUE(log.Contains("AES parameters are unset or invalid"));
+    EXPECT_TRUE(log.Contains("its keys cannot be encrypted"));
     Migrix::CDataEncryptionMgr::SetDefaultAESParams(kFileDefaults);
 
     const tagRegCfgInfo before = StoredSettings();

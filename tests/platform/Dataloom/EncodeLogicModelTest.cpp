@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -335,6 +336,46 @@ TEST_F(EncodeLogicModelTest, ResourcesOfAKindTheModelDoesNotListStayOut)
 
     EXPECT_EQ(RowsOf(regionModel, 3), Rows{"zone 30"});
     EXPECT_EQ(RowsOf(cameraModel, 3), (Rows{"cam 5", "cam 6", "cam 12"}));
+}
+
+// The notify loop reports from a thread of its own. Nothing but the queued
+// calls orders it with the model's thread until both are done, so that the
+// model reading what the other thread made would be seen as a race.
+TEST_F(EncodeLogicModelTest, ChangesReportedOnTheNotifyThreadReachTheModelInOrder)
+{
+    Dataloom::CEncodeLogicModel model(&m_groups, nullptr, Cameras("plugin.marb"));
+    m_groups.AddCamera(3, Camera(12, "NVR-3", 1, true));
+    std::vector<QString> names;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& changed) {
+        if (changed == model.FindGroupIndex(1))
+            names.push_back(changed.data().toString());
+    });
+    // Longer than a string keeps in place, so each name is a block of its own.
+    const auto name = [](int n) { return "Lobby, east wing, entrance " + std::to_string(n); };
+    constexpr int kRenames = 40;
+    std::thread notifyLoop([&] {
+        m_groups.TellGroup(GroupReport(IGroupObserver::kCameraAdded, 3, 12));
+        for (int n = 1; n <= kRenames; ++n) {
+            IGroupObserver::Param renamed;
+            renamed.kind = IGroupObserver::kNameChanged;
+            renamed.groupID = 1;
+            renamed.name = name(n);
+            m_groups.TellGroup(renamed);
+        }
+    });
+    // Taken straight from the queue: the event loop's wake-up file would
+    // order the threads for ThreadSanitizer.
+    const QString last = QString::fromStdString(name(kRenames));
+    while (names.empty() || names.back() != last)
+        QCoreApplication::sendPostedEvents();
+    notifyLoop.join();
+    QCoreApplication::processEvents();
+
+    std::vector<QString> expected;
+    for (int n = 1; n <= kRenames; ++n)
+        expected.push_back(QString::fromStdString(name(n)));
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(RowsOf(model, 3), (Rows{"cam 5", "cam 6", "cam 12"}));
 }
 
 }  // namespace encode_logic_model_test
