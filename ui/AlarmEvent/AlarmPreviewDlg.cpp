@@ -229,7 +229,10 @@ void CAlarmPreviewDlg::ClearAlarmHash()
 
 void CAlarmPreviewDlg::SaveInfo()
 {
-    OnClose();
+    // A hidden dialog kept its place when it closed, or never had one: its
+    // unshown corner would open the next start's dialog there.
+    if (isVisible())
+        OnClose();
 }
 
 void CAlarmPreviewDlg::SetPreviewInfo(const QString& strSource, const QString& strLinkCamera, const QString& strType,

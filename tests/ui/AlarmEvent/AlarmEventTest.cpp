@@ -449,6 +449,14 @@ protected:
         const QRect centred(over.center() - QPoint((size.width() - 1) / 2, (size.height() - 1) / 2), size);
         return CorvaGUIToolkit::FitOnArea(centred, QGuiApplication::screens().constLast()->availableGeometry());
     }
+    // The panel in a frameless client window away from the screen's corner.
+    void ShowInClientWindow(QWidget& client)
+    {
+        Panel().setParent(&client);
+        const QRect screen = QGuiApplication::screens().constLast()->availableGeometry();
+        client.setGeometry(QRect(screen.topLeft() + QPoint(16, 24), screen.size() - QSize(20, 28)));
+        client.show();
+    }
     // A Preview click on a previewable row opens the hidden dialog.
     void OpenPreview()
     {
@@ -506,12 +514,9 @@ TEST_F(AlarmPlacementTest, ThePreviewOpensWhereItWasOrCentredWhenThatPlaceIsGone
 
 TEST_F(AlarmPlacementTest, ThePreviewRestoredFromMaximisedReturnsOverTheClientWindowAndOpensThereAgain)
 {
-    // The panel in a frameless client window away from the screen's corner.
     QWidget client(nullptr, Qt::FramelessWindowHint);
-    Panel().setParent(&client);
+    ShowInClientWindow(client);
     const QRect screen = QGuiApplication::screens().constLast()->availableGeometry();
-    client.setGeometry(QRect(screen.topLeft() + QPoint(16, 24), screen.size() - QSize(20, 28)));
-    client.show();
     auto* maxNormal = PreviewDlg().findChild<QToolButton*>("m_pMaxNormalBtn");
     ASSERT_NE(maxNormal, nullptr);
     const struct
@@ -545,6 +550,28 @@ TEST_F(AlarmPlacementTest, ThePreviewRestoredFromMaximisedReturnsOverTheClientWi
         EXPECT_EQ(PreviewDlg().geometry(), over) << c.name << ": opened again where it was closed";
         PreviewDlg().hide();
     }
+    Panel().setParent(nullptr);
+}
+
+TEST_F(AlarmPlacementTest, AnExitBeforeThePreviewWasEverOpenedLeavesItToOpenOverTheClientWindow)
+{
+    // Away from the screen's corner, where the never shown dialog stands.
+    QWidget client(nullptr, Qt::FramelessWindowHint);
+    ShowInClientWindow(client);
+    ASSERT_FALSE(PreviewDlg().isVisible());
+    const corvane::AlarmWindowStruct never = Placement().GetAlarmWindowConfig();
+    const QPoint unplaced = PreviewDlg().pos();
+
+    Panel().Close();  // as at File > Exit
+    EXPECT_EQ(Placement().GetAlarmWindowConfig(), never) << "nothing placed, nothing stored";
+
+    RebuildPanel();  // the next start
+    Panel().setParent(&client);
+    OpenPreview();
+    ASSERT_TRUE(PreviewDlg().isVisible());
+    ASSERT_NE(Centred().topLeft(), unplaced);
+    EXPECT_EQ(PreviewDlg().geometry(), Centred()) << "the first opening centres it over the client window";
+    PreviewDlg().hide();
     Panel().setParent(nullptr);
 }
 

@@ -26,6 +26,8 @@
 #include "Dataloom/DBExportOperation.h"
 #include "Dataloom/DBImportOperation.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
+#include "Rowkeep/SQLite3Conn.h"
+#include "Rowkeep/SQLite3Recordset.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "controller/DBOperation/DBExportImpl.h"
@@ -375,6 +377,14 @@ TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
     for (const char* database : {"Entity", "Local", "System"})
         EXPECT_EQ(corvane::test::FileMode(QDir(DataDir()).filePath(database)), corvane::test::kOwnerReadWrite)
             << database;
+
+    // The alarm preview was never opened: the exit leaves it no placement,
+    // which would be its unshown corner at the next start.
+    Rowkeep::CSQLite3Conn system;
+    system.Open(QDir(DataDir()).filePath(QStringLiteral("System")).toStdString(), true, std::string());
+    Rowkeep::CSQLite3Recordset placements;
+    ASSERT_TRUE(system.Execute("SELECT * FROM AlarmWindow", placements));
+    EXPECT_TRUE(placements.IsEOF());
 
     // The offscreen screen is smaller than the main window's default size:
     // the window was fitted on it, and the layout is saved that way.
