@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -608,8 +609,16 @@ TEST_F(ResourceMgrTest, AddedStreamMediaServersHaveTheirNodeAndStayAfterANewStar
     Dataloom::CClientConfigManager& configuration =
         *CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
     ASSERT_TRUE(configuration.LoadConfigXml(setup));
-    const std::unique_ptr<void, std::function<void(void*)>> forgetConfiguration(
-        this, [&configuration](void*) { configuration.LoadConfigXml(QString()); });
+    // What the test adds goes with it: the configuration and the servers.
+    const std::unique_ptr<void, std::function<void(void*)>> forget(this, [&configuration](void*) {
+        configuration.LoadConfigXml(QString());
+        corvane::CSMSManager& manager = *Foundry::CSingleton<corvane::CSMSManager>::Instance();
+        corvane::CSMSManager::ServerList servers;
+        manager.GetAllStreamMediaServers(servers);
+        for (const auto& server : servers)
+            manager.DeleteStreamMediaServer(server->GetID());
+        corvane::test::CRunningLoops::Flush();
+    });
     Site().SetStreamMediaServer("192.0.2.40", 554, true);
     Site().SetStreamMediaServer("192.0.2.41", 554, false);
     m_operator.granted.insert(corvane::Permission::SMSManage);
@@ -679,6 +688,19 @@ TEST_F(ResourceMgrTest, AddedStreamMediaServersHaveTheirNodeAndStayAfterANewStar
     EXPECT_EQ(added[0], QStringLiteral("Media 192.0.2.40|192.0.2.40"));
     EXPECT_EQ(added[1], QStringLiteral("Media 192.0.2.41|192.0.2.41|certificate refused"));
     EXPECT_EQ(m_log.Types(), (std::vector<int>{8, 8})) << "each add is logged";
+    // Names, addresses and the description show whole.
+    m_pPanel->show();
+    QCoreApplication::processEvents();
+    const auto* table = page->findChild<CorvaGUIToolkit::CTableView*>("m_pTableViewNVR");
+    for (int column : {0, 1}) {
+        const QModelIndex name = table->model()->index(1, column);
+        EXPECT_GE(table->visualRect(name).width(),
+                  table->fontMetrics().horizontalAdvance(name.data().toString()) + table->iconSize().width())
+            << column;
+        EXPECT_GE(table->columnWidth(column), table->header()->sectionSizeHint(column)) << column;
+    }
+    const QLabel* description = frame->GetLableInfo();
+    EXPECT_GE(description->height(), description->heightForWidth(description->width()));
     corvane::CSMSManager::ServerList servers;
     Foundry::CSingleton<corvane::CSMSManager>::Instance()->GetAllStreamMediaServers(servers);
     ASSERT_EQ(servers.size(), 2u);
@@ -687,6 +709,7 @@ TEST_F(ResourceMgrTest, AddedStreamMediaServersHaveTheirNodeAndStayAfterANewStar
     // File > Exit and a new start.
     m_pPanel.reset();
     CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    // The logical stop and start let the servers go and load them again.
     Foundry::CSingleton<corvane::CSMSManager>::Instance()->UninitManager();
     Foundry::CSingleton<corvane::CSMSManager>::Instance()->InitManager();
     ASSERT_TRUE(configuration.LoadConfigXml(setup));
