@@ -23,6 +23,7 @@
 #include "logical/Common/EncpyLoader.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/SMSManager.h"
 #include "logical/Entity/ViewManager.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogIDCacheManager.h"
@@ -111,6 +112,8 @@ void StartServices()
     ApplyNetworkSettings();
     Service<CLocalDataManager>()->InitManager();
     Service<CViewManager>()->InitManager();
+    // The stream media servers the operator added come back at every start.
+    Service<CSMSManager>()->InitManager();
     Service<CAlarmCenter>()->InitCenter();
     Service<CSDKException>()->InitException();
     Service<CLogIDCacheManager>()->Init();
@@ -121,6 +124,7 @@ void StopServices()
     Service<CLogIDCacheManager>()->Uninit();
     Service<CSDKException>()->UninitException();
     Service<CAlarmCenter>()->UninitCenter();
+    Service<CSMSManager>()->UninitManager();
     Service<CViewManager>()->UninitManager();
     Service<CGroupManager>()->UninitManager();
     Service<CLocalDataManager>()->UninitManager();

@@ -112,22 +112,29 @@ int CClientConfigManager::GetClientLanguage() const
 
 QList<int> CClientConfigManager::GetClientLanguages() const
 {
-    QList<int> languages;
-    const QStringList listed = Value(LanguageList).value_or(QString()).trimmed().split(',', Qt::SkipEmptyParts);
-    for (const QString& entry : listed) {
-        bool ok = false;
-        const int language = entry.trimmed().toInt(&ok);
-        if (ok)
-            languages.append(language);
-        else
-            FOUNDRY_LOG_WARN(kDataloomLogger, "The language list names no language in \"%s\"; it is left out.",
-                             entry.toUtf8().constData());
-    }
+    QList<int> languages = GetNumbers(LanguageList);
     if (languages.isEmpty()) {
         for (int language = 0; language < kLanguageCount; ++language)
             languages.append(language);
     }
     return languages;
+}
+
+QList<int> CClientConfigManager::GetNumbers(ConfigKey key) const
+{
+    QList<int> numbers;
+    const QStringList listed = Value(key).value_or(QString()).trimmed().split(',', Qt::SkipEmptyParts);
+    for (const QString& entry : listed) {
+        bool ok = false;
+        const int number = entry.trimmed().toInt(&ok);
+        if (ok)
+            numbers.append(number);
+        else
+            FOUNDRY_LOG_WARN(kDataloomLogger,
+                             "The client configuration's %s names no number in \"%s\"; it is left out.",
+                             GetKeyName(key).toUtf8().constData(), entry.toUtf8().constData());
+    }
+    return numbers;
 }
 
 int CClientConfigManager::GetVersionType() const

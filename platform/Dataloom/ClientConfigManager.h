@@ -99,6 +99,9 @@ public:
         // Whether the client runs the local upgrade server, "true" or
         // "false"; a debugging switch, absent by default.
         EnableUpgradeServer = 96,
+        // The device categories the operator switched on for the device
+        // management ("Add Device Type"), decimal numbers joined by ",".
+        EnabledDeviceCategories = 97,
     };
 
     // Every value kept encrypted: the cloud application values and the
@@ -134,10 +137,10 @@ public:
     static QString GetKeyName(ConfigKey key);
 
     // Each falls back to its default when the value is missing or unreadable.
-    int GetClientLanguage() const;             // 0
-    int GetVersionType() const;                // 0
-    std::uint16_t GetWebServerPort() const;    // kDefaultWebServerPort
-    bool IsMiniDumpWithHeap() const;           // false
+    int GetClientLanguage() const;           // 0
+    int GetVersionType() const;              // 0
+    std::uint16_t GetWebServerPort() const;  // kDefaultWebServerPort
+    bool IsMiniDumpWithHeap() const;         // false
     // The legacy database password in clear; empty when none is set or it
     // cannot be decrypted (logged without the value).
     std::string GetTesselDatabasePassword() const;
@@ -147,6 +150,9 @@ public:
     // of the client's table (kLanguageCount) unless the list key names some.
     // Entries that are no number are left out (logged).
     QList<int> GetClientLanguages() const;
+    // The decimal numbers the key holds, joined by ","; entries that are no
+    // number are left out (logged). Empty when the key is missing.
+    QList<int> GetNumbers(ConfigKey key) const;
 
     // The user's choice whether to offer an operation page (true = offered).
     // hasChoice tells whether a choice is stored at all; without one (or

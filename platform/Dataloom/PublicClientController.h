@@ -506,7 +506,8 @@ public:
     // controllers has channel controllers.
     bool IsSupportChannelController() const;
     // The device categories switched on for the device-management panel
-    // ("Add Device Type"); switched on for the rest of the session.
+    // ("Add Device Type"); kept in the client configuration, so that they
+    // stay on at the next start.
     void SetEnableDeviceMgr(corvane::Device::DeviceCategory category, bool enable);
     bool IsSupportSkylet() const;
     bool IsSupportTransportThirdPartyDevice() const;
@@ -638,6 +639,7 @@ private:
     // supported kinds differ afterwards.
     void ChangeSupportDeviceTypes(const std::function<void()>& change);
     bool IsEnabledDeviceMgr(corvane::Device::DeviceCategory category) const;
+    void KeepEnabledDeviceMgrs() const;
     void EmitClientAlarmEvent(Dataloom::ClientAlarmEventRecord record);
     void EmitClientAlarmEventUrl(const Dataloom::ClientAlarmUrlNotice& notice);
 

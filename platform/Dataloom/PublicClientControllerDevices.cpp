@@ -1,13 +1,18 @@
 // The plug-ins' devices through the controller: the maker's devices as kept
 // copies and by ID, the device models over each device manager, the counts of
 // access-control devices and alarm panels, and the device kinds the loaded
-// plug-ins support or the operator switched on.
+// plug-ins support or the operator switched on (kept in the client
+// configuration).
 #include "Dataloom/PublicClientController.h"
 
 #include <algorithm>
 #include <list>
 #include <vector>
 
+#include <QStringList>
+
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/IFerrantDeviceMgrModel.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
@@ -28,6 +33,11 @@
 namespace {
 
 using Dataloom::kDataloomLogger;
+
+Dataloom::CClientConfigManager* ClientConfig()
+{
+    return CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
+}
 
 }  // namespace
 
@@ -114,7 +124,28 @@ void CPublicClientController::SetEnableDeviceMgr(corvane::Device::DeviceCategory
     if (IsEnabledDeviceMgr(category) == enable)
         return;
     m_mapEnabledDeviceMgrs[category] = enable;
+    KeepEnabledDeviceMgrs();
     emit SignalSupportDeviceTypeUpdated();
+}
+
+// The categories switched on outlast the session: the next start builds the
+// device-type tree with them.
+void CPublicClientController::KeepEnabledDeviceMgrs() const
+{
+    QStringList numbers;
+    for (int category : ClientConfig()->GetNumbers(Dataloom::CClientConfigManager::EnabledDeviceCategories)) {
+        if (!m_mapEnabledDeviceMgrs.count(corvane::Device::DeviceCategory(category)))
+            numbers << QString::number(category);
+    }
+    for (const auto& [category, enabled] : m_mapEnabledDeviceMgrs) {
+        if (enabled)
+            numbers << QString::number(category);
+    }
+    if (!ClientConfig()->SaveConfigXml(Dataloom::CClientConfigManager::EnabledDeviceCategories, numbers.join(','),
+                                       false))
+        FOUNDRY_LOG_ERROR(kDataloomLogger,
+                          "The device categories switched on (%s) could not be kept; the next start offers them again.",
+                          numbers.join(',').toUtf8().constData());
 }
 
 void CPublicClientController::SetHasVideoIntercomPlugin(bool present)
@@ -136,7 +167,9 @@ void CPublicClientController::ChangeSupportDeviceTypes(const std::function<void(
 bool CPublicClientController::IsEnabledDeviceMgr(corvane::Device::DeviceCategory category) const
 {
     const auto found = m_mapEnabledDeviceMgrs.find(category);
-    return found != m_mapEnabledDeviceMgrs.end() && found->second;
+    if (found != m_mapEnabledDeviceMgrs.end())
+        return found->second;
+    return ClientConfig()->GetNumbers(Dataloom::CClientConfigManager::EnabledDeviceCategories).contains(category);
 }
 
 bool CPublicClientController::IsSupportSkylet() const

@@ -9,12 +9,16 @@
 #include "Linkbay/AlarmDispatcher.h"
 #include "Linkbay/AlarmReports.h"
 #include "Linkbay/IntelligentAlarmStream.h"
+#include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
 
 namespace lbx::sim {
 
 namespace {
+
+constexpr char kHelpCallKind[] = "helpCall";
+constexpr char kHelpCallEndKind[] = "helpCallEnd";
 
 // The runner LinkbayInit starts. Its constructor reaches the site and the
 // layer's dispatcher first, so that at exit it is destroyed, and its thread
@@ -176,6 +180,28 @@ void CAlarmScheduleRunner::PairEnds()
                 break;
             }
         }
+    }
+    AddRingOuts();
+}
+
+// A station rings out: a help call that no entry ends is ended by its station
+// once it has rung kStationRingOutSeconds, when that comes before its next call.
+void CAlarmScheduleRunner::AddRingOuts()
+{
+    const std::size_t listed = m_vecScheduled.size();
+    for (std::size_t index = 0; index < listed; ++index) {
+        const Scheduled& call = m_vecScheduled[index];
+        if (!call.runnable || call.entry.kind != kHelpCallKind || call.entry.offsetSeconds != 0 ||
+            call.endsAfter.count() != 0 || call.entry.periodSeconds <= simsite::kStationRingOutSeconds)
+            continue;
+        Scheduled end;
+        end.entry = call.entry;
+        end.entry.kind = kHelpCallEndKind;
+        end.entry.offsetSeconds = simsite::kStationRingOutSeconds;
+        end.runnable = CanRun(end.entry);
+        end.partner = index;
+        m_vecScheduled[index].endsAfter = std::chrono::seconds(simsite::kStationRingOutSeconds);
+        m_vecScheduled.push_back(std::move(end));
     }
 }
 

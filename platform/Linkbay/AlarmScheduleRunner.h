@@ -37,9 +37,12 @@ class CIntelligentAlarmStream;
 // entry keeps that phase, whenever the ticks come. An entry with an offset
 // below its period that has a partner of the same device and period without
 // one is that partner's end: it comes the offset after each of the partner's
-// reports, so that a call and its end never fall together. An entry whose
-// kind, device, object or period makes no report when the runner first sees
-// it is logged then and not run until the schedule changes. The site's
+// reports, so that a call and its end never fall together. A help call that
+// no entry ends is ended by its station as the station rings out
+// (simsite::kStationRingOutSeconds after the call), unless its next call
+// comes first. An entry whose kind, device, object or period makes no report
+// when the runner first sees it is logged then and not run until the
+// schedule changes. The site's
 // intelligent alarm streams run, each at its own pace, from the tick that
 // first sees them until the tick that sees them changed or gone.
 class CAlarmScheduleRunner
@@ -85,6 +88,7 @@ private:
     // Takes the schedule afresh when it changed since the last tick.
     void Refresh();
     void PairEnds();
+    void AddRingOuts();
     void Start(Scheduled& scheduled, TimePoint now) const;
     std::size_t RaiseEnds(TimePoint now);
     bool RaiseOnPhase(std::size_t index, TimePoint now);

@@ -68,6 +68,9 @@ inline constexpr std::uint32_t kStationVolumeInBlock = 6355;
 inline constexpr std::uint32_t kStationVolumeOutBlock = 6369;
 inline constexpr std::uint32_t kStationOutputsBlock = 2228;
 inline constexpr std::uint32_t kStationRingTimeBlock = 16004;
+// How long a help-call station rings before it gives up and ends a call
+// nobody answered, in seconds; its ring-time record reports it.
+inline constexpr int kStationRingOutSeconds = 60;
 inline constexpr std::uint32_t kStationCallWaitBlock = 2214;
 inline constexpr std::uint32_t kIPAlarmOutputBlock = 6185;     // 164,104 bytes, channel 0
 inline constexpr std::uint32_t kIPAlarmOutputV30Block = 1052;  // 1,284 bytes, channel 0

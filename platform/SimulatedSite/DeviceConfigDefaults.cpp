@@ -464,7 +464,7 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
             break;
         case kStationRingTimeBlock:
             bytes[4] = 5;
-            PutWord(bytes, 12, 60);
+            PutWord(bytes, 12, kStationRingOutSeconds);
             break;
         case kStationCallWaitBlock:
             bytes[6] = 30;

@@ -20,6 +20,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Common/CustomConfig.h"
 #include "logical/Common/EncpyLoader.h"
+#include "logical/Entity/SMSManager.h"
 #include "logical/Local/LogIDCacheManager.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/NetworkComm/MessageLoopForServerLogin.h"
@@ -189,6 +190,25 @@ TEST_F(InitLogicalTest, StartAndStopReachTheLibrariesInTheirOrder)
                                                           {"NVX_Cleanup", {}},
                                                           {"NUtils_Fini", {}}}));
     EXPECT_TRUE(RunningThreads::Now().None()) << "the stop leaves no thread of the start running";
+}
+
+// The stream media servers kept in the entity database are listed from the
+// start on, and the stop lets them go.
+TEST_F(InitLogicalTest, TheKeptStreamMediaServersAreLoadedAtTheStart)
+{
+    corvane::CSMSManager& servers = *Service<corvane::CSMSManager>();
+    ASSERT_TRUE(servers.CreateStreamMediaServer("Archive Media", "192.0.2.40", 554));
+    servers.UninitManager();
+    corvane::CSMSManager::ServerList listed;
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(servers.IsInitedManager());
+    servers.GetAllStreamMediaServers(listed);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]->GetName(), "Archive Media");
+    EXPECT_EQ(listed[0]->GetPort(), 554);
+    listed.clear();
+    ASSERT_TRUE(corvane::UninitLogical());
+    EXPECT_FALSE(servers.IsInitedManager());
 }
 
 TEST_F(InitLogicalTest, StartsOnlyWhenStoppedAndStopsOnlyWhenStarted)

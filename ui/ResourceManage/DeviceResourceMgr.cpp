@@ -36,7 +36,8 @@ CDeviceResourceMgr::CDeviceResourceMgr(QWidget* parent) : QFrame(parent)
     grid->addWidget(m_pDeviceTreeView, 1, 0);
     m_pLableInfo = new QLabel(widget);
     m_pLableInfo->setObjectName(QStringLiteral("m_pLableInfo"));
-    m_pLableInfo->setFixedHeight(80);
+    // 80 px high, taller where a kind's description needs more lines.
+    m_pLableInfo->setMinimumHeight(80);
     m_pLableInfo->setWordWrap(true);
     m_pLableInfo->setIndent(5);
     grid->addWidget(m_pLableInfo, 2, 0);

@@ -53,6 +53,8 @@ CDeviceResourceModel::~CDeviceResourceModel()
 {
     DetachAddNode();
     delete m_pAddNodeModel;
+    RemoveModel(m_pServerNodeModel);
+    delete m_pServerNodeModel;
 }
 
 int CDeviceResourceModel::KindOfPlugin(const corvane::IClientManagerPluginAPI& plugin,
@@ -130,6 +132,7 @@ void CDeviceResourceModel::ReFreshDeviceTypeNode()
         m_pKindModels[kind] = model;
         view->UpdateView();
     }
+    AttachServerNode();
     if (pending && m_bShowAddNode)
         AttachAddNode();
 }
@@ -185,6 +188,20 @@ QIcon CDeviceResourceModel::GetGroupIcon(int type) const
         default:
             return QIcon();
     }
+}
+
+// The stream media servers come from no plug-in: their node is the tree's
+// own, there once the operator switched the category on.
+void CDeviceResourceModel::AttachServerNode()
+{
+    if (m_pKindModels[StreamMediaServer] || !IsKindEnabled(StreamMediaServer))
+        return;
+    m_pServerNodeModel = new QStandardItemModel;
+    auto* item = new QStandardItem(GetGroupIcon(StreamMediaServer), tr("Stream Media Server"));
+    item->setEditable(false);
+    m_pServerNodeModel->appendRow(item);
+    AddModel(m_pServerNodeModel);
+    m_pKindModels[StreamMediaServer] = m_pServerNodeModel;
 }
 
 // The node stays last: it is taken out before kinds are added and put back after.

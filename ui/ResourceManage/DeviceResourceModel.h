@@ -1,7 +1,8 @@
 #pragma once
 
 // The device kinds of the device-type tree: the item models the manager
-// plug-ins hand out, joined into one tree, and the "Add Device Type" node.
+// plug-ins hand out, joined into one tree, the stream media servers' node
+// and the "Add Device Type" node.
 
 #include <initializer_list>
 #include <vector>
@@ -57,10 +58,12 @@ private:
     // Kinds 1 to 6, by enumServerItemType.
     static constexpr int kKindCount = 7;
 
+    void AttachServerNode();
     void AttachAddNode();
     void DetachAddNode();
 
     bool m_bShowAddNode = true;
     QStandardItemModel* m_pAddNodeModel = nullptr;
+    QStandardItemModel* m_pServerNodeModel = nullptr;
     QAbstractItemModel* m_pKindModels[kKindCount] = {};
 };

@@ -87,8 +87,7 @@ CSMSManage::CSMSManage(QWidget* parent) : QFrame(parent)
     m_pTableViewNVR->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pTableViewNVR->setSortingEnabled(true);
     m_pTableViewNVR->sortByColumn(0, Qt::AscendingOrder);
-    m_pTableViewNVR->setColumnWidth(0, 100);
-    m_pTableViewNVR->setColumnWidth(1, 100);
+    FitColumns();
     m_pLineEditSearch->setValidator(new CorvaGUIToolkit::CRegExpValidator(32, m_pLineEditSearch));
     connect(m_pLineEditSearch, &CorvaGUIToolkit::CFilterLineEdit::SignalFilterChanged, this, &CSMSManage::OnSearchDev);
     connect(m_pTableViewNVR->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -397,6 +396,7 @@ void CSMSManage::OnRowInserted(const QModelIndex&, int, int)
 {
     SetCurrentRow(m_pProxy->rowCount() - 1);
     UpdateTitle();
+    FitColumns();
 }
 
 void CSMSManage::OnRowRemoved(const QModelIndex&, int, int)
@@ -408,4 +408,17 @@ void CSMSManage::OnRowRemoved(const QModelIndex&, int, int)
 void CSMSManage::OnSlotDataChanged(const QModelIndex&, const QModelIndex&)
 {
     UpdateTitle();
+    FitColumns();
+}
+
+// Names and addresses show whole: the name and address columns are 100 px
+// wide, or as wide as their header or a row needs.
+void CSMSManage::FitColumns()
+{
+    constexpr int kColumnWidth = 100;
+    for (int column : {0, 1}) {
+        m_pTableViewNVR->resizeColumnToContents(column);
+        if (m_pTableViewNVR->columnWidth(column) < kColumnWidth)
+            m_pTableViewNVR->setColumnWidth(column, kColumnWidth);
+    }
 }

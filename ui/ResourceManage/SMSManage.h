@@ -69,6 +69,7 @@ private slots:
     void OnSignalDeleteDevice(LDEVICE_LOGIN_INFO pDeviceLoginInfo);
 
 private:
+    void FitColumns();
     void BuildForm();
     void UpdateTitle();
     void SetCurrentRow(int row);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Linkbay/Linkbay.h"
 #include "Linkbay/LinkbaySim.h"
 #include "ReportRecorder.h"
+#include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "SkyletOpenSDKComm/SkyletOpenSDKAlarm.h"
@@ -220,6 +222,42 @@ TEST_F(AlarmScheduleRunnerCallTest, AnEntryThatWaitsForGroupingStartsWhenItsCame
     EXPECT_EQ(Tick(runner, 905), std::vector<std::string>{"end"});
     EXPECT_TRUE(Tick(runner, 1039).empty());
     EXPECT_EQ(Tick(runner, 1040), std::vector<std::string>{"call"}) << "a period after the first call";
+}
+
+// A station whose call no entry ends rings out: it ends each call once it has
+// rung its ring-out time, as its ring-time record says; a call of a period no
+// longer than that gets no end of its own.
+TEST_F(AlarmScheduleRunnerCallTest, ACallNoEntryEndsRingsOutAfterTheStationsRingTime)
+{
+    ASSERT_EQ(simsite::kStationRingOutSeconds, 60);
+    const std::vector<std::uint8_t> record =
+        *m_site.Config().Read(*m_site.FindDeviceByGUIDOrName("HCS-LOBBY"), simsite::kStationRingTimeBlock, -1);
+    std::uint32_t ringTime = 0;
+    std::memcpy(&ringTime, record.data() + 12, sizeof ringTime);
+    EXPECT_EQ(ringTime, std::uint32_t(simsite::kStationRingOutSeconds)) << "the station tells the time it rings";
+
+    m_site.SetAlarmSchedule({CallAndEnd(60, true).front()});
+    m_site.SetGroupedDevices({"HCS-LOBBY"});
+    CAlarmScheduleRunner runner(m_site);
+    struct Step
+    {
+        int second;
+        std::vector<std::string> reports;
+    };
+    const Step steps[] = {{0, {}},   {60, {"call"}},  {119, {}},     {120, {"end"}},
+                          {239, {}}, {240, {"call"}}, {300, {"end"}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.second);
+        EXPECT_EQ(Tick(runner, step.second), step.reports);
+    }
+
+    AlarmScheduleEntry often = CallAndEnd().front();
+    often.periodSeconds = simsite::kStationRingOutSeconds;
+    m_site.SetAlarmSchedule({often});
+    CAlarmScheduleRunner busy(m_site);
+    EXPECT_TRUE(Tick(busy, 0).empty());
+    for (int second : {60, 120, 180})
+        EXPECT_EQ(Tick(busy, second), std::vector<std::string>{"call"}) << second;
 }
 
 TEST_F(AlarmScheduleRunnerTest, OnlyLoggedInDevicesReport)

@@ -449,7 +449,7 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_EQ(m_site.FindRecorder({lobby->guid, 1})->device, archive->guid) << "the Lobby Recorder's pictures";
 
     // A help-call station with its camera that calls a few minutes after the
-    // camera joins a group, then every half hour, and hangs up 45 s later.
+    // camera joins a group, then every half hour; it rings out by itself.
     const auto station = m_site.FindDeviceByGUIDOrName("Lobby Call Point");
     ASSERT_TRUE(station.has_value());
     EXPECT_EQ(station->deviceType, 149);
@@ -460,7 +460,7 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
             calls.push_back(entry.kind + " at " + std::to_string(entry.firstSeconds + entry.offsetSeconds) +
                             " every " + std::to_string(entry.periodSeconds));
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"helpCall at 180 every 1800", "helpCallEnd at 225 every 1800"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"helpCall at 180 every 1800"}));
 }
 
 // Device Management offers the log search of the demo's PC-based recorder

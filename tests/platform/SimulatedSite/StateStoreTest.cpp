@@ -141,10 +141,11 @@ TEST_F(StateStoreTest, ADamagedFileIsSetAsideAndTheSiteStartsAsDescribed)
         {"not JSON", "\x01\x02garbage"},
         {"another document", R"({"format":"corvane-site-config","version":1,"blocks":[]})"},
         {"another version", R"({"format":"corvane-site-state","version":2,"entries":[]})"},
-        {"an entry without its value",
-         R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"a","key":"b"}]})"},
-        {"a key in hexadecimal that is not", R"({"format":"corvane-site-state","version":1,)"
-                                             R"("entries":[{"kind":"a","key":{"hex":"4x"},"value":1}]})"},
+        {"a member of the document given twice",
+         R"({"format":"corvane-site-state","version":1,"version":2,"entries":[]})"},
+        {"an entry given twice and the document's list",
+         R"({"format":"corvane-site-state","version":1,"entries":[{"kind":"a","kind":"b","key":"c","value":1}],)"
+         R"("entries":[]})"},
         {"nesting too deep", std::string(100000, '[')},
     };
     for (const auto& c : cases) {
@@ -158,6 +159,67 @@ TEST_F(StateStoreTest, ADamagedFileIsSetAsideAndTheSiteStartsAsDescribed)
         EXPECT_EQ(Contents(path + ".damaged"), c.text) << c.what << ": kept as it was";
         EXPECT_TRUE(site.Arming().Apply("DEV-1", true)) << c.what << ": a new file takes the writes";
         EXPECT_TRUE(Contents(path + ".damaged") == c.text) << c.what;
+    }
+}
+
+// One entry the file cannot give costs only that entry: the others come
+// back, the file is not set aside, and the log names the entry.
+TEST_F(StateStoreTest, AMalformedEntryIsLeftOutAndTheOthersComeBack)
+{
+    const struct
+    {
+        const char* what;
+        const char* entry;
+        const char* named;
+    } cases[] = {
+        {"a null value", R"({"kind":"arming","key":"DEV-2","value":null})",
+         "entry 1 kind \"arming\" key \"DEV-2\" has no value"},
+        {"no value", R"({"kind":"arming","key":"DEV-2"})", "entry 1 kind \"arming\" key \"DEV-2\" has no value"},
+        {"its value given twice", R"({"kind":"arming","key":"DEV-2","value":{"enabled":true},"value":1})",
+         "entry 1 kind \"arming\" key \"DEV-2\" gives a member twice"},
+        {"its kind given twice", R"({"kind":"arming","kind":"ptz","key":"DEV-2","value":1})",
+         "entry 1 kind \"ptz\" key \"DEV-2\" gives a member twice"},
+        {"a member given twice inside its value",
+         R"({"kind":"ptz","key":"2:NVR-1","value":{"presets":{"1":[1,-1,1],"1":[2,-2,2]}}})",
+         "entry 1 kind \"ptz\" key \"2:NVR-1\" gives a member twice"},
+        {"a key in hexadecimal that is not", R"({"kind":"arming","key":{"hex":"4x"},"value":1})",
+         "entry 1 kind \"arming\" lacks its kind or key"},
+        {"a kind that is no text", R"({"kind":7,"key":"DEV-2","value":1})", "entry 1 key \"DEV-2\" lacks its kind"},
+        {"no object", "[]", "entry 1 lacks its kind or key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("state.json").toStdString();
+        {
+            CSite site;
+            site.PTZ().SetChannel(Dome());
+            ASSERT_TRUE(site.KeepStateIn(path));
+            ASSERT_TRUE(site.Arming().Apply("DEV-1", true));
+            ASSERT_EQ(site.PTZ().Update({"NVR-1", 2},
+                                        [](simsite::PTZChannelInfo& info) {
+                                            info.presets[7] = {90, -30, 4};
+                                        }),
+                      simsite::PTZUpdate::Done);
+        }
+        std::string text = Contents(path);
+        const std::string list = R"("entries":[)";
+        ASSERT_NE(text.find(list), std::string::npos);
+        text.insert(text.find(list) + list.size(), std::string(c.entry) + ",");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+
+        corvane::test::LogCapture log;
+        CSite site;
+        site.PTZ().SetChannel(Dome());
+        ASSERT_TRUE(site.KeepStateIn(path));
+        EXPECT_TRUE(site.Arming().Get("DEV-1").enabled) << "the other entries come back";
+        EXPECT_EQ(site.PTZ().Find({"NVR-1", 2})->presets.at(7).pan, 90);
+        EXPECT_FALSE(site.Arming().Get("DEV-2").enabled);
+        EXPECT_FALSE(log.Contains("is damaged")) << log.Text();
+        EXPECT_TRUE(Contents(path + ".damaged").empty()) << "nothing is set aside";
+        EXPECT_TRUE(log.Contains("The device state store " + path + ": " + c.named)) << log.Text();
+        EXPECT_TRUE(log.Contains("it is left out and the other entries are kept"));
+        EXPECT_TRUE(site.Arming().Apply("DEV-3", true)) << "the store takes writes";
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +27,10 @@
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TableView.h"
 #include "CorvaGUIToolkit/TreeView.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/InformationNotice.h"
@@ -33,11 +38,15 @@
 #include "Dataloom/RemoteConfigWindow.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Singleton.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/SMSManager.h"
+#include "logical/RunningLoops.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/BuildPaths.h"
 #include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/ResourceManage/DeviceResourceMgr.h"
@@ -45,6 +54,7 @@
 #include "ui/ResourceManage/GroupListModel.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/GroupTreeView.h"
+#include "ui/ResourceManage/SMSManage.h"
 
 namespace resource_mgr_test {
 
@@ -584,6 +594,133 @@ TEST_F(ResourceMgrTest, TheDeviceTypeTreeOffersTheKindsStillOffAndShowsEachKinds
     EXPECT_EQ(kinds(), (std::vector<int>{1, 2}));
     m_pPanel->ShowAddDeviceTypeNode(true);
     EXPECT_EQ(kinds(), (std::vector<int>{1, 2, -1}));
+}
+
+// The operator switches the stream media servers on under "Add Device
+// Type", picks their node and adds the demo's two servers on its page; after
+// an exit and a new start the node and both servers are there again.
+TEST_F(ResourceMgrTest, AddedStreamMediaServersHaveTheirNodeAndStayAfterANewStart)
+{
+    // The next start reads the configuration the client wrote.
+    const QString setup = DataDir() + QStringLiteral("Setup.xml");
+    ASSERT_TRUE(
+        QFile::copy(corvane::test::SourcePath(QStringLiteral("resources/maintain/Setup.xml.benchmark")), setup));
+    QFile::setPermissions(setup, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Dataloom::CClientConfigManager& configuration =
+        *CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
+    ASSERT_TRUE(configuration.LoadConfigXml(setup));
+    // What the test adds goes with it: the configuration and the servers.
+    const std::unique_ptr<void, std::function<void(void*)>> forget(this, [&configuration](void*) {
+        configuration.LoadConfigXml(QString());
+        corvane::CSMSManager& manager = *Foundry::CSingleton<corvane::CSMSManager>::Instance();
+        corvane::CSMSManager::ServerList servers;
+        manager.GetAllStreamMediaServers(servers);
+        for (const auto& server : servers)
+            manager.DeleteStreamMediaServer(server->GetID());
+        corvane::test::CRunningLoops::Flush();
+    });
+    Site().SetStreamMediaServer("192.0.2.40", 554, true);
+    Site().SetStreamMediaServer("192.0.2.41", 554, false);
+    m_operator.granted.insert(corvane::Permission::SMSManage);
+    // A new panel, as a start builds it.
+    m_pPanel = std::make_unique<Corvane::CResourceMgr>(nullptr);
+    m_pPanel->resize(1024, 700);
+    Deliver();
+
+    auto* frame = Child<CDeviceResourceMgr>("m_pFrameDeviceResource");
+    const auto serverNode = [&]() -> QModelIndex {
+        QAbstractItemModel* tree = frame->GetTreeView()->model();
+        for (int row = 0; row < tree->rowCount(); ++row) {
+            if (frame->GetItemTypeByIndex(tree->index(row, 0)) == 3)
+                return tree->index(row, 0);
+        }
+        return QModelIndex();
+    };
+    ASSERT_FALSE(serverNode().isValid()) << "the category starts off";
+    CDialogScript::Push({QStringLiteral("CAddDeviceTypeDlg"), std::nullopt, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             dialog.findChild<QCheckBox*>(QStringLiteral("m_pCheckBoxSMS"))->setChecked(true);
+                             static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn()->click();
+                         }});
+    QAbstractItemModel* tree = frame->GetTreeView()->model();
+    frame->GetTreeView()->setCurrentIndex(tree->index(tree->rowCount() - 1, 0));
+    const QModelIndex node = serverNode();
+    ASSERT_TRUE(node.isValid()) << "the servers' node joins the tree";
+    EXPECT_EQ(node.data().toString(), QStringLiteral("Stream Media Server"));
+    EXPECT_FALSE(node.data(Qt::DecorationRole).value<QIcon>().isNull());
+
+    const auto showServers = [&]() -> CSMSManage* {
+        frame->GetTreeView()->setCurrentIndex(serverNode());
+        auto* stack = Child<QStackedWidget>("m_pStackedWidget");
+        EXPECT_EQ(frame->GetLableInfo()->text().left(20), QStringLiteral("Stream Media Server:"));
+        return qobject_cast<CSMSManage*>(stack->currentWidget());
+    };
+    CSMSManage* page = showServers();
+    ASSERT_NE(page, nullptr) << "the node shows the servers' page";
+    for (const char* address : {"192.0.2.40", "192.0.2.41"}) {
+        CDialogScript::Push({QStringLiteral("CAddStreamMediaServerDialog"), std::nullopt,
+                             [address](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                 dialog.findChild<QLineEdit*>("m_pLineEditDevName")
+                                     ->setText(QStringLiteral("Media ") + QLatin1String(address));
+                                 dialog.findChild<QLineEdit*>("m_pIpLEdit")->setText(QLatin1String(address));
+                                 dialog.findChild<QLineEdit*>("m_pPortLEdit")->setText(QStringLiteral("554"));
+                                 static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn()->click();
+                             }});
+        page->findChild<QAbstractButton*>("m_pBtnAdd")->click();
+    }
+    const auto listed = [](const CSMSManage& shown) {
+        CorvaGUIToolkit::CDialogScript::Clear();
+        for (int round = 0; round < 3; ++round) {
+            corvane::test::CRunningLoops::Flush();
+            QCoreApplication::sendPostedEvents();
+        }
+        QStringList rows;
+        const QAbstractItemModel* model = shown.findChild<CorvaGUIToolkit::CTableView*>("m_pTableViewNVR")->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const bool refused = !model->index(row, 0).data(466).toString().isEmpty();
+            rows << model->index(row, 0).data().toString() + "|" + model->index(row, 1).data().toString() +
+                        (refused ? "|certificate refused" : "");
+        }
+        rows.sort();
+        return rows;
+    };
+    const QStringList added = listed(*page);
+    ASSERT_EQ(added.size(), 2) << added.join(", ").toStdString();
+    EXPECT_EQ(added[0], QStringLiteral("Media 192.0.2.40|192.0.2.40"));
+    EXPECT_EQ(added[1], QStringLiteral("Media 192.0.2.41|192.0.2.41|certificate refused"));
+    EXPECT_EQ(m_log.Types(), (std::vector<int>{8, 8})) << "each add is logged";
+    // Names, addresses and the description show whole.
+    m_pPanel->show();
+    QCoreApplication::processEvents();
+    const auto* table = page->findChild<CorvaGUIToolkit::CTableView*>("m_pTableViewNVR");
+    for (int column : {0, 1}) {
+        const QModelIndex name = table->model()->index(1, column);
+        EXPECT_GE(table->visualRect(name).width(),
+                  table->fontMetrics().horizontalAdvance(name.data().toString()) + table->iconSize().width())
+            << column;
+        EXPECT_GE(table->columnWidth(column), table->header()->sectionSizeHint(column)) << column;
+    }
+    const QLabel* description = frame->GetLableInfo();
+    EXPECT_GE(description->height(), description->heightForWidth(description->width()));
+    corvane::CSMSManager::ServerList servers;
+    Foundry::CSingleton<corvane::CSMSManager>::Instance()->GetAllStreamMediaServers(servers);
+    ASSERT_EQ(servers.size(), 2u);
+    EXPECT_EQ(servers[0]->GetPort(), 554);
+
+    // File > Exit and a new start.
+    m_pPanel.reset();
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    // The logical stop and start let the servers go and load them again.
+    Foundry::CSingleton<corvane::CSMSManager>::Instance()->UninitManager();
+    Foundry::CSingleton<corvane::CSMSManager>::Instance()->InitManager();
+    ASSERT_TRUE(configuration.LoadConfigXml(setup));
+    Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+    m_pPanel = std::make_unique<Corvane::CResourceMgr>(nullptr);
+    Deliver();
+    frame = Child<CDeviceResourceMgr>("m_pFrameDeviceResource");
+    ASSERT_TRUE(serverNode().isValid()) << "the category stays on";
+    page = showServers();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(listed(*page), added);
 }
 
 // The remote configuration windows the panel opened, by device GUID and channel.
