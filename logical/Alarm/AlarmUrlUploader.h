@@ -50,7 +50,8 @@ public:
     // more than that waits either. A URL of an alarm with many pictures runs
     // to kilobytes: a count of records would let these take a gigabyte.
     // 8 MiB keeps some 30,000 records of ordinary URLs, minutes of a busy
-    // site's uploads.
+    // site's uploads. The allocator's rounding of long texts comes on top
+    // (a fifth for URLs of 16 KiB).
     static constexpr std::size_t kMaxWaitingBytes = std::size_t{8} << 20;
 
     CAlarmUrlUploader();

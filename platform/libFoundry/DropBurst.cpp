@@ -8,11 +8,6 @@ namespace Foundry {
 
 CDropBurst::CDropBurst(const char* logger, std::string what) : m_logger(logger), m_what(std::move(what)) {}
 
-CDropBurst::~CDropBurst()
-{
-    End();
-}
-
 bool CDropBurst::Drop()
 {
     return ++m_nDropped == 1;

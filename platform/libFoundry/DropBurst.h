@@ -9,14 +9,13 @@ namespace Foundry {
 // overflows for an hour does not write a line for every entry it lets go:
 // the caller logs the first drop of a burst itself, the others are counted,
 // and one line tells their number when the burst ends. Not thread-safe: the
-// store calls it under its own lock.
+// store calls it under its own lock. Its destruction tells nothing, as the
+// log may be gone by then: a store that stops ends its burst itself.
 class CDropBurst
 {
 public:
     // what ends the count's line: "<count> more <what>.".
     CDropBurst(const char* logger, std::string what);
-    // Ends a burst still open.
-    ~CDropBurst();
     CDropBurst(const CDropBurst&) = delete;
     CDropBurst& operator=(const CDropBurst&) = delete;
 
