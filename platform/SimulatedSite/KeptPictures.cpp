@@ -266,8 +266,13 @@ bool CKeptPictures::KeepIn(const std::string& folder, std::uint64_t diskBytes)
     m_strFolder = folder;
     m_nNextSerial = files.empty() ? 0 : files.back().serial + 1;
     for (const FoundFile& file : files) {
-        const Entry& entry = *m_pIndex->push_back(Entry{file.digest, file.serial, file.bytes}).first;
-        m_nMemoryBytes += entry.MemoryCost();
+        const auto [entry, added] = m_pIndex->push_back(Entry{file.digest, file.serial, file.bytes});
+        // A second file of one URL (copied in by hand) would never be let go.
+        if (!added) {
+            ::unlink(FileOf(file.digest, file.serial).c_str());
+            continue;
+        }
+        m_nMemoryBytes += entry->MemoryCost();
         m_nDiskBytes += DiskCost(file.bytes);
     }
     EnforceBoundsNTS();
