@@ -114,6 +114,24 @@ TEST_F(StoredPicturesTest, UploadedPicturesOutliveTheClientsRestart)
     EXPECT_LE(Site().Pictures().MemoryBytes(), 3 * 256u) << "only the index is in memory";
 }
 
+// A copy of a picture's file under a later place is one the bound would never
+// count: the start removes it.
+TEST_F(StoredPicturesTest, ASecondFileOfOnePictureIsRemovedAtTheStart)
+{
+    const std::string url = Upload(Picture(5));
+    const QString folder = QString::fromStdString(Folder());
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString copy = "00000000000000ff" + files[0].mid(16);
+    ASSERT_TRUE(QFile::copy(folder + "/" + files[0], folder + "/" + copy));
+
+    Site().Reset();
+    Start();
+    EXPECT_EQ(Site().Pictures().Count(), 1u);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{files[0]});
+    EXPECT_EQ(Fetch(url), Picture(5));
+}
+
 TEST_F(StoredPicturesTest, AMissingOrDamagedFileAnswersNoPictureAndIsTold)
 {
     const struct
