@@ -20,8 +20,6 @@
 // should stay within the pictures in flight, a few hundred KiB either way:
 // whatever grows with the alarms taken in runs a client out of memory in the
 // end.
-#include <jemalloc/jemalloc.h>
-
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -33,16 +31,16 @@
 
 #include "../tests/logical/RunningLoops.h"
 #include "BenchMain.h"
-#include "SmokeRun.h"
-#include "StoredTree.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
-#include "DevicePlugins/MarbDeviceManager.h"
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/PublicClientController.h"
-#include "Linkbay/Linkbay.h"
+#include "DevicePlugins/MarbDeviceManager.h"
 #include "Linkbay/AlarmReports.h"
+#include "Linkbay/Linkbay.h"
 #include "Linkbay/LinkbaySim.h"
 #include "SimulatedSite/Site.h"
+#include "SmokeRun.h"
+#include "StoredTree.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
@@ -91,22 +89,6 @@ corvane::CMessageLoopForLog& LogLoop()
 corvane::CInterfaceSet& Registry()
 {
     return *Foundry::CSingleton<corvane::CInterfaceSet>::Instance();
-}
-
-// What the allocator has handed out, in bytes, after it gave back to the
-// system every page it held free, so that the resident size read next counts
-// what is in use.
-std::size_t PurgedHeapBytes()
-{
-    const std::string purge = "arena." + std::to_string(MALLCTL_ARENAS_ALL) + ".purge";
-    mallctl(purge.c_str(), nullptr, nullptr, nullptr, 0);
-    std::uint64_t epoch = 1;
-    std::size_t size = sizeof(epoch);
-    mallctl("epoch", &epoch, &size, &epoch, size);
-    std::size_t allocated = 0;
-    size = sizeof(allocated);
-    mallctl("stats.allocated", &allocated, &size, nullptr, 0);
-    return allocated;
 }
 
 // The recorder and its storage server on the simulated site, logged in, the
@@ -198,11 +180,11 @@ void BM_AlarmMemoryKept(benchmark::State& state)
     Corvane::CAlarmEvent panel(nullptr);
     Corvane::CAlarmModel* model = corvane_bench::ShowAlarmListOpen(panel);
     path.RunAlarms(corvane_bench::RealOrSmoke(8 * kAlarmsPerIteration, Corvane::CAlarmModel::kMaxRows));
-    const std::size_t heapBefore = PurgedHeapBytes();
+    const std::size_t heapBefore = corvane_bench::PurgedHeapBytes();
     const long residentBefore = corvane_bench::ResidentKiB();
     for (auto _ : state)
         path.RunAlarms(kAlarmsPerIteration);
-    const std::size_t heapAfter = PurgedHeapBytes();
+    const std::size_t heapAfter = corvane_bench::PurgedHeapBytes();
     const long residentAfter = corvane_bench::ResidentKiB();
     const double iterations = double(state.iterations());
     state.counters["rss_kib_per_10k_alarms"] = double(residentAfter - residentBefore) / iterations;
@@ -211,7 +193,10 @@ void BM_AlarmMemoryKept(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kAlarmsPerIteration);
 }
 
-BENCHMARK(BM_AlarmMemoryKept)->Iterations(corvane_bench::RealOrSmoke(6, 1))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlarmMemoryKept)
+    ->Iterations(corvane_bench::RealOrSmoke(6, 1))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <jemalloc/jemalloc.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -19,6 +23,22 @@ inline long ResidentKiB()
         status.ignore(256, '\n');
     }
     return 0;
+}
+
+// What the allocator has handed out, in bytes, after it gave back to the
+// system every page it held free, so that the resident size read next counts
+// what is in use.
+inline std::size_t PurgedHeapBytes()
+{
+    const std::string purge = "arena." + std::to_string(MALLCTL_ARENAS_ALL) + ".purge";
+    mallctl(purge.c_str(), nullptr, nullptr, nullptr, 0);
+    std::uint64_t epoch = 1;
+    std::size_t size = sizeof(epoch);
+    mallctl("epoch", &epoch, &size, &epoch, size);
+    std::size_t allocated = 0;
+    size = sizeof(allocated);
+    mallctl("stats.allocated", &allocated, &size, nullptr, 0);
+    return allocated;
 }
 
 }  // namespace corvane_bench

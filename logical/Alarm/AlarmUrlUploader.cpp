@@ -17,6 +17,14 @@ namespace {
 constexpr char kForwardLogger[] = "Sarn";
 // The kind of every URL the forwarder hands out: a picture on a storage server.
 constexpr std::uint32_t kStoredPictureKind = 1;
+// What the allocator adds to each block it hands out: its header and rounding.
+constexpr std::size_t kBlockBytes = 16;
+
+// A text's own block; a short text lives inside its string.
+std::size_t TextBytes(const std::string& text)
+{
+    return text.capacity() > 15 ? text.capacity() + 1 + kBlockBytes : 0;
+}
 
 }  // namespace
 
@@ -35,7 +43,12 @@ bool CAlarmUrlUploader::Key::operator<(const Key& other) const
     return std::tie(alarmID, pulseNo, channelGUID) < std::tie(other.alarmID, other.pulseNo, other.channelGUID);
 }
 
-CAlarmUrlUploader::CAlarmUrlUploader() : m_clock([] { return std::time(nullptr); }) {}
+CAlarmUrlUploader::CAlarmUrlUploader()
+    : m_clock([] { return std::time(nullptr); }),
+      m_overflowDrops(kForwardLogger, "records dropped unpaired: more records wait than are kept"),
+      m_ageDrops(kForwardLogger, "records dropped unpaired: they waited too long")
+{
+}
 
 // The thread reads the members, so it ends before they go.
 CAlarmUrlUploader::~CAlarmUrlUploader()
@@ -53,6 +66,9 @@ void CAlarmUrlUploader::UninitAlarmUrlUploader()
 {
     EndThread();
     m_bRunning = false;
+    std::lock_guard<std::mutex> lock(m_recordLock);
+    m_overflowDrops.End();
+    m_ageDrops.End();
 }
 
 bool CAlarmUrlUploader::RegisterListener(IAlarmListener* listener)
@@ -126,10 +142,7 @@ bool CAlarmUrlUploader::FreeAlarmAndListener(std::uint32_t alarmID, std::uint32_
     if (found == m_mapWaiting.end() || found->second.begins.empty())
         return true;
     // Its arrival entry finds nothing when it comes up.
-    found->second.begins.pop_front();
-    --m_nBegins;
-    if (found->second.begins.empty() && found->second.urls.empty())
-        m_mapWaiting.erase(found);
+    PopFrontNTS(found, false);
     return true;
 }
 
@@ -167,6 +180,29 @@ std::size_t CAlarmUrlUploader::ArrivalCount() const
     return m_deqArrivals.size();
 }
 
+std::size_t CAlarmUrlUploader::WaitingBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_recordLock);
+    return m_nWaitingBytes;
+}
+
+std::size_t CAlarmUrlUploader::CostOf(const Arrival& arrival)
+{
+    return sizeof(Arrival) + TextBytes(arrival.key.channelGUID);
+}
+
+// A list node: the record and two links.
+std::size_t CAlarmUrlUploader::CostOf(const Record& record)
+{
+    return sizeof(Record) + 2 * sizeof(void*) + kBlockBytes + TextBytes(record.url);
+}
+
+// A map node: the key, its lists, three links and the colour.
+std::size_t CAlarmUrlUploader::CostOfKey(const Key& key)
+{
+    return sizeof(std::pair<const Key, Waiting>) + 4 * sizeof(void*) + kBlockBytes + TextBytes(key.channelGUID);
+}
+
 bool CAlarmUrlUploader::HasUrlNTS(const Key& key) const
 {
     const auto found = m_mapWaiting.find(key);
@@ -177,45 +213,72 @@ void CAlarmUrlUploader::AddNTS(const Key& key, Record record, bool url)
 {
     record.serial = m_nNextSerial++;
     m_deqArrivals.push_back(Arrival{record.serial, record.since, key, url});
-    Waiting& waiting = m_mapWaiting[key];
+    m_nWaitingBytes += CostOf(m_deqArrivals.back()) + CostOf(record);
+    const auto [found, added] = m_mapWaiting.try_emplace(key);
+    if (added)
+        m_nWaitingBytes += CostOfKey(key);
+    Waiting& waiting = found->second;
     (url ? waiting.urls : waiting.begins).push_back(std::move(record));
     ++(url ? m_nUrls : m_nBegins);
     if (!waiting.urls.empty() && !waiting.begins.empty())
         m_setReady.insert(key);
     // Every waiting record has its arrival here, paired ones leave theirs
-    // until it ages: bounding the arrivals bounds both.
-    while (m_deqArrivals.size() > kMaxWaiting) {
-        const Arrival oldest = std::move(m_deqArrivals.front());
-        m_deqArrivals.pop_front();
-        ForgetNTS(oldest, "more records wait than are kept");
+    // until it ages: bounding the arrivals bounds both. The newest stays.
+    bool dropped = false;
+    while (m_nWaitingBytes > kMaxWaitingBytes && m_deqArrivals.size() > 1) {
+        ForgetOldestNTS(m_overflowDrops, "more records wait than are kept");
+        dropped = true;
     }
+    if (!dropped)
+        m_overflowDrops.End();
+}
+
+void CAlarmUrlUploader::ForgetOldestNTS(Foundry::CDropBurst& burst, const char* why)
+{
+    const Arrival oldest = std::move(m_deqArrivals.front());
+    m_deqArrivals.pop_front();
+    m_nWaitingBytes -= CostOf(oldest);
+    ForgetNTS(oldest, burst, why);
 }
 
 // Records are paired from the front of their key's lists, so a record
 // still waiting is the front one of its key when its arrival comes up.
-void CAlarmUrlUploader::ForgetNTS(const Arrival& arrival, const char* why)
+void CAlarmUrlUploader::ForgetNTS(const Arrival& arrival, Foundry::CDropBurst& burst, const char* why)
 {
     const auto found = m_mapWaiting.find(arrival.key);
     if (found == m_mapWaiting.end())
         return;
-    std::deque<Record>& records = arrival.url ? found->second.urls : found->second.begins;
+    const std::list<Record>& records = arrival.url ? found->second.urls : found->second.begins;
     if (records.empty() || records.front().serial != arrival.serial)
         return;
+    PopFrontNTS(found, arrival.url);
+    if (burst.Drop()) {
+        FOUNDRY_LOG_ERROR(kForwardLogger, "%s of alarm %u, pulse %u dropped unpaired: %s.",
+                          arrival.url ? "Picture url" : "Alarm begin", arrival.key.alarmID, arrival.key.pulseNo, why);
+    }
+}
+
+void CAlarmUrlUploader::PopFrontNTS(std::map<Key, Waiting>::iterator waiting, bool url)
+{
+    std::list<Record>& records = url ? waiting->second.urls : waiting->second.begins;
+    m_nWaitingBytes -= CostOf(records.front());
     records.pop_front();
-    --(arrival.url ? m_nUrls : m_nBegins);
-    FOUNDRY_LOG_ERROR(kForwardLogger, "%s of alarm %u, pulse %u dropped unpaired: %s.",
-                      arrival.url ? "Picture url" : "Alarm begin", arrival.key.alarmID, arrival.key.pulseNo, why);
-    if (found->second.urls.empty() && found->second.begins.empty())
-        m_mapWaiting.erase(found);
+    --(url ? m_nUrls : m_nBegins);
+    if (waiting->second.urls.empty() && waiting->second.begins.empty()) {
+        m_nWaitingBytes -= CostOfKey(waiting->first);
+        m_mapWaiting.erase(waiting);
+    }
 }
 
 void CAlarmUrlUploader::DropOldNTS(std::time_t now)
 {
+    bool dropped = false;
     while (!m_deqArrivals.empty() && now - m_deqArrivals.front().since >= kMaxWaitSeconds) {
-        const Arrival oldest = std::move(m_deqArrivals.front());
-        m_deqArrivals.pop_front();
-        ForgetNTS(oldest, "it waited too long");
+        ForgetOldestNTS(m_ageDrops, "it waited too long");
+        dropped = true;
     }
+    if (!dropped)
+        m_ageDrops.End();
 }
 
 std::vector<CAlarmUrlUploader::Delivery> CAlarmUrlUploader::PairNTS()
@@ -226,15 +289,14 @@ std::vector<CAlarmUrlUploader::Delivery> CAlarmUrlUploader::PairNTS()
         if (found == m_mapWaiting.end())
             continue;
         Waiting& waiting = found->second;
-        while (!waiting.urls.empty() && !waiting.begins.empty()) {
-            deliveries.push_back(Delivery{key, waiting.begins.front().time, std::move(waiting.urls.front().url)});
-            waiting.urls.pop_front();
-            waiting.begins.pop_front();
-            --m_nUrls;
-            --m_nBegins;
+        bool more = true;
+        while (more && !waiting.urls.empty() && !waiting.begins.empty()) {
+            deliveries.push_back(Delivery{key, waiting.begins.front().time, waiting.urls.front().url});
+            // The key goes with its last record.
+            more = waiting.urls.size() > 1 || waiting.begins.size() > 1;
+            PopFrontNTS(found, true);
+            PopFrontNTS(found, false);
         }
-        if (waiting.urls.empty() && waiting.begins.empty())
-            m_mapWaiting.erase(found);
     }
     m_setReady.clear();
     return deliveries;

@@ -5,7 +5,8 @@
 // picture uploader (a begin), the uploader tells of its URL text, and the
 // thread pairs the two by their key (alarm ID, pulse number, channel GUID)
 // every 100 ms and calls SetAlarmUrl of every listener, outside its locks.
-// Records that wait too long or too many are dropped, logged.
+// Records that wait too long or take too much memory are dropped, logged
+// once per burst.
 // The process-wide object is Foundry::CSingleton<CAlarmUrlUploader>::Instance().
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "libFoundry/DropBurst.h"
 #include "libFoundry/SingleBaseThread.h"
 #include "libFoundry/Singleton.h"
 
@@ -41,10 +44,15 @@ public:
     // Longer than an upload job may live, so a URL of a job that ends in time
     // finds its begin.
     static constexpr std::time_t kMaxWaitSeconds = 120;
-    // Arrivals of begins and URLs kept, those still waiting and those paired
-    // since (they go when they age); past it the oldest is dropped, so no
-    // more records than that wait either.
-    static constexpr std::size_t kMaxWaiting = 40000;
+    // The bytes the arrivals of begins and URLs may take, with the records
+    // still waiting and their texts (an arrival stays after its record was
+    // paired, until it ages); past it the oldest arrival is dropped, so no
+    // more than that waits either. A URL of an alarm with many pictures runs
+    // to kilobytes: a count of records would let these take a gigabyte.
+    // 8 MiB keeps some 30,000 records of ordinary URLs, minutes of a busy
+    // site's uploads. The allocator's rounding of long texts comes on top
+    // (a fifth for URLs of 16 KiB).
+    static constexpr std::size_t kMaxWaitingBytes = std::size_t{8} << 20;
 
     CAlarmUrlUploader();
     ~CAlarmUrlUploader() override;
@@ -83,6 +91,8 @@ public:
     std::size_t WaitingUrlCount() const;
     std::size_t WaitingBeginCount() const;
     std::size_t ArrivalCount() const;
+    // What the arrivals and waiting records take, as the bound counts it.
+    std::size_t WaitingBytes() const;
 
 protected:
     // One pass: ages records out, pairs, then calls the listeners.
@@ -101,13 +111,15 @@ private:
     {
         std::uint64_t serial;
         std::time_t since;
-        std::string url;         // of a URL
-        std::time_t time = 0;    // of a begin: the alarm's or pulse's time
+        std::string url;       // of a URL
+        std::time_t time = 0;  // of a begin: the alarm's or pulse's time
     };
+    // Lists, not deques: a key mostly waits with one record or none, and an
+    // empty deque already holds a block of its own.
     struct Waiting
     {
-        std::deque<Record> urls;
-        std::deque<Record> begins;
+        std::list<Record> urls;
+        std::list<Record> begins;
     };
     // In arrival order, for ageing: which record of which key came when.
     struct Arrival
@@ -126,10 +138,20 @@ private:
     struct ListenerEntry;
     using ListenerRef = std::shared_ptr<ListenerEntry>;
 
+    // What each takes in memory, as the byte bound counts it.
+    static std::size_t CostOf(const Arrival& arrival);
+    static std::size_t CostOf(const Record& record);
+    static std::size_t CostOfKey(const Key& key);
+
     // The record lock must be held.
     void AddNTS(const Key& key, Record record, bool url);
     void DropOldNTS(std::time_t now);
-    void ForgetNTS(const Arrival& arrival, const char* why);
+    // Drops the oldest arrival and its record if that still waits.
+    void ForgetOldestNTS(Foundry::CDropBurst& burst, const char* why);
+    void ForgetNTS(const Arrival& arrival, Foundry::CDropBurst& burst, const char* why);
+    // Takes the front record of the key's list and, when the key waits with
+    // no record left, the key.
+    void PopFrontNTS(std::map<Key, Waiting>::iterator waiting, bool url);
     std::vector<Delivery> PairNTS();
     bool HasUrlNTS(const Key& key) const;
     std::time_t Now() const;
@@ -147,6 +169,10 @@ private:
     std::size_t m_nUrls = 0;
     std::size_t m_nBegins = 0;
     std::uint64_t m_nNextSerial = 0;
+    std::size_t m_nWaitingBytes = 0;
+    // The drops for the bound and those for the age, each told once a burst.
+    Foundry::CDropBurst m_overflowDrops;
+    Foundry::CDropBurst m_ageDrops;
 
     std::mutex m_listenerLock;
     std::vector<ListenerRef> m_vecListeners;

@@ -88,9 +88,7 @@ void CSite::Reset()
     m_mapFaceUploads.clear();
     m_mapFaceRecords.clear();
     m_uploadScript = UploadScript();
-    m_mapPictures.clear();
-    m_deqPictureURLs.clear();
-    m_nPictureBytes = 0;
+    m_pictures.KeepIn(std::string());
     m_mapStreamMediaServers.clear();
     m_mapQuickConfigStates.clear();
     m_mapStorageServers.clear();

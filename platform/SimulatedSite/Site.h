@@ -23,6 +23,7 @@
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/DeviceLogs.h"
 #include "SimulatedSite/DiskFormats.h"
+#include "SimulatedSite/KeptPictures.h"
 #include "SimulatedSite/PTZChannels.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "SimulatedSite/ThermalChannels.h"
@@ -349,13 +350,17 @@ public:
     std::size_t OpenUploadCount() const;
     // The picture stays on the server.
     bool CloseUpload(int handle);
-    // Pictures the storage servers keep, by URL. Like a full server's disk,
-    // they keep the newest pictures up to kKeptPictureBytes and let the
-    // oldest go: an upload for every alarm would otherwise grow the client
-    // that runs the site for as long as it runs.
-    static constexpr std::size_t kKeptPictureBytes = std::size_t{16} << 20;
+    // Pictures the storage servers keep, by URL, in memory or in files of a
+    // folder (KeptPictures.h): the newest within their bounds, the oldest let
+    // go first. An upload whose picture the disk does not take fails.
     void StorePicture(const std::string& url, std::vector<std::uint8_t> picture);
     std::optional<std::vector<std::uint8_t>> FindPicture(const std::string& url) const;
+    // From now on in files of folder, taking those there already; empty: in
+    // memory. Reset keeps them in memory again. False, logged, when the
+    // folder is not usable: they are then kept in memory.
+    bool KeepPicturesIn(const std::string& folder);
+    const CKeptPictures& Pictures() const { return m_pictures; }
+    CKeptPictures& Pictures() { return m_pictures; }
 
     // Face picture uploads into a device's face library: the upload's handle
     // (among those of the uploads above), or -1 when no device is logged in
@@ -425,12 +430,11 @@ private:
     std::map<int, int> m_mapAlarmChannels;  // handle -> login ID
     std::map<int, UploadInfo> m_mapUploads;
     UploadScript m_uploadScript;
-    std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
-    std::deque<std::string> m_deqPictureURLs;  // of m_mapPictures, oldest first
-    std::size_t m_nPictureBytes = 0;
-    // Callers hold m_mutex.
-    void KeepPictureNTS(const std::string& url, std::vector<std::uint8_t> picture);
-    void ForgetPictureNTS(const std::string& url);
+    // Its own lock, taken after m_mutex or alone; a file it reads forgets itself when damaged.
+    mutable CKeptPictures m_pictures;
+    // The upload state of a picture the disk did not take.
+    static constexpr int kUploadFailed = 3;
+    void FailUpload(int handle);
     struct FaceUpload
     {
         std::string deviceGUID;
@@ -444,7 +448,7 @@ private:
     std::map<std::pair<std::string, std::uint16_t>, bool> m_mapStreamMediaServers;
     std::map<std::string, std::vector<std::uint32_t>> m_mapQuickConfigStates;
     std::map<std::pair<std::string, int>, std::string> m_mapStorageServers;  // camera channel -> server GUID
-    int m_nNextHandle = 0;  // of alarm channels and uploads
+    int m_nNextHandle = 0;                                                   // of alarm channels and uploads
     std::map<int, bool> m_mapLoginHolds;  // login ID -> logged in before the SDK held it
     CChannelMedia m_media;
     CDeviceConfig m_config;

@@ -39,6 +39,7 @@ bool Fill(CSite& site, const Description& description)
 void ForgetDescription(CSite& site)
 {
     site.KeepStateIn(std::string());
+    site.KeepPicturesIn(std::string());
     site.ClearDevices();
     site.SetAlarmSchedule({});
     site.SetIntelligentAlarmStreams({});
@@ -141,8 +142,10 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             ReadAccessCards(site.Cards(), root, description.devices, description.deviceItems,
                             description.deviceWheres, origin);
             // Last, so that what the devices kept lies over their description.
-            if (!keptDirectory.empty())
+            if (!keptDirectory.empty()) {
                 site.KeepStateIn(keptDirectory + CStateStore::kFileName);
+                site.KeepPicturesIn(keptDirectory + CKeptPictures::kFolderName);
+            }
             loaded = true;
         }
     } catch (const std::exception& exception) {

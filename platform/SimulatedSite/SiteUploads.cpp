@@ -9,39 +9,64 @@ namespace simsite {
 
 int CSite::StartUpload(int loginID, std::uint32_t channel, std::vector<std::uint8_t> picture)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const DeviceInfo* device = FindLoggedInNTS(loginID);
-    if (!device)
-        return -1;
-    const int handle = m_nNextHandle++;
-    const std::string url = "http://" + device->address + ":" + std::to_string(device->port) + "/pictures/" +
-                            std::to_string(channel) + "/" + std::to_string(handle) + ".jpg";
-    const int running = std::max(m_uploadScript.runningPolls, 0);
-    const int state = running > 0 ? 2 : m_uploadScript.finalState;
-    m_mapUploads[handle] = UploadInfo{loginID, channel, state, url, running, m_uploadScript.finalState};
-    if (state != 3 && state != 4)
-        KeepPictureNTS(url, std::move(picture));
+    int handle = -1;
+    std::string url;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const DeviceInfo* device = FindLoggedInNTS(loginID);
+        if (!device)
+            return -1;
+        handle = m_nNextHandle++;
+        url = "http://" + device->address + ":" + std::to_string(device->port) + "/pictures/" +
+              std::to_string(channel) + "/" + m_pictures.Run() + "-" + std::to_string(handle) + ".jpg";
+        const int running = std::max(m_uploadScript.runningPolls, 0);
+        const int state = running > 0 ? 2 : m_uploadScript.finalState;
+        m_mapUploads[handle] = UploadInfo{loginID, channel, state, url, running, m_uploadScript.finalState};
+        if (state == 3 || state == 4)
+            return handle;
+    }
+    // Outside the site's lock: the picture may go to a file.
+    if (!m_pictures.Keep(url, std::move(picture)))
+        FailUpload(handle);
     return handle;
 }
 
-std::optional<UploadInfo> CSite::PollUpload(int handle)
+// A disk that does not take the picture fails its upload as a server's would.
+void CSite::FailUpload(int handle)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_mapUploads.find(handle);
     if (found == m_mapUploads.end())
-        return std::nullopt;
-    UploadInfo& upload = found->second;
-    if (upload.runningPolls > 0) {
-        --upload.runningPolls;
-        return upload;
+        return;
+    found->second.state = kUploadFailed;
+    found->second.finalState = kUploadFailed;
+    found->second.runningPolls = 0;
+}
+
+std::optional<UploadInfo> CSite::PollUpload(int handle)
+{
+    std::optional<UploadInfo> polled;
+    bool failed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_mapUploads.find(handle);
+        if (found == m_mapUploads.end())
+            return std::nullopt;
+        UploadInfo& upload = found->second;
+        if (upload.runningPolls > 0) {
+            --upload.runningPolls;
+            return upload;
+        }
+        if (upload.state != upload.finalState) {
+            upload.state = upload.finalState;
+            failed = upload.state == 3 || upload.state == 4;
+        }
+        KeepFaceRecordNTS(handle, upload);
+        polled = upload;
     }
-    if (upload.state != upload.finalState) {
-        upload.state = upload.finalState;
-        if (upload.state == 3 || upload.state == 4)
-            ForgetPictureNTS(upload.url);
-    }
-    KeepFaceRecordNTS(handle, upload);
-    return upload;
+    if (failed)
+        m_pictures.Forget(polled->url);
+    return polled;
 }
 
 int CSite::StartFaceUpload(int loginID, const std::string& faceLibraryID)
@@ -109,21 +134,25 @@ std::optional<UploadInfo> CSite::FindUpload(int handle) const
 
 bool CSite::SetUploadResult(int handle, int state, const std::string& url)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_mapUploads.find(handle);
-    if (found == m_mapUploads.end())
-        return false;
-    UploadInfo& upload = found->second;
-    const auto picture = m_mapPictures.find(upload.url);
-    if (picture != m_mapPictures.end() && url != upload.url) {
-        std::vector<std::uint8_t> moved = std::move(picture->second);
-        ForgetPictureNTS(upload.url);
-        KeepPictureNTS(url, std::move(moved));
+    std::string before;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_mapUploads.find(handle);
+        if (found == m_mapUploads.end())
+            return false;
+        UploadInfo& upload = found->second;
+        before = upload.url;
+        upload.state = state;
+        upload.finalState = state;
+        upload.runningPolls = 0;
+        upload.url = url;
     }
-    upload.state = state;
-    upload.finalState = state;
-    upload.runningPolls = 0;
-    upload.url = url;
+    if (url == before)
+        return true;
+    if (std::optional<std::vector<std::uint8_t>> picture = m_pictures.Find(before)) {
+        m_pictures.Forget(before);
+        m_pictures.Keep(url, std::move(*picture));
+    }
     return true;
 }
 
@@ -136,41 +165,17 @@ bool CSite::CloseUpload(int handle)
 
 void CSite::StorePicture(const std::string& url, std::vector<std::uint8_t> picture)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    KeepPictureNTS(url, std::move(picture));
-}
-
-// A picture stored again under its URL keeps its place among the others.
-void CSite::KeepPictureNTS(const std::string& url, std::vector<std::uint8_t> picture)
-{
-    m_nPictureBytes += picture.size();
-    const auto [kept, added] = m_mapPictures.try_emplace(url);
-    if (added)
-        m_deqPictureURLs.push_back(url);
-    else
-        m_nPictureBytes -= kept->second.size();
-    kept->second = std::move(picture);
-    while (m_nPictureBytes > kKeptPictureBytes && m_deqPictureURLs.size() > 1)
-        ForgetPictureNTS(m_deqPictureURLs.front());
-}
-
-void CSite::ForgetPictureNTS(const std::string& url)
-{
-    const auto kept = m_mapPictures.find(url);
-    if (kept == m_mapPictures.end())
-        return;
-    m_nPictureBytes -= kept->second.size();
-    m_mapPictures.erase(kept);
-    m_deqPictureURLs.erase(std::find(m_deqPictureURLs.begin(), m_deqPictureURLs.end(), url));
+    m_pictures.Keep(url, std::move(picture));
 }
 
 std::optional<std::vector<std::uint8_t>> CSite::FindPicture(const std::string& url) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_mapPictures.find(url);
-    if (found == m_mapPictures.end())
-        return std::nullopt;
-    return found->second;
+    return m_pictures.Find(url);
+}
+
+bool CSite::KeepPicturesIn(const std::string& folder)
+{
+    return m_pictures.KeepIn(folder);
 }
 
 }  // namespace simsite

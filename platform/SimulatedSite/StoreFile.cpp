@@ -68,10 +68,10 @@ int HexDigit(char digit)
 }
 
 // Up to one byte past the bound from the open file into text.
-Opened ReadOpen(int file, std::string& text, std::string& problem)
+Opened ReadOpen(int file, std::size_t most, std::string& text, std::string& problem)
 {
     char buffer[65536];
-    while (text.size() <= kMostBytes) {
+    while (text.size() <= most) {
         const ssize_t got = ::read(file, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -88,7 +88,7 @@ Opened ReadOpen(int file, std::string& text, std::string& problem)
 
 // The whole file into text. Opened without following a link or waiting for
 // a FIFO's writer; what was opened is checked before a byte is read.
-Opened ReadFile(const std::string& path, std::string& text, std::string& problem)
+Opened ReadFile(const std::string& path, std::size_t most, std::string& text, std::string& problem)
 {
     text.clear();
     const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -104,15 +104,15 @@ Opened ReadFile(const std::string& path, std::string& text, std::string& problem
     else
         problem = NotOwnFile(status);
     Opened opened = Opened::Refused;
-    if (problem.empty() && std::uint64_t(status.st_size) > kMostBytes)
+    if (problem.empty() && std::uint64_t(status.st_size) > most)
         opened = Opened::TooBig;
     else if (problem.empty())
-        opened = ReadOpen(file, text, problem);
+        opened = ReadOpen(file, most, text, problem);
     if (problem.empty() && (status.st_mode & 077) != 0 && ::fchmod(file, 0600) == 0)
         FOUNDRY_LOG_WARN(kSiteLogger, "%s was open to other users; it is now private to its owner.", path.c_str());
     ::close(file);
     if (opened == Opened::TooBig) {
-        problem = "it holds more than " + std::to_string(kMostBytes) + " bytes";
+        problem = "it holds more than " + std::to_string(most) + " bytes";
         text.clear();
     }
     return opened;
@@ -152,40 +152,13 @@ void SyncFolder(const std::string& path)
     ::close(directory);
 }
 
-// Replaces the file with text through "<path>.new": whatever stands at that
-// name (a leftover, a link, another file's hard link) is removed, never
-// written through, and the temporary is made new. What went wrong, empty
-// when nothing did; the old file then stays.
-std::string WriteThrough(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".new";
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return SystemReason("its temporary cannot be removed");
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file < 0)
-        return SystemReason("its temporary cannot be made");
-    std::string problem = WriteOpen(file, text);
-    // Something put in the file's place since it was read is left as it is.
-    struct stat status = {};
-    if (problem.empty() && ::lstat(path.c_str(), &status) == 0)
-        problem = NotOwnFile(status);
-    if (problem.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-        problem = SystemReason("it cannot be replaced");
-    if (!problem.empty()) {
-        ::unlink(temporary.c_str());
-        return problem;
-    }
-    SyncFolder(path);
-    return {};
-}
-
 // The file read and its text handed to read, whose answer (or exception) is
 // the problem of a file read whole.
 Opened ReadAndCheck(const std::string& path, const std::function<std::string(const std::string& text)>& read,
                     std::string& problem)
 {
     std::string text;
-    const Opened opened = ReadFile(path, text, problem);
+    const Opened opened = ReadFile(path, kMostBytes, text, problem);
     if (opened != Opened::Read)
         return opened;
     // The parser throws on some inputs (nesting too deep).
@@ -233,6 +206,43 @@ Failing& TheFailing()
 }
 
 }  // namespace
+
+// Whatever stands at "<path>.new" (a leftover, a link, another file's hard
+// link) is removed, never written through, and the temporary is made new.
+std::string WriteThrough(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".new";
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return SystemReason("its temporary cannot be removed");
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return SystemReason("its temporary cannot be made");
+    std::string problem = WriteOpen(file, text);
+    // Something put in the file's place since it was read is left as it is.
+    struct stat status = {};
+    if (problem.empty() && ::lstat(path.c_str(), &status) == 0)
+        problem = NotOwnFile(status);
+    if (problem.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
+        problem = SystemReason("it cannot be replaced");
+    if (!problem.empty()) {
+        ::unlink(temporary.c_str());
+        return problem;
+    }
+    SyncFolder(path);
+    return {};
+}
+
+Found ReadWhole(const std::string& path, std::size_t most, std::string& text, std::string& problem)
+{
+    switch (ReadFile(path, most, text, problem)) {
+        case Opened::Missing:
+            return Found::Missing;
+        case Opened::Read:
+            return Found::Sound;
+        default:
+            return Found::Refused;
+    }
+}
 
 CFile::CFile(std::string path, const char* what) : m_strPath(std::move(path)), m_what(what) {}
 

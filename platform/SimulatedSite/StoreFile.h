@@ -74,6 +74,15 @@ private:
 Found Peek(const std::string& path, const std::function<std::string(const std::string& text)>& read,
            std::string& problem);
 
+// Replaces the file at path with text by the rules above, through
+// "<path>.new"; what went wrong, empty when nothing did: the old file then
+// stays as it was.
+std::string WriteThrough(const std::string& path, const std::string& text);
+// Reads the whole file at path by the rules above into text, at most most
+// bytes: Missing, Sound, or Refused with the problem (a larger file among
+// them). Nothing is set aside or told.
+Found ReadWhole(const std::string& path, std::size_t most, std::string& text, std::string& problem);
+
 // Parses a store document { "format", "version", list: [...] } into root; an
 // empty text when it is one of that format and version, else what is wrong.
 std::string ParseDocument(const std::string& text, const char* format, int version, const char* list,

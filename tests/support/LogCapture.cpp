@@ -43,4 +43,13 @@ bool LogCapture::Contains(const std::string& text) const
     return Text().find(text) != std::string::npos;
 }
 
+std::size_t LogCapture::Count(const std::string& text) const
+{
+    const std::string logged = Text();
+    std::size_t count = 0;
+    for (std::size_t at = logged.find(text); at != std::string::npos; at = logged.find(text, at + text.size()))
+        ++count;
+    return count;
+}
+
 }  // namespace corvane::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
 
     std::string Text() const;
     bool Contains(const std::string& text) const;
+    // How often the text was logged, the appearances not overlapping.
+    std::size_t Count(const std::string& text) const;
 
 private:
     QTemporaryDir m_dir;

@@ -139,51 +139,94 @@ TEST_F(AlarmUrlPairingTest, ABeginTheUploaderHoldsNoJobOfIsRefused)
     EXPECT_EQ(m_forwarder.WaitingBeginCount(), 0u);
 }
 
-TEST_F(AlarmUrlPairingTest, RecordsThatWaitTooLongAreDroppedAndLogged)
+// Records that age out in one pass are one burst: the first is logged, the
+// others counted in one line once a pass drops none.
+TEST_F(AlarmUrlPairingTest, RecordsThatWaitTooLongAreDroppedAndLoggedOnceABurst)
 {
-    m_forwarder.PushAlarmUrl(1, 1, "CH-1", "orphan");
-    const CRoadAlarm alarm = ChannelAlarm(1, Picture());
-    ASSERT_TRUE(m_uploader.PushAlarm(&alarm));
-    ASSERT_TRUE(m_forwarder.PushBeginAlarm(alarm.GetAlarmID(), kNoPulse, CameraID(1), 900, {}));
-    m_now += CAlarmUrlUploader::kMaxWaitSeconds - 1;
-    m_forwarder.RunCycle();
-    EXPECT_EQ(m_forwarder.WaitingUrlCount() + m_forwarder.WaitingBeginCount(), 2u);
+    const struct
+    {
+        const char* what;
+        std::uint32_t orphans;
+        const char* counted;
+    } cases[] = {
+        {"one orphan", 1, nullptr},
+        {"a URL and a begin", 2, "1 more records dropped unpaired: they waited too long."},
+        {"a thousand", 1000, "999 more records dropped unpaired: they waited too long."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_forwarder.PushAlarmUrl(1, 1, "CH-1", "orphan");
+        const CRoadAlarm alarm = ChannelAlarm(1, Picture());
+        ASSERT_TRUE(m_uploader.PushAlarm(&alarm));
+        if (c.orphans > 1) {
+            ASSERT_TRUE(m_forwarder.PushBeginAlarm(alarm.GetAlarmID(), kNoPulse, CameraID(1), 900, {}));
+        }
+        for (std::uint32_t i = 2; i < c.orphans; ++i)
+            m_forwarder.PushAlarmUrl(1000 + i, 1, "CH-1", "orphan");
+        m_now += CAlarmUrlUploader::kMaxWaitSeconds - 1;
+        m_forwarder.RunCycle();
+        EXPECT_EQ(m_forwarder.WaitingUrlCount() + m_forwarder.WaitingBeginCount(), c.orphans);
 
-    LogCapture log;
-    m_now += 1;
-    m_forwarder.RunCycle();
+        LogCapture log;
+        m_now += 1;
+        m_forwarder.RunCycle();
+        EXPECT_EQ(m_forwarder.WaitingUrlCount() + m_forwarder.WaitingBeginCount(), 0u);
+        EXPECT_EQ(m_forwarder.WaitingBytes(), 0u);
+        EXPECT_TRUE(log.Contains("Picture url of alarm 1, pulse 1 dropped unpaired: it waited too long."));
+        EXPECT_EQ(log.Count("dropped unpaired"), 1u) << "the others of the burst wait for the count";
 
-    EXPECT_EQ(m_forwarder.WaitingUrlCount() + m_forwarder.WaitingBeginCount(), 0u);
-    EXPECT_TRUE(log.Contains("Picture url of alarm 1, pulse 1 dropped unpaired: it waited too long."));
-    EXPECT_TRUE(log.Contains("Alarm begin of alarm " + std::to_string(alarm.GetAlarmID())));
-    m_uploader.FreePic(alarm.GetAlarmPicID());
+        m_forwarder.RunCycle();
+        EXPECT_EQ(log.Count("dropped unpaired"), c.counted ? 2u : 1u);
+        if (c.counted) {
+            EXPECT_TRUE(log.Contains(c.counted)) << log.Text();
+        }
+        m_uploader.FreePic(alarm.GetAlarmPicID());
+    }
 }
 
-TEST_F(AlarmUrlPairingTest, NoMoreRecordsWaitThanAreKept)
+// A URL of an alarm with many pictures runs to kilobytes: the bound counts
+// the bytes the records hold, and an overflow is told once, then counted.
+TEST_F(AlarmUrlPairingTest, WaitingRecordsAreBoundedByTheirBytesAndTheirDropsToldOnceABurst)
 {
+    const std::string longUrl(16 * 1024, 'u');
+    constexpr std::uint32_t kPushed = 1000;  // 16 MiB of URLs
     LogCapture log;
-    for (std::uint32_t i = 0; i <= CAlarmUrlUploader::kMaxWaiting; ++i)
-        m_forwarder.PushAlarmUrl(i, 1, "CH-1", "u");
-    EXPECT_EQ(m_forwarder.WaitingUrlCount(), CAlarmUrlUploader::kMaxWaiting);
+    for (std::uint32_t i = 0; i < kPushed; ++i)
+        m_forwarder.PushAlarmUrl(i, 1, "CH-1", longUrl);
+    const std::size_t kept = m_forwarder.WaitingUrlCount();
+    EXPECT_LE(kept * longUrl.size(), CAlarmUrlUploader::kMaxWaitingBytes);
+    EXPECT_LE(m_forwarder.WaitingBytes(), CAlarmUrlUploader::kMaxWaitingBytes);
+    EXPECT_GT(kept, kPushed / 3) << "most of the bound holds URLs";
     EXPECT_TRUE(log.Contains("Picture url of alarm 0, pulse 1 dropped unpaired: more records wait than are kept."));
-    ASSERT_TRUE(m_forwarder.PushBeginAlarm(CAlarmUrlUploader::kMaxWaiting, 1, CameraID(1), 900, {}));
+    EXPECT_EQ(log.Count("dropped unpaired"), 1u) << "one line for the whole burst";
+
+    ASSERT_TRUE(m_forwarder.PushBeginAlarm(kPushed - 1, 1, CameraID(1), 900, {}));
     m_forwarder.RunCycle();
     EXPECT_EQ(UrlEvents().size(), 1u) << "the newest still pairs";
+    // The pairing made room: the next record is taken without a drop, and the burst is counted.
+    m_forwarder.PushAlarmUrl(kPushed, 1, "CH-1", "u");
+    EXPECT_EQ(log.Count("dropped unpaired"), 2u);
+    EXPECT_TRUE(log.Contains(std::to_string(kPushed - kept - 1) +
+                             " more records dropped unpaired: more records wait than are kept."))
+        << log.Text();
 }
 
 // Records paired within the waiting time leave their arrivals for ageing;
-// a busy site pairs more than the bound in that time.
+// a busy site pairs more than the bound holds in that time.
 TEST_F(AlarmUrlPairingTest, ArrivalsOfPairedRecordsStayWithinTheBound)
 {
     LogCapture log;
-    constexpr std::uint32_t kPairs = CAlarmUrlUploader::kMaxWaiting;
+    // Each pair leaves two arrivals of more than 32 bytes: twice the bound.
+    constexpr std::uint32_t kPairs = CAlarmUrlUploader::kMaxWaitingBytes / 32;
     for (std::uint32_t i = 0; i < kPairs; ++i) {
         m_forwarder.PushAlarmUrl(i, 1, "CH-1", "u");
         ASSERT_TRUE(m_forwarder.PushBeginAlarm(i, 1, CameraID(1), 900, {}));
         if (i % 1000 == 999)
             m_forwarder.RunCycle();
     }
-    EXPECT_EQ(m_forwarder.ArrivalCount(), CAlarmUrlUploader::kMaxWaiting);
+    m_forwarder.RunCycle();
+    EXPECT_LE(m_forwarder.WaitingBytes(), CAlarmUrlUploader::kMaxWaitingBytes);
+    EXPECT_LT(m_forwarder.ArrivalCount(), 2 * kPairs);
     EXPECT_EQ(UrlEvents().size(), kPairs);
     EXPECT_FALSE(log.Contains("dropped unpaired")) << "only arrivals of paired records went";
 }

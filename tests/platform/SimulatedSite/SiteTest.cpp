@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <limits>
 #include <mutex>
 #include <string>
@@ -11,6 +13,7 @@
 namespace site_test {
 
 using simsite::ChangeKind;
+using simsite::CKeptPictures;
 using simsite::CSite;
 using simsite::DeviceFamily;
 using simsite::DeviceInfo;
@@ -101,8 +104,8 @@ TEST_F(SiteTest, TheJournalKeepsTheNewestCallsUpToItsCap)
 
 TEST_F(SiteTest, TheStorageServersKeepTheNewestPicturesUpToTheirBound)
 {
-    // Four pictures fill the bound exactly.
-    const std::vector<std::uint8_t> quarter(CSite::kKeptPictureBytes / 4, 7);
+    // Four pictures fill the bound, with room for their entries.
+    const std::vector<std::uint8_t> quarter(CKeptPictures::kMemoryBytes / 4 - 1024, 7);
     auto url = [](int n) { return "http://10.0.0.20:8000/pictures/1/" + std::to_string(n) + ".jpg"; };
     for (int n = 0; n < 4; ++n)
         m_site.StorePicture(url(n), quarter);
@@ -115,13 +118,39 @@ TEST_F(SiteTest, TheStorageServersKeepTheNewestPicturesUpToTheirBound)
     for (int n = 1; n <= 4; ++n)
         EXPECT_TRUE(m_site.FindPicture(url(n)).has_value()) << n;
 
-    m_site.StorePicture(url(5), std::vector<std::uint8_t>(CSite::kKeptPictureBytes + 1, 1));
+    m_site.StorePicture(url(5), std::vector<std::uint8_t>(CKeptPictures::kMemoryBytes + 1, 1));
     for (int n = 1; n <= 4; ++n)
         EXPECT_FALSE(m_site.FindPicture(url(n)).has_value()) << n;
     EXPECT_TRUE(m_site.FindPicture(url(5)).has_value()) << "the newest stays even over the bound";
     m_site.StorePicture(url(6), {1, 2, 3});
     EXPECT_FALSE(m_site.FindPicture(url(5)).has_value());
     EXPECT_EQ(m_site.FindPicture(url(6)), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// Empty pictures under long URLs cost their entries: the bound counts those,
+// and the oldest go, told once for the burst.
+TEST_F(SiteTest, TheStorageServersBoundCountsEachPicturesEntry)
+{
+    const std::string prefix = "http://10.0.0.20:8000/pictures/1/" + std::string(170, 'p');
+    auto url = [&prefix](int n) { return prefix + std::to_string(n) + ".jpg"; };
+    constexpr int kPictures = 200000;
+    corvane::test::LogCapture log;
+    for (int n = 0; n < kPictures; ++n)
+        m_site.StorePicture(url(n), {});
+    EXPECT_FALSE(m_site.FindPicture(url(0)).has_value()) << "the oldest went";
+    EXPECT_TRUE(m_site.FindPicture(url(kPictures - 1)).has_value());
+    EXPECT_LE(m_site.Pictures().MemoryBytes(), CKeptPictures::kMemoryBytes);
+    EXPECT_LT(m_site.Pictures().Count(), std::size_t(kPictures));
+    EXPECT_EQ(log.Count("hold the most pictures they keep"), 1u) << log.Text();
+
+    // Room again: the next picture goes in without a drop, and the burst is counted.
+    const std::size_t kept = m_site.Pictures().Count();
+    for (int n = kPictures - 10; n < kPictures; ++n)
+        m_site.Pictures().Forget(url(n));
+    m_site.StorePicture(url(kPictures), {});
+    EXPECT_TRUE(log.Contains(std::to_string(kPictures - kept - 1) +
+                             " more pictures of the storage servers let go for newer ones."))
+        << log.Text();
 }
 
 TEST_F(SiteTest, ResetForgetsTheSiteStateButKeepsTheListeners)
