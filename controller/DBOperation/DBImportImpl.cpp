@@ -24,13 +24,16 @@
 #include "Dataloom/DBBaseOperation.h"
 #include "Dataloom/DBFiles.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
+#include "Dataloom/HandOver.h"
 #include "Migrix/DataEncryptionMgr.h"
 #include "SimulatedSite/DeviceList.h"
 #include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/CarriedSecrets.h"
+#include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "controller/DBOperation/EarlierVersion.h"
+#include "controller/DBOperation/HandOverTake.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Error.h"
@@ -74,7 +77,7 @@ enum class ImportStep
 const char kImportEncryptionSettings[] = "/DESetup.xml";
 const char kImportClientConfig[] = "/Setup.xml";
 const char kImportKeyCheck[] = "/DESetup.check";
-const char kHandedOverDeviceList[] = "maintain/SiteDeviceState.json";
+const char kHandedOverDeviceList[] = "SiteDeviceState.json";
 const char kImportDeviceList[] = "/SiteDeviceState.json";
 
 // How an extracted file is imported, by the end of its path, first match
@@ -330,12 +333,30 @@ QString CDBImportImpl::GetAnswer() const
     return m_strAnswer;
 }
 
+// Everything is gathered first and handed over by one rename, once the
+// next start is known to take it: a failed import hands over nothing.
 bool CDBImportImpl::Import()
 {
     m_strAnswer.clear();
-    const QString& path = m_strImportedFile;
-    if (path.isEmpty())
+    if (m_strImportedFile.isEmpty())
         return false;
+    if (!Dataloom::HandOver::BeginGathering()) {
+        m_strErrorMsg = ImportNoValidText();
+        return false;
+    }
+    bool imported = Gather();
+    if (imported && !(Dataloom::HandOver::HasGathered() && RefuseWhatTheStartRefuses() &&
+                      Dataloom::HandOver::CommitGathering())) {
+        m_strErrorMsg = ImportNoValidText();
+        imported = false;
+    }
+    Dataloom::HandOver::DropGathering();
+    return imported;
+}
+
+bool CDBImportImpl::Gather()
+{
+    const QString& path = m_strImportedFile;
     bool imported = false;
     if (path.endsWith(QLatin1String(".mdb")))
         imported = CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(m_strErrorMsg, path);
@@ -347,6 +368,38 @@ bool CDBImportImpl::Import()
     if (!imported)
         m_strErrorMsg = ImportNoValidText();
     return imported;
+}
+
+// Each gathered database the start takes is converted as the start will
+// convert it, into a scratch copy of the current one.
+bool CDBImportImpl::RefuseWhatTheStartRefuses()
+{
+    const CDBCheckImpl converter;
+    bool fit = true;
+    for (const QString& name : CHandOverTake::Databases()) {
+        const QString gathered = Dataloom::HandOver::GatheringPath(name);
+        if (!fit || !QFileInfo(gathered).isFile())
+            continue;
+        QString reason;
+        const HandOverPrepared prepared =
+            ConvertHandedOverDatabase(converter, gathered, CorvaGUIToolkit::GetTargetPathFile(name),
+                                      Dataloom::HandOver::CheckingFolder() + QLatin1Char('/') + name, reason);
+        fit = prepared == HandOverPrepared::Ready;
+        if (prepared == HandOverPrepared::Refused) {
+            m_strAnswer = ImportTr("The archive is refused: %1. Nothing was imported.").arg(reason);
+        } else if (prepared == HandOverPrepared::Failed) {
+            m_strAnswer =
+                ImportTr("The import cannot be checked on this disk: %1. Nothing was imported; make room on the "
+                         "disk or mend it, then import again.")
+                    .arg(reason);
+            Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorDiskFault});
+        }
+    }
+    QDir(Dataloom::HandOver::CheckingFolder()).removeRecursively();
+    if (!fit)
+        FOUNDRY_LOG_ERROR(kDBTransfer, "%s is refused: %s", qUtf8Printable(m_strImportedFile),
+                          qUtf8Printable(m_strAnswer));
+    return fit;
 }
 
 bool CDBImportImpl::ImportArchive()
@@ -640,7 +693,7 @@ CDBImportImpl::DB2xTarget CDBImportImpl::FindDB2xTarget(const QString& file) con
 bool CDBImportImpl::HandOverDeviceList(const QString& file)
 {
     QString reason;
-    if (Dataloom::DBFiles::CopyWhole(file, CorvaGUIToolkit::GetTargetPathFile(QLatin1String(kHandedOverDeviceList)),
+    if (Dataloom::DBFiles::CopyWhole(file, Dataloom::HandOver::GatheringPath(QLatin1String(kHandedOverDeviceList)),
                                      reason))
         return true;
     FOUNDRY_LOG_ERROR(kDBTransfer, "The device list was not handed over from %s: %s", qUtf8Printable(file),

@@ -291,7 +291,7 @@ TEST_F(ImportedConfigurationTest, TheLocalLogsStayTheClientsOwn)
     const QString legacy = m_out.filePath(QStringLiteral("Legacy.mdb"));
     WriteBytes(legacy, "not read");
     Import(legacy);
-    ASSERT_TRUE(QFile::exists(m_c.filePath(QStringLiteral("maintain/Local"))));
+    ASSERT_TRUE(QFile::exists(m_c.filePath(QStringLiteral("maintain/handover/Local"))));
     Stop();
 
     Start(m_c, kCParams);
