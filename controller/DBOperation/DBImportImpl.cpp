@@ -77,6 +77,7 @@ enum class ImportStep
 const char kImportEncryptionSettings[] = "/DESetup.xml";
 const char kImportClientConfig[] = "/Setup.xml";
 const char kImportKeyCheck[] = "/DESetup.check";
+const char kImportContentCheck[] = "/Databases.check";
 const char kHandedOverDeviceList[] = "SiteDeviceState.json";
 const char kImportDeviceList[] = "/SiteDeviceState.json";
 
@@ -99,6 +100,7 @@ const ImportRule kImportRules[] = {
     {".jpg", ImportStep::DirFile, "map", Dataloom::DBFiles::kMaxPictureBytes},
     {"/DESetup.xml", ImportStep::Profile, "DESetup.xml", 0},
     {kImportKeyCheck, ImportStep::KeyCheck, "", 64},
+    {kImportContentCheck, ImportStep::KeyCheck, "", 64},
     {kImportDeviceList, ImportStep::DeviceList, "", qint64(simsite::store_file::kMostBytes)},
 };
 
@@ -137,19 +139,18 @@ const QString* FindEnding(const QStringList& files, const char* ending)
     return found == files.end() ? nullptr : &*found;
 }
 
-// The key check an archive of this version holds beside its encryption
-// settings; an earlier one holds none, and its values are then judged only
-// by what they decrypt to. False when it holds one that is not of params.
-bool ImportKeyCheckHolds(const QStringList& files, const Foundry::Encrypt::AESParams& params)
+// A check an archive of this version holds beside its encryption settings;
+// an earlier one holds none, and its values are then judged only by what
+// they decrypt to. False when it holds one that is not the expected one.
+bool ImportCheckHolds(const QStringList& files, const char* ending, const std::string& expected)
 {
-    const QString* file = FindEnding(files, kImportKeyCheck);
+    const QString* file = FindEnding(files, ending);
     if (file == nullptr)
         return true;
     QFile check(*file);
-    const std::string expected = CarriedSecrets::KeyCheck(params);
     if (check.open(QIODevice::ReadOnly) && !expected.empty() && check.readAll().trimmed().toStdString() == expected)
         return true;
-    FOUNDRY_LOG_ERROR(kDBTransfer, "%s does not hold the check of the archive's encryption settings.",
+    FOUNDRY_LOG_ERROR(kDBTransfer, "%s does not hold the check of the archive's encryption settings and databases.",
                       qUtf8Printable(*file));
     return false;
 }
@@ -550,7 +551,14 @@ bool CDBImportImpl::CarryEncryptedValues(const QStringList& files)
 {
     Foundry::Encrypt::AESParams archive;
     const Foundry::Encrypt::AESParams current = Foundry::Encrypt::GetAESParams();
-    if (!ImportArchiveEncryption(files, archive) || !ImportKeyCheckHolds(files, archive) ||
+    QStringList databases;
+    for (const QString& file : files) {
+        if (FindImportRule(file) == nullptr && !FindDB2xTarget(file).IsNone())
+            databases.append(file);
+    }
+    if (!ImportArchiveEncryption(files, archive) ||
+        !ImportCheckHolds(files, kImportKeyCheck, CarriedSecrets::KeyCheck(archive)) ||
+        !ImportCheckHolds(files, kImportContentCheck, CarriedSecrets::ContentCheck(archive, databases)) ||
         !ImportClientConfigDecrypts(files, archive))
         return RefuseEncryptedValues();
     for (const QString& file : files) {
