@@ -381,6 +381,7 @@ bool CDBImportImpl::RefuseWhatTheStartRefuses()
         const QString gathered = Dataloom::HandOver::GatheringPath(name);
         if (!fit || !QFileInfo(gathered).isFile())
             continue;
+        Dataloom::HandOver::Step(QStringLiteral("check ") + name);
         QString reason;
         const HandOverPrepared prepared =
             ConvertHandedOverDatabase(converter, gathered, CorvaGUIToolkit::GetTargetPathFile(name),
@@ -588,6 +589,7 @@ bool CDBImportImpl::RefuseEncryptedValues()
 
 int CDBImportImpl::ImportFile(const QString& file)
 {
+    Dataloom::HandOver::Step(QStringLiteral("gather ") + MemberName(file));
     const ImportRule* rule = FindImportRule(file);
     if (rule == nullptr)
         return ImportDB2x(file);

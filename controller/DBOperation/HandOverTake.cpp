@@ -185,6 +185,10 @@ HandOverPrepared ConvertHandedOverDatabase(const Dataloom::CDBCheckImplHelper& c
                                            const QString& current, const QString& scratch, QString& reason)
 {
     const QString name = QFileInfo(current).fileName();
+    if (QFileInfo::exists(current) && !QFileInfo(current).isFile()) {
+        reason = TakeTr("%1 is no file").arg(current);
+        return HandOverPrepared::Failed;
+    }
     QString cause;
     const Dataloom::DBFiles::DatabaseLook look = QFileInfo::exists(current)
                                                      ? Dataloom::DBFiles::LookAtDatabase(current, &cause)
@@ -414,8 +418,9 @@ bool CHandOverTake::Place(const std::vector<Move>& moves)
         if (!QFileInfo::exists(move.scratch))
             continue;
         Step(QStringLiteral("place ") + Relative(move.target));
-        if (!move.aside.isEmpty() && QFileInfo::exists(move.target) && !QFileInfo::exists(move.aside) &&
-            !Dataloom::DBFiles::Move(move.target, move.aside))
+        // A live file is only ever replaced once kept aside.
+        if (QFileInfo::exists(move.target) &&
+            (move.aside.isEmpty() || QFileInfo::exists(move.aside) || !Dataloom::DBFiles::Move(move.target, move.aside)))
             return false;
         if (!Dataloom::DBFiles::Move(move.scratch, move.target))
             return false;
@@ -455,6 +460,7 @@ CHandOverTake::Outcome CHandOverTake::Undo(const std::vector<Move>& moves, const
 
 CHandOverTake::Outcome CHandOverTake::Defer(const QString& why)
 {
+    Step(QStringLiteral("defer"));
     RemoveScratchFiles();
     Unclaim();
     m_strMessage = TakeTr("The imported configuration could not be taken into use at this start: %1.\nNothing of it "

@@ -287,7 +287,8 @@ bool CConfigUpgradeManager::UpgradeClientConfig(QString& errorText)
                           qUtf8Printable(live));
         SetAside(live, QStringLiteral(".corrupt"));
     }
-    if (!QFile::exists(live)) {
+    m_bLiveConfigMade = !QFile::exists(live);
+    if (m_bLiveConfigMade) {
         CConfigDocument document;
         if (document.Load(TemplateFile(kSetupTemplate)) && WriteSkyletOpenSDKAppConfig(document) && document.Save(live))
             return true;
@@ -311,8 +312,11 @@ corvane::HandOverPrepared CConfigUpgradeManager::MergeHandedOverConfig(const QSt
                   .arg(exported.GetVersion(), live.GetVersion());
         return corvane::HandOverPrepared::Refused;
     }
+    // A configuration made from the template at this start has nothing of
+    // this client's own yet: the handed-over one is taken whole.
+    const QStringList kept = m_bLiveConfigMade ? QStringList() : KeyNames(kKeysKeptOnImport);
     if ((!QFile::exists(DataFile(kSetup)) || CopyWhole(DataFile(kSetup), merged)) &&
-        CheckAndImportConfig(handedOver, merged))
+        ImportConfig(handedOver, merged, kept))
         return corvane::HandOverPrepared::Ready;
     why = QStringLiteral("%1 cannot be written").arg(merged);
     return corvane::HandOverPrepared::Failed;
@@ -343,6 +347,11 @@ bool CConfigUpgradeManager::CheckTemplate(QString& errorText)
 
 bool CConfigUpgradeManager::CheckAndImportConfig(const QString& source, const QString& target)
 {
+    return ImportConfig(source, target, KeyNames(kKeysKeptOnImport));
+}
+
+bool CConfigUpgradeManager::ImportConfig(const QString& source, const QString& target, const QStringList& kept)
+{
     if (!QFile::exists(source))
         return false;
     if (!QFile::exists(target))
@@ -361,12 +370,11 @@ bool CConfigUpgradeManager::CheckAndImportConfig(const QString& source, const QS
     const Foundry::Encrypt::AESParams maintain = Migrix::CDataEncryptionMgr::GetMaintainAESParams();
     const Foundry::Encrypt::AESParams current = Migrix::CDataEncryptionMgr::GetAESParams();
     if (IsEmpty(maintain))
-        CarryValues(exported, live, KeyNames(kKeysKeptOnImport), Carry::Reencoded,
-                    Migrix::CDataEncryptionMgr::GetDefaultAESParams());
+        CarryValues(exported, live, kept, Carry::Reencoded, Migrix::CDataEncryptionMgr::GetDefaultAESParams());
     else if (maintain.key == current.key && maintain.iv == current.iv)
-        CarryValues(exported, live, KeyNames(kKeysKeptOnImport), Carry::Unchanged, {});
+        CarryValues(exported, live, kept, Carry::Unchanged, {});
     else
-        CarryValues(exported, live, KeyNames(kKeysKeptOnImport), Carry::Reencoded, maintain);
+        CarryValues(exported, live, kept, Carry::Reencoded, maintain);
     return live.Save(target);
 }
 

@@ -66,6 +66,8 @@ private:
     bool EnsureEncryptionSettings(bool& existedBefore);
     void InitEncryptionManager(bool existedBefore);
     bool UpgradeClientConfig(QString& errorText);
+    // CheckAndImportConfig, keeping the live values of the keys kept.
+    bool ImportConfig(const QString& source, const QString& target, const QStringList& kept);
     bool CheckTemplate(QString& errorText);
 
     void CarryValues(const CConfigDocument& source, CConfigDocument& target, const QStringList& skipped, Carry carry,
@@ -74,6 +76,8 @@ private:
     CDeploySettings m_deploySettings;
     QMap<Dataloom::CClientConfigManager::ConfigKey, QString> m_mapUpgradeValues;
     QString m_strKeptEncryptionSettings;
+    // Whether this start made the live configuration from the template.
+    bool m_bLiveConfigMade = false;
 };
 
 }  // namespace Corvane
