@@ -346,8 +346,8 @@ bool CDBImportImpl::Import()
         return false;
     }
     bool imported = Gather();
-    if (imported && !(Dataloom::HandOver::HasGathered() && RefuseWhatTheStartRefuses() &&
-                      Dataloom::HandOver::CommitGathering())) {
+    if (imported &&
+        !(Dataloom::HandOver::HasGathered() && RefuseWhatTheStartRefuses() && Dataloom::HandOver::CommitGathering())) {
         m_strErrorMsg = ImportNoValidText();
         imported = false;
     }
@@ -390,10 +390,10 @@ bool CDBImportImpl::RefuseWhatTheStartRefuses()
         if (prepared == HandOverPrepared::Refused) {
             m_strAnswer = ImportTr("The archive is refused: %1. Nothing was imported.").arg(reason);
         } else if (prepared == HandOverPrepared::Failed) {
-            m_strAnswer =
-                ImportTr("The import cannot be checked on this disk: %1. Nothing was imported; make room on the "
-                         "disk or mend it, then import again.")
-                    .arg(reason);
+            m_strAnswer = ImportTr(
+                              "The import cannot be checked on this disk: %1. Nothing was imported; make room on the "
+                              "disk or mend it, then import again.")
+                              .arg(reason);
             Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorDiskFault});
         }
     }

@@ -305,8 +305,9 @@ CHandOverTake::Outcome CHandOverTake::Complete(const std::vector<Move>& moves)
         return QFileInfo(move.target).fileName() == QLatin1String(kProfile);
     });
     if (!Finish()) {
-        m_strMessage = TakeTr("The imported configuration was taken into use, but its folder %1 cannot be renamed; "
-                              "no other is taken until it can.")
+        m_strMessage = TakeTr(
+                           "The imported configuration was taken into use, but its folder %1 cannot be renamed; "
+                           "no other is taken until it can.")
                            .arg(TakingFolder());
         return Outcome::Deferred;
     }
@@ -316,8 +317,8 @@ CHandOverTake::Outcome CHandOverTake::Complete(const std::vector<Move>& moves)
 
 HandOverPrepared CHandOverTake::Prepare(std::vector<Move>& moves, QString& why)
 {
-    for (auto prepare : {&CHandOverTake::PrepareDatabases, &CHandOverTake::PrepareProfile,
-                         &CHandOverTake::PrepareFiles, &CHandOverTake::PrepareDeviceList}) {
+    for (auto prepare : {&CHandOverTake::PrepareDatabases, &CHandOverTake::PrepareProfile, &CHandOverTake::PrepareFiles,
+                         &CHandOverTake::PrepareDeviceList}) {
         const HandOverPrepared prepared = (this->*prepare)(moves, why);
         if (prepared != HandOverPrepared::Ready)
             return prepared;
@@ -397,10 +398,10 @@ HandOverPrepared CHandOverTake::PrepareDeviceList(std::vector<Move>& moves, QStr
     }
     const Move move = MoveFor(DataFile(name));
     const QString list = move.scratch + QStringLiteral("-list");
-    const bool laid = (!QFileInfo::exists(move.target) ||
-                       CopyScratch(move.target, move.scratch, why) == HandOverPrepared::Ready) &&
-                      CopyScratch(handedOver, list, why) == HandOverPrepared::Ready &&
-                      simsite::device_list::TakeOver(list.toStdString(), move.scratch.toStdString());
+    const bool laid =
+        (!QFileInfo::exists(move.target) || CopyScratch(move.target, move.scratch, why) == HandOverPrepared::Ready) &&
+        CopyScratch(handedOver, list, why) == HandOverPrepared::Ready &&
+        simsite::device_list::TakeOver(list.toStdString(), move.scratch.toStdString());
     QFile::remove(list);
     if (!laid) {
         why = TakeTr("the device list cannot be laid over %1").arg(move.target);
@@ -419,9 +420,10 @@ bool CHandOverTake::Place(const std::vector<Move>& moves)
             continue;
         Step(QStringLiteral("place ") + Relative(move.target));
         // A live file is only ever replaced once kept aside.
-        if (QFileInfo::exists(move.target) &&
-            (move.aside.isEmpty() || QFileInfo::exists(move.aside) || !Dataloom::DBFiles::Move(move.target, move.aside)))
+        if (QFileInfo::exists(move.target) && (move.aside.isEmpty() || QFileInfo::exists(move.aside) ||
+                                               !Dataloom::DBFiles::Move(move.target, move.aside)))
             return false;
+        Step(QStringLiteral("put ") + Relative(move.target));
         if (!Dataloom::DBFiles::Move(move.scratch, move.target))
             return false;
     }
@@ -433,21 +435,22 @@ bool CHandOverTake::Place(const std::vector<Move>& moves)
 CHandOverTake::Outcome CHandOverTake::Undo(const std::vector<Move>& moves, const QString& why)
 {
     if (!WriteJournal(moves, false)) {
-        m_strMessage = TakeTr("The imported configuration was taken in part and cannot be put back: %1 cannot be "
-                              "written. Nothing more is changed; see to the data folder, then start again.")
+        m_strMessage = TakeTr(
+                           "The imported configuration was taken in part and cannot be put back: %1 cannot be "
+                           "written. Nothing more is changed; see to the data folder, then start again.")
                            .arg(JournalFile());
         return Outcome::Failed;
     }
     for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
         Step(QStringLiteral("undo ") + Relative(move->target));
         const bool placed = !QFileInfo::exists(move->scratch);
-        const bool undone =
-            (!placed || Dataloom::DBFiles::Move(move->target, move->scratch)) &&
-            (move->aside.isEmpty() || !QFileInfo::exists(move->aside) || QFileInfo::exists(move->target) ||
-             Dataloom::DBFiles::Move(move->aside, move->target));
+        const bool undone = (!placed || Dataloom::DBFiles::Move(move->target, move->scratch)) &&
+                            (move->aside.isEmpty() || !QFileInfo::exists(move->aside) ||
+                             QFileInfo::exists(move->target) || Dataloom::DBFiles::Move(move->aside, move->target));
         if (!undone) {
-            m_strMessage = TakeTr("The imported configuration was taken in part and cannot be put back: %1 cannot "
-                                  "be moved. The next start tries again.")
+            m_strMessage = TakeTr(
+                               "The imported configuration was taken in part and cannot be put back: %1 cannot "
+                               "be moved. The next start tries again.")
                                .arg(move->target);
             return Outcome::Failed;
         }
@@ -463,9 +466,10 @@ CHandOverTake::Outcome CHandOverTake::Defer(const QString& why)
     Step(QStringLiteral("defer"));
     RemoveScratchFiles();
     Unclaim();
-    m_strMessage = TakeTr("The imported configuration could not be taken into use at this start: %1.\nNothing of it "
-                          "was taken: the client starts with its own configuration as it was, and the next start "
-                          "tries again.")
+    m_strMessage = TakeTr(
+                       "The imported configuration could not be taken into use at this start: %1.\nNothing of it "
+                       "was taken: the client starts with its own configuration as it was, and the next start "
+                       "tries again.")
                        .arg(why);
     FOUNDRY_LOG_ERROR(kUpkeep, "The hand-over is left for the next start: %s", qUtf8Printable(why));
     return Outcome::Deferred;
@@ -477,8 +481,9 @@ CHandOverTake::Outcome CHandOverTake::Refuse(const QString& why)
     Step(QStringLiteral("refuse"));
     const QString aside =
         Dataloom::HandOver::RenameDated(TakingFolder(), DataFile(QStringLiteral("maintain/handover.refused")));
-    m_strMessage = TakeTr("The imported configuration cannot be taken into use: %1.\nNothing of it was taken: the "
-                          "client starts with its own configuration as it was.")
+    m_strMessage = TakeTr(
+                       "The imported configuration cannot be taken into use: %1.\nNothing of it was taken: the "
+                       "client starts with its own configuration as it was.")
                        .arg(why);
     if (!aside.isEmpty())
         m_strMessage += TakeTr(" The imported files were set aside as\n%1").arg(aside);

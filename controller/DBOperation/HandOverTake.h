@@ -46,7 +46,7 @@ class CHandOverTake
 public:
     enum class Outcome
     {
-        Nothing,   // no hand-over
+        Nothing,  // no hand-over
         Taken,
         Refused,   // set aside whole as "handover.refused-<date>"; the client runs as it was
         Deferred,  // left for the next start; the client runs as it was

@@ -140,8 +140,8 @@ bool IsPending()
 
 QString RenameDated(const QString& folder, const QString& base)
 {
-    const QString dated = base + QLatin1Char('-') +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString dated =
+        base + QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString name = dated;
     for (int number = 2; QFileInfo::exists(name); ++number)
         name = dated + QLatin1Char('-') + QString::number(number);

@@ -12,8 +12,8 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DBVersion.h"
-#include "Dataloom/HandOver.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
+#include "Dataloom/HandOver.h"
 #include "Migrix/DataEncryptionMgr.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Log.h"
@@ -298,8 +298,8 @@ bool CConfigUpgradeManager::UpgradeClientConfig(QString& errorText)
     return CheckTemplate(errorText);
 }
 
-corvane::HandOverPrepared CConfigUpgradeManager::MergeHandedOverConfig(const QString& handedOver,
-                                                                       const QString& merged, QString& why)
+corvane::HandOverPrepared CConfigUpgradeManager::MergeHandedOverConfig(const QString& handedOver, const QString& merged,
+                                                                       QString& why)
 {
     CConfigDocument exported;
     CConfigDocument live;
@@ -308,8 +308,9 @@ corvane::HandOverPrepared CConfigUpgradeManager::MergeHandedOverConfig(const QSt
         return corvane::HandOverPrepared::Refused;
     }
     if (live.Load(DataFile(kSetup)) && IsNewer(exported.GetVersion(), live.GetVersion())) {
-        why = QStringLiteral("its client configuration Setup.xml was written by a newer client (version %1, this one %2)")
-                  .arg(exported.GetVersion(), live.GetVersion());
+        why =
+            QStringLiteral("its client configuration Setup.xml was written by a newer client (version %1, this one %2)")
+                .arg(exported.GetVersion(), live.GetVersion());
         return corvane::HandOverPrepared::Refused;
     }
     // A configuration made from the template at this start has nothing of

@@ -397,8 +397,7 @@ TEST_F(DBCheckImplTest, AConversionThatFailsSaysWhyAndKeepsTheCurrentDatabase)
     WriteFile(Path("maintain/handover/Entity"), "no database");
     QString message = "untouched";
 
-    EXPECT_FALSE(
-        CDBCheckImpl().DBUpdate(message, Path("maintain/handover/Entity").toStdString(), DataPath("Entity")));
+    EXPECT_FALSE(CDBCheckImpl().DBUpdate(message, Path("maintain/handover/Entity").toStdString(), DataPath("Entity")));
     EXPECT_NE(message, "untouched");
     EXPECT_EQ(ReadFile(Path("Entity")), current);
 

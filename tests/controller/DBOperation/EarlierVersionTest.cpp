@@ -191,7 +191,8 @@ TEST_F(EarlierVersionTest, AFailedConversionOfAnyTargetFailsAndKeepsTheSource)
         ASSERT_TRUE(CopyShippedBenchmarks(m_programDir.path()));
         QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
         const QString name = QLatin1String(c.resourceSide ? "ResourceSys.db" : "NetSys.db");
-        const std::vector<std::string> leftOut = c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>{};
+        const std::vector<std::string> leftOut =
+            c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>{};
         if (c.resourceSide)
             WriteEarlierResourceSys(Data(name), c.version, leftOut);
         else

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "DBTransferFiles.h"
@@ -41,6 +42,7 @@
 #include "logical/System/UserConfig.h"
 #include "support/DataDirTest.h"
 #include "support/FaultyDisk.h"
+#include "support/ZipArchive.h"
 
 namespace corvane::test {
 namespace imported_configuration_test {
@@ -183,8 +185,7 @@ protected:
     }
 
     // The start's database check, without the client started after it.
-    static int RunCheck(const QTemporaryDir& dir, const Foundry::Encrypt::AESParams& params,
-                        QString* told = nullptr)
+    static int RunCheck(const QTemporaryDir& dir, const Foundry::Encrypt::AESParams& params, QString* told = nullptr)
     {
         qputenv("CORVANE_DATA_DIR", dir.path().toUtf8());
         Foundry::Encrypt::SetAESParams(params);
@@ -196,15 +197,29 @@ protected:
         return result;
     }
 
+    // Without: A exports no joystick keys, as an earlier archive, and C holds one.
+    enum class WithoutJoystick
+    {
+        No,
+        Yes,
+    };
+
     // A exported, C holding its own and the archive imported into it.
-    void ImportAIntoC()
+    void ImportAIntoC(WithoutJoystick without = WithoutJoystick::No)
     {
         Start(m_a, kAParams);
         Hold(kA);
+        if (without == WithoutJoystick::Yes) {
+            ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute("DROP TABLE Joystick"));
+        }
         Export();
         Stop();
         Start(m_c, kCParams);
         Hold(kC);
+        if (without == WithoutJoystick::Yes) {
+            ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute(
+                "INSERT INTO Joystick (KeyType, OperationType) VALUES (4, 9)"));
+        }
         Import(Archive());
         Stop();
     }
@@ -268,18 +283,7 @@ protected:
 // its local database.
 TEST_F(ImportedConfigurationTest, AnImportedConfigurationIsTheClientsWhole)
 {
-    Start(m_a, kAParams);
-    Hold(kA);
-    ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute("DROP TABLE Joystick"));
-    Export();
-    Stop();
-
-    Start(m_c, kCParams);
-    Hold(kC);
-    ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute(
-        "INSERT INTO Joystick (KeyType, OperationType) VALUES (4, 9)"));
-    Import(Archive());
-    Stop();
+    ImportAIntoC(WithoutJoystick::Yes);
 
     Start(m_c, kCParams);
     ExpectHolds(kA);
@@ -462,7 +466,9 @@ TEST_F(ImportedConfigurationTest, AnImportEndedAtAnyStepHandsNothingOver)
 // whole, and no work file is left.
 TEST_F(ImportedConfigurationTest, AStartEndedAtAnyStepOfTheTakeIsFinishedByTheNextOne)
 {
-    ImportAIntoC();
+    // A table the archive does not carry keeps C's rows: only a take that
+    // converts into C's own database, never a copy of the archive's, does.
+    ImportAIntoC(WithoutJoystick::Yes);
     const QTemporaryDir snapshot;
     CopyFolder(m_c.path(), snapshot.path());
     QStringList steps;
@@ -485,11 +491,12 @@ TEST_F(ImportedConfigurationTest, AStartEndedAtAnyStepOfTheTakeIsFinishedByTheNe
         steps << at;
         Start(m_c, kCParams);
         ExpectHolds(kA);
+        EXPECT_EQ(Text<CSystemDBConn>("SELECT group_concat(KeyType || ':' || OperationType) FROM Joystick"), "4:9");
         EXPECT_EQ(Leftovers(m_c), QStringList());
         EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover"))) << "taken once";
         Stop();
     }
-    EXPECT_TRUE(steps.contains("claim") && steps.contains("journal") && steps.contains("place System") &&
+    EXPECT_TRUE(steps.contains("claim") && steps.contains("journal") && steps.contains("put System") &&
                 steps.contains("taken"))
         << steps.join(", ").toStdString();
 }
@@ -596,7 +603,8 @@ TEST_F(ImportedConfigurationTest, WhatTheStartCannotConvertIsRefusedWhole)
     }
     QString told;
     ASSERT_EQ(RunCheck(m_c, kCParams, &told), 0);
-    EXPECT_TRUE(told.contains("Table PlanTemplate cannot be imported: NOT NULL constraint failed")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Table PlanTemplate cannot be imported: NOT NULL constraint failed"))
+        << told.toStdString();
     const QStringList aside = QDir(m_c.filePath("maintain")).entryList({"handover.refused-*"}, QDir::Dirs);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(told.contains(m_c.filePath("maintain/" + aside[0]))) << told.toStdString();
@@ -630,9 +638,8 @@ TEST_F(ImportedConfigurationTest, AFaultAtAnyMemberOfTheImportHandsNothingOver)
         const QString name = QFileInfo(member).fileName() == "CustomWidgetLayout.xml"
                                  ? QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")
                                  : QFileInfo(member).fileName();
-        const AtStep at("gather " + member, [name] {
-            ASSERT_TRUE(QDir().mkpath(Dataloom::HandOver::GatheringPath(name) + "/x"));
-        });
+        const AtStep at("gather " + member,
+                        [name] { ASSERT_TRUE(QDir().mkpath(Dataloom::HandOver::GatheringPath(name) + "/x")); });
         EXPECT_NE(RunImport(Archive()), 0);
         EXPECT_TRUE(at.Reached());
         EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover")));
@@ -647,6 +654,45 @@ TEST_F(ImportedConfigurationTest, AFaultAtAnyMemberOfTheImportHandsNothingOver)
     Start(m_c, kCParams);
     ExpectHolds(kC);
     EXPECT_EQ(Leftovers(m_c), QStringList());
+}
+
+QByteArray MemberOf(const QString& archive, const QString& member)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
+    return unzip.waitForFinished() && unzip.exitCode() == 0 ? unzip.readAllStandardOutput() : QByteArray();
+}
+
+// The encryption settings and their checks of another export, even one of
+// the same client, do not pass with this archive's databases; the archive
+// as it was exported does.
+TEST_F(ImportedConfigurationTest, TheChecksOfAnotherExportDoNotPassWithThisArchivesDatabases)
+{
+    Start(m_a, kAParams);
+    Hold(kA);
+    Export();
+    const QString first = m_out.filePath("first.zip");
+    ASSERT_TRUE(QFile::rename(Archive(), first));
+    SetLogDays(91);
+    Export();
+    Stop();
+    std::map<QByteArray, std::optional<QByteArray>> fromFirst;
+    for (const char* name : {"DESetup.xml", "DESetup.check", "Databases.check"}) {
+        const QByteArray content = MemberOf(first, QStringLiteral("ClientConfig/") + name);
+        ASSERT_FALSE(content.isEmpty()) << name;
+        fromFirst[name] = content;
+    }
+    const QString mixed = m_out.filePath("mixed.zip");
+    ASSERT_TRUE(RewriteZipArchive(Archive(), mixed, fromFirst));
+
+    Start(m_c, kCParams);
+    Hold(kC);
+    EXPECT_NE(RunImport(mixed), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover")));
+    EXPECT_EQ(RunImport(Archive()), 0);
+    Stop();
+    Start(m_c, kCParams);
+    ExpectHolds({kA.accounts, 91, kA.groups});
 }
 
 }  // namespace imported_configuration_test

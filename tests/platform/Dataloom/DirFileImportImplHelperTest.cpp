@@ -46,8 +46,8 @@ TEST_F(DirFileImportImplHelperTest, AFileIsHandedOverForItsFolderUnderItsOwnName
     };
     const Case cases[] = {
         {"export/Corvane/map/Floor 1.jpg", "map", "maintain/handover.gathering/map/Floor 1.jpg", PictureBytes(40, 30)},
-        {"export/Corvane/CustomWidgetLayout.xml", "WidgetLayout", "maintain/handover.gathering/WidgetLayout/CustomWidgetLayout.xml",
-         "<Layout/>"},
+        {"export/Corvane/CustomWidgetLayout.xml", "WidgetLayout",
+         "maintain/handover.gathering/WidgetLayout/CustomWidgetLayout.xml", "<Layout/>"},
     };
     ASSERT_TRUE(QDir().mkpath(Path("map")));
     ASSERT_TRUE(WriteWhole(Path("map/Floor 1.jpg"), "older picture"));
@@ -107,7 +107,8 @@ TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameAFileUnfitOrAFailedC
 
         EXPECT_EQ(message.toStdString(), c.message);
         EXPECT_EQ(QDir(DataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        EXPECT_EQ(QDir(Path("maintain/handover.gathering")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"map"});
+        EXPECT_EQ(QDir(Path("maintain/handover.gathering")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"map"});
         EXPECT_EQ(ReadWhole(Path("maintain/handover.gathering/map")), "a file where the folder would be");
         EXPECT_EQ(outside(), outsideBefore) << "nothing is written beside the data directory";
     }

@@ -10,12 +10,12 @@
 #include "Migrix/DataEncryptionMgr.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "StartUpFilesTest.h"
+#include "controller/DBOperation/DBCheckImpl.h"
+#include "controller/DBOperation/HandOverTake.h"
 #include "libFoundry/Encrypt.h"
 #include "support/DeepXml.h"
 #include "support/EncryptionSettings.h"
 #include "support/LogCapture.h"
-#include "controller/DBOperation/DBCheckImpl.h"
-#include "controller/DBOperation/HandOverTake.h"
 #include "ui/CorvaApplication/ConfigDocument.h"
 
 namespace corvane::test {
