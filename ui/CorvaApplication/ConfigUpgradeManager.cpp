@@ -314,10 +314,13 @@ corvane::HandOverPrepared CConfigUpgradeManager::MergeHandedOverConfig(const QSt
         return corvane::HandOverPrepared::Refused;
     }
     // A configuration made from the template at this start has nothing of
-    // this client's own yet: the handed-over one is taken whole.
-    const QStringList kept = m_bLiveConfigMade ? QStringList() : KeyNames(kKeysKeptOnImport);
-    if ((!QFile::exists(DataFile(kSetup)) || CopyWhole(DataFile(kSetup), merged)) &&
-        ImportConfig(handedOver, merged, kept))
+    // this client's own yet: the handed-over one is taken whole, and meets
+    // the template as a live one does.
+    QString ignored;
+    const bool made = m_bLiveConfigMade ? CopyWhole(handedOver, merged) && UpgradeToTemplate(merged, ignored)
+                                        : CopyWhole(DataFile(kSetup), merged) &&
+                                              ImportConfig(handedOver, merged, KeyNames(kKeysKeptOnImport));
+    if (made)
         return corvane::HandOverPrepared::Ready;
     why = QStringLiteral("%1 cannot be written").arg(merged);
     return corvane::HandOverPrepared::Failed;
@@ -325,7 +328,11 @@ corvane::HandOverPrepared CConfigUpgradeManager::MergeHandedOverConfig(const QSt
 
 bool CConfigUpgradeManager::CheckTemplate(QString& errorText)
 {
-    const QString live = DataFile(kSetup);
+    return UpgradeToTemplate(DataFile(kSetup), errorText);
+}
+
+bool CConfigUpgradeManager::UpgradeToTemplate(const QString& live, QString& errorText)
+{
     const QString newer = TemplateFile(kSetupTemplate);
     if (!MaxVersionThan(newer, live))
         return true;

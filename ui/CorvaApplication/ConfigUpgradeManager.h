@@ -69,6 +69,8 @@ private:
     // CheckAndImportConfig, keeping the live values of the keys kept.
     bool ImportConfig(const QString& source, const QString& target, const QStringList& kept);
     bool CheckTemplate(QString& errorText);
+    // Merges the configuration at live into a newer template, when there is one.
+    bool UpgradeToTemplate(const QString& live, QString& errorText);
 
     void CarryValues(const CConfigDocument& source, CConfigDocument& target, const QStringList& skipped, Carry carry,
                      const Foundry::Encrypt::AESParams& decodeParams);
