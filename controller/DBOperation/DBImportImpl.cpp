@@ -336,10 +336,10 @@ bool CDBImportImpl::Import()
     const QString& path = m_strImportedFile;
     if (path.isEmpty())
         return false;
-    bool imported = false;
     if (path.endsWith(QLatin1String(".mdb")))
-        imported = CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(m_strErrorMsg, path);
-    else if (path.endsWith(QLatin1String(".db")))  // the upgrade takes a missing file for nothing to do
+        return RefuseLegacyCameraDatabase();
+    bool imported = false;
+    if (path.endsWith(QLatin1String(".db")))  // the upgrade takes a missing file for nothing to do
         imported =
             QFileInfo(path).isFile() && CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, path, false);
     else if (path.endsWith(QLatin1String(".zip")))
@@ -347,6 +347,21 @@ bool CDBImportImpl::Import()
     if (!imported)
         m_strErrorMsg = ImportNoValidText();
     return imported;
+}
+
+// Its content is never read, so it carries nothing: databases handed over
+// for it would be the empty templates, and would empty this client.
+bool CDBImportImpl::RefuseLegacyCameraDatabase()
+{
+    FOUNDRY_LOG_WARN(kDBTransfer, "%s is a legacy camera database, which is not read: nothing is imported.",
+                     qUtf8Printable(m_strImportedFile));
+    m_strAnswer = ImportTr(
+                      "The file %1 is refused: a legacy camera database (.mdb) is not read by this client, so it "
+                      "brings nothing. Nothing was imported; this client stays as it was. Import an exported "
+                      "archive (.zip) or an earlier client's database (.db) instead.")
+                      .arg(QFileInfo(m_strImportedFile).fileName());
+    m_strErrorMsg = ImportNoValidText();
+    return false;
 }
 
 bool CDBImportImpl::ImportArchive()

@@ -27,10 +27,11 @@ enum class ImportArchiveVerdict
 };
 
 // Brings databases and configuration in from a file the operator picked: a
-// zip archive (as the export writes it, or the earlier client), an earlier
-// client's database (".db") or a legacy camera database (".mdb"). Nothing
-// running is replaced: each file is handed over in "maintain" of the data
-// directory and taken into use at the next start.
+// zip archive (as the export writes it, or the earlier client) or an earlier
+// client's database (".db"); a legacy camera database (".mdb") is refused,
+// as it is never read and so carries nothing. Nothing running is replaced:
+// each file is handed over in "maintain" of the data directory and taken
+// into use at the next start.
 //
 // An archive is outside input: it is refused whole before anything is
 // extracted when a member could reach outside the extraction folder (an
@@ -93,6 +94,7 @@ public:
 private:
     struct DB2xTarget;
 
+    bool RefuseLegacyCameraDatabase();
     bool ImportArchive();
     bool ExtractArchive(const QString& folder);
     bool ImportExtracted(const QStringList& files);
