@@ -65,6 +65,37 @@ Decoding PngDecoding(const QByteArray& data)
                  bytes[24] == 16 ? 16 : 5);
 }
 
+bool IsPngText(const char* type)
+{
+    return std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0;
+}
+
+// The PNG without its text chunks: the reader inflates each, up to 8 MB, and
+// keeps them all, though no page reads a picture's text. Each chunk carries
+// its own checksum, so the rest stand as they are. The bytes themselves
+// where they hold no text.
+QByteArray WithoutText(const QByteArray& png)
+{
+    // The signature, then the chunks: length, type, data, checksum.
+    constexpr qint64 kSignature = 8;
+    constexpr qint64 kFraming = 12;
+    const qint64 length = png.size();
+    QByteArray kept;
+    qint64 copied = 0;
+    for (qint64 at = kSignature; at + kFraming <= length;) {
+        const qint64 data = qFromBigEndian<quint32>(Bytes(png) + at);
+        if (data > length - at - kFraming)
+            break;
+        const qint64 next = at + kFraming + data;
+        if (IsPngText(png.constData() + at + 4)) {
+            kept.append(png.constData() + copied, int(at - copied));
+            copied = next;
+        }
+        at = next;
+    }
+    return copied == 0 ? png : kept.append(png.constData() + copied, int(length - copied));
+}
+
 // A BMP decodes to four bytes a pixel, or to one that is made four of to be
 // scaled. A negative height is a picture stored top-down, as large.
 Decoding BmpDecoding(const QByteArray& data)
@@ -236,6 +267,17 @@ bool Refused(QImageReader& reader, const Decoding& decoding, const char* logger)
     return false;
 }
 
+// Hands the reader, not used yet, what it is to read of the buffer's bytes.
+void HandOver(QImageReader& reader, QBuffer& buffer, const QByteArray& format)
+{
+    if (format == "png") {
+        const QByteArray bytes = buffer.data();
+        buffer.close();
+        buffer.setData(WithoutText(bytes));
+    }
+    reader.setDevice(&buffer);
+}
+
 }  // namespace
 
 QByteArray FormatOf(const QByteArray& bytes)
@@ -292,9 +334,13 @@ QSize GifCanvasSize(const QByteArray& data)
     return QSize();
 }
 
-bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger)
+bool OverTheCap(QImageReader& reader, QBuffer& buffer, const char* logger)
 {
-    return Refused(reader, Foresee(bytes), logger);
+    const Decoding decoding = Foresee(buffer.data());
+    if (Refused(reader, decoding, logger))
+        return true;
+    HandOver(reader, buffer, decoding.format);
+    return false;
 }
 
 QImage Decode(const QByteArray& bytes, const char* logger, const char* format, const QSize& fit)
@@ -311,6 +357,7 @@ QImage Decode(const QByteArray& bytes, const char* logger, const char* format, c
         reader.setScaledSize(full.scaled(fit, Qt::KeepAspectRatio));
     if (Refused(reader, decoding, logger))
         return QImage();
+    HandOver(reader, buffer, decoding.format);
     return reader.read();
 }
 

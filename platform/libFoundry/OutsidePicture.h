@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+class QBuffer;
 class QByteArray;
 class QImage;
 class QImageReader;
@@ -41,12 +42,14 @@ QByteArray FormatOf(const QByteArray& bytes);
 // format FormatOf tells: "JPG" names "jpeg".
 bool IsNameOf(const QByteArray& name, const QByteArray& format);
 
-// Whether the picture must not be decoded from the bytes: they are in none
-// of the formats above, or not in the one the reader is set to, or decoding
-// them would take more than kMaxDecodeBytes, with the scaled picture the
-// reader is set to. Otherwise the reader, not used yet, is set to their
-// format alone. A refusal is logged as an error under the logger.
-bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger);
+// Whether the picture must not be decoded from the buffer's bytes: they are
+// in none of the formats above, or not in the one the reader is set to, or
+// decoding them would take more than kMaxDecodeBytes, with the scaled
+// picture the reader is set to. Otherwise the reader, not used yet, is set
+// to their format alone and to read the buffer, which then holds what the
+// reader is to see of them: a PNG without its text, which no page reads and
+// the reader would inflate. A refusal is logged as an error under the logger.
+bool OverTheCap(QImageReader& reader, QBuffer& buffer, const char* logger);
 
 // The size of the canvas the GIF decoder makes of the bytes, whatever their
 // signature says: the logical screen, where a side of it is 0 the first

@@ -161,6 +161,46 @@ QByteArray DeepPng(int width, int height)
     return bytes;
 }
 
+QByteArray PngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
+    chunk.append(type, 4).append(data);
+    char checksum[4];
+    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()) + 4,
+                                                      static_cast<uInt>(chunk.size() - 4))),
+                          checksum);
+    return chunk.append(checksum, 4);
+}
+
+// The signature and IHDR take 33 bytes; IEND, the last chunk, 12.
+QByteArray WithPngChunks(QByteArray png, const QByteArray& chunks, bool after)
+{
+    return png.insert(after ? png.size() - 12 : 33, chunks);
+}
+
+// tEXt: the keyword, a NUL, the text. zTXt: the keyword, a NUL, the method
+// (0), the text in zlib's format. iTXt: the keyword, a NUL, whether it is
+// compressed, the method, a language and a translated keyword each ended by
+// a NUL, the text.
+QByteArray PngTextChunk(const char* type, const QByteArray& keyword, const QByteArray& text, bool compressed)
+{
+    const QByteArray name(type, 4);
+    QByteArray data = keyword + QByteArray(1, '\0');
+    if (name == "iTXt")
+        data.append(compressed ? '\1' : '\0').append("\0\0\0", 3);
+    else if (name == "zTXt")
+        data.append('\0');
+    if (name == "tEXt" || (name == "iTXt" && !compressed))
+        return PngChunk(type, data + text);
+    uLongf packedLength = compressBound(static_cast<uLong>(text.size()));
+    QByteArray packed(static_cast<int>(packedLength), '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength, reinterpret_cast<const Bytef*>(text.constData()),
+              static_cast<uLong>(text.size()), Z_BEST_COMPRESSION);
+    packed.resize(static_cast<int>(packedLength));
+    return PngChunk(type, data + packed);
+}
+
 QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures)
 {
     QByteArray file;

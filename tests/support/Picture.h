@@ -27,6 +27,17 @@ QByteArray MonoPng(int width, int height);
 // only its header makes large.
 QByteArray DeepPng(int width, int height);
 
+// A PNG chunk of the type: its length, type, data and checksum.
+QByteArray PngChunk(const char* type, const QByteArray& data);
+
+// The PNG with the chunks put after its header chunk, or with after set,
+// after its picture data, before the chunk that ends it.
+QByteArray WithPngChunks(QByteArray png, const QByteArray& chunks, bool after = false);
+
+// The text chunk of the type ("tEXt", "zTXt" or "iTXt") giving the keyword
+// the text, compressed where the type allows it and compressed is set.
+QByteArray PngTextChunk(const char* type, const QByteArray& keyword, const QByteArray& text, bool compressed = true);
+
 // An icon (type 1) or cursor (type 2) file of the pictures, whose directory
 // gives each the size 256 x 256 (zero in the entry), as a device may send it.
 QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "support/LogCapture.h"
@@ -19,6 +21,8 @@ using corvane::test::IconFile;
 using corvane::test::MonoPng;
 using corvane::test::OnePixelGif;
 using corvane::test::PictureBytes;
+using corvane::test::PngTextChunk;
+using corvane::test::WithPngChunks;
 using corvane::test::WithStatedJpegSize;
 
 // Over the cap of 48 Mi pixels a side squared.
@@ -188,6 +192,47 @@ TEST(OutsidePictureTest, OnlyTheFormatsReadFromOutsideAreDecodedFromBytesAndFile
                                           : Foundry::OutsidePicture::Decode(c.bytes, "PictureTest");
             EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.decoded);
             EXPECT_EQ(log.Contains(" is not decoded"), !c.decoded.isValid()) << log.Text();
+        }
+    }
+}
+
+// The PNG reader inflates every compressed text chunk, up to 8 MB each, and
+// keeps them all with the picture, though no page reads a picture's text:
+// what is decoded, from the bytes or by a reader the bound has passed, is
+// the picture alone, wherever its text stands and however it is stored.
+TEST(OutsidePictureTest, APngIsDecodedWithoutItsText)
+{
+    const QByteArray png = PictureBytes(64, 48, "PNG");
+    const QByteArray words(300, 'w');
+    QByteArray manyCompressed;
+    for (int i = 0; i < 20; ++i)
+        manyCompressed += PngTextChunk(i % 2 ? "zTXt" : "iTXt", "Comment" + QByteArray::number(i), QByteArray(1 << 20, 'a'));
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a tEXt chunk", WithPngChunks(png, PngTextChunk("tEXt", "Title", words))},
+        {"a zTXt chunk", WithPngChunks(png, PngTextChunk("zTXt", "Title", words))},
+        {"a compressed iTXt chunk", WithPngChunks(png, PngTextChunk("iTXt", "Title", words))},
+        {"an iTXt chunk not compressed", WithPngChunks(png, PngTextChunk("iTXt", "Title", words, false))},
+        {"text chunks after the picture data",
+         WithPngChunks(png, PngTextChunk("zTXt", "Title", words) + PngTextChunk("tEXt", "Author", words), true)},
+        {"twenty compressed chunks of a megabyte each", WithPngChunks(png, manyCompressed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.bytes.size(), 64 * 1024);
+        const QImage decoded = Foundry::OutsidePicture::Decode(c.bytes, "PictureTest");
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        QImageReader reader(&buffer);
+        ASSERT_FALSE(Foundry::OutsidePicture::OverTheCap(reader, buffer, "PictureTest"));
+        const QImage read = reader.read();
+        for (const QImage& image : {decoded, read}) {
+            EXPECT_EQ(image.size(), QSize(64, 48));
+            EXPECT_EQ(image.textKeys(), QStringList());
         }
     }
 }
