@@ -26,6 +26,8 @@ struct Decoding
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::int64_t bytes = 0;
+    // The scans of a JPEG, counted up to one past kMaxJpegScans.
+    int scans = 0;
 
     QSize Size() const
     {
@@ -33,6 +35,14 @@ struct Decoding
         return width > kMaxSide || height > kMaxSide ? QSize() : QSize(int(width), int(height));
     }
 };
+
+// The most scans a JPEG is decoded in. A common encoder writes a progressive
+// picture in about ten (six for grey), a sequential one in one a component
+// at most; each further scan is one more pass over the coefficients of the
+// whole picture, some 15 ms at the cap, so that 32 keep a picture at the cap
+// within half a second. An arithmetic-coded scan costs as much as a Huffman
+// one, but packs a pass over the picture into a few bytes: it is bound alike.
+constexpr int kMaxJpegScans = 32;
 
 // A picture scaled after decoding is one more picture; eight bytes a pixel
 // hold even a PNG of 16 bits a channel.
@@ -157,17 +167,18 @@ std::int64_t JpegCoefficientBytes(const uchar* frame, std::int64_t width, std::i
 
 // A JPEG decodes to four bytes a pixel at most; read in more than one scan
 // (progressive, or its components scanned apart) it keeps its coefficients
-// too. Markers are found as the decoder finds them, over stray bytes and
-// fill; the frame header and the first scan's tell.
+// too, and it costs a pass over them a scan. Markers are found as the decoder
+// finds them, over stray bytes, fill and the coded data of each scan; the
+// frame header and the first scan's tell, and the scans are counted.
 Decoding JpegDecoding(const QByteArray& data)
 {
     const uchar* bytes = Bytes(data);
     const qint64 length = data.size();
-    Decoding decoding{"jpeg"};
     const uchar* frame = nullptr;
     bool progressive = false;
     bool oneScan = false;
-    for (qint64 at = 2; at < length;) {
+    int scans = 0;
+    for (qint64 at = 2; at < length && scans <= kMaxJpegScans;) {
         while (at < length && bytes[at] != 0xFF)
             ++at;
         while (at < length && bytes[at] == 0xFF)
@@ -185,17 +196,16 @@ Decoding JpegDecoding(const QByteArray& data)
             frame = bytes + at;
             progressive = (marker & 3) == 2;
         }
-        if (marker == 0xDA) {
+        if (marker == 0xDA && ++scans == 1)
             oneScan = frame && !progressive && segment >= 3 && at + 2 < length && bytes[at + 2] >= frame[7];
-            break;
-        }
         at += segment;
     }
     if (!frame)
-        return decoding;
-    decoding = Sized("jpeg", qFromBigEndian<quint16>(frame + 5), qFromBigEndian<quint16>(frame + 3), 4);
+        return Decoding{"jpeg"};
+    Decoding decoding = Sized("jpeg", qFromBigEndian<quint16>(frame + 5), qFromBigEndian<quint16>(frame + 3), 4);
     if (!oneScan)
         decoding.bytes += JpegCoefficientBytes(frame, decoding.width, decoding.height);
+    decoding.scans = scans;
     return decoding;
 }
 
@@ -250,6 +260,11 @@ bool Refused(QImageReader& reader, const Decoding& decoding, const char* logger)
     if (!named.isEmpty() && !IsNameOf(named, decoding.format)) {
         FOUNDRY_LOG_ERROR(logger, "A picture read as %s is not decoded: it is a %s.", named.constData(),
                           decoding.format.constData());
+        return true;
+    }
+    if (decoding.scans > kMaxJpegScans) {
+        FOUNDRY_LOG_ERROR(logger, "A picture (jpeg) of more than %d scans is not decoded: a picture takes at most %d.",
+                          kMaxJpegScans, kMaxJpegScans);
         return true;
     }
     const QSize scaled = reader.scaledSize();

@@ -1,6 +1,9 @@
 #include "support/Picture.h"
 
 #include <zlib.h>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -133,6 +136,43 @@ QByteArray ProgressiveJpeg(int width, int height)
     return Written(width, height, "JPEG", true);
 }
 
+QByteArray WithLastScanAgain(QByteArray jpeg, int times)
+{
+    const int scan = jpeg.lastIndexOf("\xFF\xDA");
+    const int end = jpeg.size() - 2;
+    return jpeg.insert(end, jpeg.mid(scan, end - scan).repeated(times));
+}
+
+QByteArray ArithmeticJpeg(int width, int height, bool progressive)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (progressive)
+        jpeg_simple_progression(&info);
+    info.arith_code = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    const QByteArray line = QByteArray("\x28\x5a\xa0").repeated(width);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(line.constData()));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray jpeg(reinterpret_cast<const char*>(bytes), static_cast<int>(size));
+    std::free(bytes);
+    return jpeg;
+}
+
 QByteArray MonoPng(int width, int height)
 {
     QImage image(width, height, QImage::Format_Mono);
@@ -253,6 +293,9 @@ QList<OutsidePicture> OutsidePictures()
 {
     const QByteArray jpeg = PictureBytes(80, 60);
     const QByteArray progressive = ProgressiveJpeg(80, 60);
+    // A progressive JPEG of colour is written in ten scans.
+    constexpr int kWrittenScans = 10;
+    constexpr int kMostScans = 32;
     const QByteArray png = PictureBytes(64, 48, "PNG");
     const QByteArray gif = Gif(80, 60, {{0, 0, 80, 60}});
     const QByteArray svg(
@@ -276,6 +319,14 @@ QList<OutsidePicture> OutsidePictures()
         {"a BMP stored top-down", "top-down.bmp", TopDown(PictureBytes(30, 20, "BMP")), {30, 20}, true},
         {"a GIF", "small.gif", gif, {80, 60}, true},
         {"a JPEG named as a GIF", "photo.gif", jpeg, {80, 60}, false},
+        {"a progressive JPEG of as many scans as a picture takes", "scans.jpg",
+         WithLastScanAgain(progressive, kMostScans - kWrittenScans), {80, 60}, true},
+        {"a progressive JPEG of one scan more", "scans.jpg", WithLastScanAgain(progressive, kMostScans - kWrittenScans + 1),
+         no, true},
+        {"an arithmetic-coded JPEG", "arithmetic.jpg", ArithmeticJpeg(80, 60, false), {80, 60}, true},
+        {"a progressive arithmetic-coded JPEG", "arithmetic.jpg", ArithmeticJpeg(80, 60, true), {80, 60}, true},
+        {"a progressive arithmetic-coded JPEG of one scan more than a picture takes", "arithmetic.jpg",
+         WithLastScanAgain(ArithmeticJpeg(80, 60, true), kMostScans - kWrittenScans + 1), no, true},
         {"a JPEG whose header states more than the cap", "large.jpg", WithStatedJpegSize(jpeg, 8193, 8193), no, true},
         {"a progressive JPEG of 8192 x 8192, as many pixels as the cap of a picture once was", "large.jpg",
          WithStatedJpegSize(progressive, 8192, 8192), no, true},

@@ -18,6 +18,14 @@ QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
 // A progressive JPEG of one colour, read in many scans.
 QByteArray ProgressiveJpeg(int width, int height);
 
+// The JPEG with its last scan given again, times more, before the marker
+// that ends it: each is one more pass of the decoder over the picture.
+QByteArray WithLastScanAgain(QByteArray jpeg, int times);
+
+// A JPEG of one colour whose scans are arithmetic-coded, sequential or
+// progressive.
+QByteArray ArithmeticJpeg(int width, int height, bool progressive);
+
 // A PNG of one bit a pixel: past the decoders' cap of 48 Mi pixels its file
 // stays at a few kilobytes.
 QByteArray MonoPng(int width, int height);
