@@ -64,15 +64,20 @@ const uchar* Bytes(const QByteArray& data)
 
 // A PNG decodes to four bytes a pixel, or eight at 16 bits a channel; one of
 // gray or palette decodes to one and is made four of to be scaled, and one
-// of 16 bits is made a premultiplied copy of.
+// of 16 bits is made a premultiplied copy of. An interlaced one is read
+// scaled only once all its passes are in: the whole picture as the reader
+// takes it, four bytes a pixel, then converted; at 16 bits the copy counted
+// already holds it.
 Decoding PngDecoding(const QByteArray& data)
 {
-    // The first chunk, IHDR: width, height, bit depth.
-    if (data.size() < 25 || std::memcmp(data.constData() + 12, "IHDR", 4) != 0)
+    // The first chunk, IHDR: width, height, bit depth, colour type,
+    // compression, filter and interlace method.
+    if (data.size() < 29 || std::memcmp(data.constData() + 12, "IHDR", 4) != 0)
         return Decoding{"png"};
     const uchar* bytes = Bytes(data);
+    const bool interlaced = bytes[28] != 0;
     return Sized("png", qFromBigEndian<quint32>(bytes + 16), qFromBigEndian<quint32>(bytes + 20),
-                 bytes[24] == 16 ? 16 : 5);
+                 bytes[24] == 16 ? 16 : interlaced ? 9 : 5);
 }
 
 bool IsPngText(const char* type)

@@ -35,6 +35,10 @@ QByteArray MonoPng(int width, int height);
 // only its header makes large.
 QByteArray DeepPng(int width, int height);
 
+// An interlaced PNG of grey with alpha, 8 bits a channel, all pixels clear:
+// past the cap its file stays at some tens of kilobytes.
+QByteArray InterlacedPng(int width, int height);
+
 // A PNG chunk of the type: its length, type, data and checksum.
 QByteArray PngChunk(const char* type, const QByteArray& data);
 
