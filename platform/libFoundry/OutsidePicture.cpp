@@ -39,8 +39,8 @@ struct Decoding
 // The most scans a JPEG is decoded in. A common encoder writes a progressive
 // picture in about ten (six for grey), a sequential one in one a component
 // at most; each further scan is one more pass over the coefficients of the
-// whole picture, some 15 ms at the cap, so that 32 keep a picture at the cap
-// within half a second. An arithmetic-coded scan costs as much as a Huffman
+// whole picture, 4 to 15 ms at the cap, so that 32 keep a picture at the cap
+// within about half a second. An arithmetic-coded scan costs as much as a Huffman
 // one, but packs a pass over the picture into a few bytes: it is bound alike.
 constexpr int kMaxJpegScans = 32;
 
