@@ -242,16 +242,18 @@ QByteArray PngTextChunk(const char* type, const QByteArray& keyword, const QByte
 }
 
 // Each of the seven passes of an interlaced PNG takes the pixels from its
-// first column and row, a step apart: its rows each begin with a filter byte.
-QByteArray InterlacedPng(int width, int height)
+// first column and row, a step apart; one not interlaced is a single pass.
+// Each row begins with a filter byte.
+QByteArray ClearPng(int width, int height, int colourType, bool interlaced)
 {
     struct Pass
     {
         int column, row, across, down;
     };
-    constexpr Pass kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    constexpr int kBytesPerPixel = 2;
+    static const QList<Pass> kAdam7 = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                       {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    static const QList<Pass> kWhole = {{0, 0, 1, 1}};
+    const int bytesPerPixel = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
     z_stream stream{};
     deflateInit(&stream, Z_BEST_COMPRESSION);
     QByteArray packed;
@@ -266,22 +268,22 @@ QByteArray InterlacedPng(int width, int height)
             packed.append(out, static_cast<int>(sizeof out - stream.avail_out));
         } while (stream.avail_out == 0);
     };
-    for (const Pass& pass : kPasses) {
+    for (const Pass& pass : interlaced ? kAdam7 : kWhole) {
         const int columns = width > pass.column ? (width - pass.column + pass.across - 1) / pass.across : 0;
         const int rows = height > pass.row ? (height - pass.row + pass.down - 1) / pass.down : 0;
-        const QByteArray line(1 + columns * kBytesPerPixel, '\0');
+        const QByteArray line(1 + columns * bytesPerPixel, '\0');
         for (int row = 0; columns > 0 && row < rows; ++row)
             pack(line, Z_NO_FLUSH);
     }
     pack(QByteArray(), Z_FINISH);
     deflateEnd(&stream);
-    // IHDR: width, height, 8 bits, grey with alpha (4), compression, filter, Adam7 (1).
+    // IHDR: width, height, bit depth, colour type, compression, filter, interlace (Adam7 1).
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(static_cast<quint32>(width), header.data());
     qToBigEndian<quint32>(static_cast<quint32>(height), header.data() + 4);
     header[8] = 8;
-    header[9] = 4;
-    header[12] = 1;
+    header[9] = static_cast<char>(colourType);
+    header[12] = interlaced ? 1 : 0;
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", packed) +
            PngChunk("IEND", QByteArray());
 }
@@ -360,7 +362,7 @@ QList<OutsidePicture> OutsidePictures()
         {"a progressive JPEG", "progressive.jpeg", progressive, {80, 60}, true},
         {"a PNG", "small.png", png, {64, 48}, true},
         {"a PNG of 16 bits a channel", "deep.png", DeepPng(2, 2), {2, 2}, true},
-        {"an interlaced PNG", "interlaced.png", InterlacedPng(64, 48), {64, 48}, true},
+        {"an interlaced PNG", "interlaced.png", ClearPng(64, 48, 4, true), {64, 48}, true},
         {"a BMP", "small.bmp", PictureBytes(30, 20, "BMP"), {30, 20}, true},
         {"a BMP stored top-down", "top-down.bmp", TopDown(PictureBytes(30, 20, "BMP")), {30, 20}, true},
         {"a GIF", "small.gif", gif, {80, 60}, true},
@@ -384,7 +386,7 @@ QList<OutsidePicture> OutsidePictures()
         {"a PNG of 16 bits a channel within the cap of pixels, over that of bytes", "deep.png", DeepPng(4096, 4096), no,
          true},
         {"an interlaced PNG within the cap of its pixels, over it with the passes the reader keeps",
-         "interlaced.png", InterlacedPng(5000, 5000), no, true},
+         "interlaced.png", ClearPng(5000, 5000, 4, true), no, true},
         {"a BMP stored top-down over the cap", "top-down.bmp", TopDownBmpOverTheCap(), no, true},
         {"a GIF whose screen is 0 wide and whose frame stands far to the right", "far.gif",
          Gif(0, 8193, {{8192, 0, 1, 1}}), no, true},

@@ -35,9 +35,10 @@ QByteArray MonoPng(int width, int height);
 // only its header makes large.
 QByteArray DeepPng(int width, int height);
 
-// An interlaced PNG of grey with alpha, 8 bits a channel, all pixels clear:
-// past the cap its file stays at some tens of kilobytes.
-QByteArray InterlacedPng(int width, int height);
+// A PNG of 8 bits a channel, all pixels clear, of the colour type (grey 0,
+// RGB 2, grey with alpha 4, RGBA 6), interlaced or not: past the cap its
+// file stays at some tens of kilobytes a channel.
+QByteArray ClearPng(int width, int height, int colourType, bool interlaced);
 
 // A PNG chunk of the type: its length, type, data and checksum.
 QByteArray PngChunk(const char* type, const QByteArray& data);
