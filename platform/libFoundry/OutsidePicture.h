@@ -18,9 +18,11 @@ class QString;
 // before anything is decoded, from the size the format's own header states:
 // a few bytes may claim a picture of gigabytes, a progressive JPEG keeps its
 // coefficients beside its pixels, a top-down BMP states a negative height,
-// and a GIF reports its first frame's size while it decodes onto a canvas of
+// a GIF reports its first frame's size while it decodes onto a canvas of
 // its screen's, or where a side of the screen is 0, of as far as that frame
-// reaches.
+// reaches, and an interlaced PNG is read whole before it is scaled. A JPEG
+// costs a pass over the picture a scan, and its scans are counted from its
+// markers. A PNG's text, which its reader would inflate, is never read.
 namespace Foundry::OutsidePicture {
 
 // What decoding one picture may take, the picture and the decoder's own
