@@ -60,7 +60,10 @@ const std::vector<Shape>& Shapes()
         {"Png", [] { return ClearPng(6300, 6300, 6, false); }},
         {"InterlacedPng", [] { return ClearPng(4700, 4700, 6, true); }},
         {"Bmp", [] { return corvane::test::PictureBytes(6300, 6300, "BMP"); }},
-        {"Gif", [] { return corvane::test::Gif(6000, 4180, {{0, 0, 1, 1}}); }},
+        {"Gif",
+         [] {
+             return corvane::test::Gif(6000, 4180, {{0, 0, 1, 1}});
+         }},
     };
     return shapes;
 }

@@ -39,9 +39,10 @@ struct Decoding
 // The most scans a JPEG is decoded in. A common encoder writes a progressive
 // picture in about ten (six for grey), a sequential one in one a component
 // at most; each further scan is one more pass over the coefficients of the
-// whole picture, 4 to 15 ms at the cap, so that 32 keep a picture at the cap
-// within about half a second. An arithmetic-coded scan costs as much as a Huffman
-// one, but packs a pass over the picture into a few bytes: it is bound alike.
+// whole picture, 4 to 15 ms at the cap, so that 32 keep a picture at the
+// cap within about half a second. An arithmetic-coded scan costs as much as
+// a Huffman one, but packs a pass over the picture into a few bytes: it is
+// bound alike.
 constexpr int kMaxJpegScans = 32;
 
 // A picture scaled after decoding is one more picture; eight bytes a pixel
@@ -76,8 +77,8 @@ Decoding PngDecoding(const QByteArray& data)
         return Decoding{"png"};
     const uchar* bytes = Bytes(data);
     const bool interlaced = bytes[28] != 0;
-    return Sized("png", qFromBigEndian<quint32>(bytes + 16), qFromBigEndian<quint32>(bytes + 20),
-                 bytes[24] == 16 ? 16 : interlaced ? 9 : 5);
+    const std::int64_t bytesPerPixel = bytes[24] == 16 ? 16 : (interlaced ? 9 : 5);
+    return Sized("png", qFromBigEndian<quint32>(bytes + 16), qFromBigEndian<quint32>(bytes + 20), bytesPerPixel);
 }
 
 bool IsPngText(const char* type)

@@ -1,14 +1,14 @@
 #include "support/Picture.h"
 
-#include <zlib.h>
-#include <cstdio>
-#include <cstdlib>
 #include <jpeglib.h>
+#include <zlib.h>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QImageWriter>
 #include <QtEndian>
+#include <cstdio>
+#include <cstdlib>
 
 namespace corvane::test {
 
@@ -208,7 +208,7 @@ QByteArray PngChunk(const char* type, const QByteArray& data)
     chunk.append(type, 4).append(data);
     char checksum[4];
     qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()) + 4,
-                                                      static_cast<uInt>(chunk.size() - 4))),
+                                                     static_cast<uInt>(chunk.size() - 4))),
                           checksum);
     return chunk.append(checksum, 4);
 }
@@ -367,10 +367,13 @@ QList<OutsidePicture> OutsidePictures()
         {"a BMP stored top-down", "top-down.bmp", TopDown(PictureBytes(30, 20, "BMP")), {30, 20}, true},
         {"a GIF", "small.gif", gif, {80, 60}, true},
         {"a JPEG named as a GIF", "photo.gif", jpeg, {80, 60}, false},
-        {"a progressive JPEG of as many scans as a picture takes", "scans.jpg",
-         WithLastScanAgain(progressive, kMostScans - kWrittenScans), {80, 60}, true},
-        {"a progressive JPEG of one scan more", "scans.jpg", WithLastScanAgain(progressive, kMostScans - kWrittenScans + 1),
-         no, true},
+        {"a progressive JPEG of as many scans as a picture takes",
+         "scans.jpg",
+         WithLastScanAgain(progressive, kMostScans - kWrittenScans),
+         {80, 60},
+         true},
+        {"a progressive JPEG of one scan more", "scans.jpg",
+         WithLastScanAgain(progressive, kMostScans - kWrittenScans + 1), no, true},
         {"an arithmetic-coded JPEG", "arithmetic.jpg", ArithmeticJpeg(80, 60, false), {80, 60}, true},
         {"a progressive arithmetic-coded JPEG", "arithmetic.jpg", ArithmeticJpeg(80, 60, true), {80, 60}, true},
         {"a progressive arithmetic-coded JPEG of one scan more than a picture takes", "arithmetic.jpg",
@@ -385,8 +388,8 @@ QList<OutsidePicture> OutsidePictures()
         {"a PNG over the cap", "large.png", MonoPng(8193, 8193), no, true},
         {"a PNG of 16 bits a channel within the cap of pixels, over that of bytes", "deep.png", DeepPng(4096, 4096), no,
          true},
-        {"an interlaced PNG within the cap of its pixels, over it with the passes the reader keeps",
-         "interlaced.png", ClearPng(5000, 5000, 4, true), no, true},
+        {"an interlaced PNG within the cap of its pixels, over it with the passes the reader keeps", "interlaced.png",
+         ClearPng(5000, 5000, 4, true), no, true},
         {"a BMP stored top-down over the cap", "top-down.bmp", TopDownBmpOverTheCap(), no, true},
         {"a GIF whose screen is 0 wide and whose frame stands far to the right", "far.gif",
          Gif(0, 8193, {{8192, 0, 1, 1}}), no, true},

@@ -206,7 +206,8 @@ TEST(OutsidePictureTest, APngIsDecodedWithoutItsText)
     const QByteArray words(300, 'w');
     QByteArray manyCompressed;
     for (int i = 0; i < 20; ++i)
-        manyCompressed += PngTextChunk(i % 2 ? "zTXt" : "iTXt", "Comment" + QByteArray::number(i), QByteArray(1 << 20, 'a'));
+        manyCompressed +=
+            PngTextChunk(i % 2 ? "zTXt" : "iTXt", "Comment" + QByteArray::number(i), QByteArray(1 << 20, 'a'));
     struct Case
     {
         const char* what;
