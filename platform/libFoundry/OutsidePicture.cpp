@@ -86,11 +86,14 @@ bool IsPngText(const char* type)
     return std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0;
 }
 
-// The PNG without its text chunks: the reader inflates each, up to 8 MB, and
-// keeps them all, though no page reads a picture's text. Each chunk carries
-// its own checksum, so the rest stand as they are. The bytes themselves
-// where they hold no text.
-QByteArray WithoutText(const QByteArray& png)
+// The PNG as its reader is handed it: without its text chunks, which the
+// reader inflates, up to 8 MB each, and keeps, though no page reads a
+// picture's text; and ending before a chunk that states more bytes than there
+// are, which the reader would allocate before it finds they are not (but for
+// the picture data, read a piece at a time). Each chunk carries its own
+// checksum, so the rest stand as they are. The bytes themselves where
+// nothing is left out.
+QByteArray ReadablePng(const QByteArray& png)
 {
     // The signature, then the chunks: length, type, data, checksum.
     constexpr qint64 kSignature = 8;
@@ -98,18 +101,25 @@ QByteArray WithoutText(const QByteArray& png)
     const qint64 length = png.size();
     QByteArray kept;
     qint64 copied = 0;
+    qint64 end = length;
     for (qint64 at = kSignature; at + kFraming <= length;) {
         const qint64 data = qFromBigEndian<quint32>(Bytes(png) + at);
-        if (data > length - at - kFraming)
+        const char* type = png.constData() + at + 4;
+        if (data > length - at - kFraming) {
+            if (std::memcmp(type, "IDAT", 4) != 0)
+                end = at;
             break;
+        }
         const qint64 next = at + kFraming + data;
-        if (IsPngText(png.constData() + at + 4)) {
+        if (IsPngText(type)) {
             kept.append(png.constData() + copied, int(at - copied));
             copied = next;
         }
         at = next;
     }
-    return copied == 0 ? png : kept.append(png.constData() + copied, int(length - copied));
+    if (copied == 0 && end == length)
+        return png;
+    return kept.append(png.constData() + copied, int(end - copied));
 }
 
 // A BMP decodes to four bytes a pixel, or to one that is made four of to be
@@ -294,7 +304,7 @@ void HandOver(QImageReader& reader, QBuffer& buffer, const QByteArray& format)
     if (format == "png") {
         const QByteArray bytes = buffer.data();
         buffer.close();
-        buffer.setData(WithoutText(bytes));
+        buffer.setData(ReadablePng(bytes));
     }
     reader.setDevice(&buffer);
 }

@@ -50,7 +50,8 @@ bool IsNameOf(const QByteArray& name, const QByteArray& format);
 // picture the reader is set to. Otherwise the reader, not used yet, is set
 // to their format alone and to read the buffer, which then holds what the
 // reader is to see of them: a PNG without its text, which no page reads and
-// the reader would inflate. A refusal is logged as an error under the logger.
+// the reader would inflate, and up to a chunk that states more bytes than
+// there are. A refusal is logged as an error under the logger.
 bool OverTheCap(QImageReader& reader, QBuffer& buffer, const char* logger);
 
 // The size of the canvas the GIF decoder makes of the bytes, whatever their

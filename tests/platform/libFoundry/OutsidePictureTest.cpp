@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "support/LogCapture.h"
 #include "support/Picture.h"
@@ -235,6 +236,46 @@ TEST(OutsidePictureTest, APngIsDecodedWithoutItsText)
             EXPECT_EQ(image.size(), QSize(64, 48));
             EXPECT_EQ(image.textKeys(), QStringList());
         }
+    }
+}
+
+// The PNG reader allocates the bytes a chunk states before it reads them,
+// whatever there are: a few bytes may state 2 GB. A chunk that states more
+// than there are is not handed to the reader, nor what follows it, but for
+// the picture data, which the reader takes a piece at a time.
+TEST(OutsidePictureTest, APngIsHandedToItsReaderUpToAChunkStatingMoreBytesThanThereAre)
+{
+    const QByteArray png = PictureBytes(64, 48, "PNG");
+    // The chunk's data cut to a few bytes while its length states 2 GB.
+    const auto stating = [](QByteArray chunk) {
+        qToBigEndian<quint32>(0x7DA40019, chunk.data());
+        return chunk.left(20);
+    };
+    const QByteArray text = PngTextChunk("iTXt", "Title", QByteArray(300, 'w'));
+    const QByteArray palette = corvane::test::PngChunk("sPLT", QByteArray("Palette\0\x08", 9) + QByteArray(60, '\1'));
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        QByteArray handed;
+    };
+    const int end = png.size() - 12;
+    const Case cases[] = {
+        {"a text chunk", WithPngChunks(png, stating(text)), png.left(33)},
+        {"a suggested palette", WithPngChunks(png, stating(palette)), png.left(33)},
+        {"a text chunk after a whole one", WithPngChunks(png, text + stating(text)), png.left(33)},
+        {"a text chunk after the picture data", png.left(end) + stating(text), png.left(end)},
+        {"the picture data", png.left(png.indexOf("IDAT") - 4) + stating(png.mid(png.indexOf("IDAT") - 4)),
+         png.left(png.indexOf("IDAT") - 4) + stating(png.mid(png.indexOf("IDAT") - 4))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        QImageReader reader(&buffer);
+        ASSERT_FALSE(Foundry::OutsidePicture::OverTheCap(reader, buffer, "PictureTest"));
+        EXPECT_EQ(buffer.data().toHex(), c.handed.toHex());
+        EXPECT_TRUE(reader.read().isNull());
     }
 }
 
