@@ -55,6 +55,9 @@ std::string NotOwnFile(const struct stat& status)
         return "it is not a regular file";
     if (status.st_uid != ::geteuid())
         return "it belongs to another user";
+    // A hard link shares the file with a name elsewhere, which is not the store's to change.
+    if (status.st_nlink != 1)
+        return "it has " + std::to_string(status.st_nlink) + " links, so a name elsewhere shares it";
     return {};
 }
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -16,6 +16,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SimulatedSite/KeptPictures.h"
 #include "SimulatedSite/Site.h"
@@ -168,6 +171,31 @@ TEST_F(StoredPicturesTest, AMissingOrDamagedFileAnswersNoPictureAndIsTold)
         EXPECT_EQ(Site().Pictures().Count(), 0u) << "it is let go";
         EXPECT_TRUE(QDir(QString::fromStdString(Folder())).entryList(QDir::Files).isEmpty());
     }
+}
+
+// A picture file that shares its file with a name outside the folder (a
+// hard link) is neither shown nor changed: the outside file keeps its mode.
+TEST_F(StoredPicturesTest, AHardLinkedPictureFileIsNotTakenAndItsOtherNameStaysAsItWas)
+{
+    const std::string url = Upload(Picture(8));
+    const QString folder = QString::fromStdString(Folder());
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const std::string path = (folder + "/" + files[0]).toStdString();
+    const std::string outside = m_dir.filePath("outside.pic").toStdString();
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(path), QString::fromStdString(outside)));
+    ASSERT_EQ(::chmod(outside.c_str(), 0644), 0);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::link(outside.c_str(), path.c_str()), 0);
+
+    LogCapture log;
+    EXPECT_TRUE(Fetch(url).empty());
+    EXPECT_EQ(m_error, NVX_ERR_NO_PICTURE);
+    EXPECT_TRUE(log.Contains("it has 2 links, so a name elsewhere shares it")) << log.Text();
+    struct stat status = {};
+    ASSERT_EQ(::stat(outside.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u) << "the outside file's mode";
+    EXPECT_EQ(status.st_nlink, 1u) << "the folder's name of it is let go, the file itself stays";
 }
 
 TEST_F(StoredPicturesTest, ADiskThatDoesNotTakeThePictureFailsTheUploadAndIsToldOnce)
