@@ -31,9 +31,10 @@ public:
     // runs the site for as long as it runs.
     static constexpr std::size_t kMemoryBytes = std::size_t{16} << 20;
     // What the files may take on disk, each counted in whole blocks, and
-    // what their index may take in memory: a day of the demo site's uploads
-    // (2.4 alarms a second of some 15 KB each, 207,000 files of four blocks,
-    // about 3.2 GiB, and an index entry of some 140 bytes each) with room to spare.
+    // what their index may take in memory: about a day and a half of the
+    // demo site's uploads with every camera in a group (1.9 a second of some
+    // 16 KB each, 250,000 files of four or five blocks, and an index entry
+    // of some 140 bytes each).
     static constexpr std::uint64_t kDiskBytes = std::uint64_t{4} << 30;
     static constexpr std::size_t kIndexBytes = std::size_t{40} << 20;
     // What a write leaves free on the disk, for the client's own databases and logs.
