@@ -55,9 +55,6 @@ std::string NotOwnFile(const struct stat& status)
         return "it is not a regular file";
     if (status.st_uid != ::geteuid())
         return "it belongs to another user";
-    // A hard link shares the file with a name elsewhere, which is not the store's to change.
-    if (status.st_nlink != 1)
-        return "it has " + std::to_string(status.st_nlink) + " links, so a name elsewhere shares it";
     return {};
 }
 
@@ -68,6 +65,22 @@ int HexDigit(char digit)
     if (digit >= 'a' && digit <= 'f')
         return digit - 'a' + 10;
     return -1;
+}
+
+// Makes the open file, found open to other users, private to its owner. A
+// file that a hard link shares with a name elsewhere is not the store's to
+// change: it is left as it is, and logged.
+void MakePrivate(int file, const struct stat& status, const std::string& path)
+{
+    if (status.st_nlink != 1) {
+        FOUNDRY_LOG_ERROR(kSiteLogger,
+                          "%s is open to other users but is not made private: it has %llu links, so a name "
+                          "elsewhere shares it.",
+                          path.c_str(), static_cast<unsigned long long>(status.st_nlink));
+        return;
+    }
+    if (::fchmod(file, 0600) == 0)
+        FOUNDRY_LOG_WARN(kSiteLogger, "%s was open to other users; it is now private to its owner.", path.c_str());
 }
 
 // Up to one byte past the bound from the open file into text.
@@ -111,8 +124,8 @@ Opened ReadFile(const std::string& path, std::size_t most, std::string& text, st
         opened = Opened::TooBig;
     else if (problem.empty())
         opened = ReadOpen(file, most, text, problem);
-    if (problem.empty() && (status.st_mode & 077) != 0 && ::fchmod(file, 0600) == 0)
-        FOUNDRY_LOG_WARN(kSiteLogger, "%s was open to other users; it is now private to its owner.", path.c_str());
+    if (problem.empty() && (status.st_mode & 077) != 0)
+        MakePrivate(file, status, path);
     ::close(file);
     if (opened == Opened::TooBig) {
         problem = "it holds more than " + std::to_string(most) + " bytes";

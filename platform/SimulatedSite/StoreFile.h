@@ -7,13 +7,12 @@
 #include <string>
 
 // The file rules every store of the site follows: a missing file is an empty
-// store; only a regular file of the user with no other name (hard link) is
-// read, never through a link and never waiting on a FIFO, and something else
-// in its place is left as it is and nothing is written there; a damaged file
-// is renamed aside and logged, never overwritten; a write replaces the file
-// whole through a private (600) temporary made new beside it, synced before
-// it is renamed into place, so that a crash leaves the old store or the new
-// one.
+// store; only a regular file of the user is read, never through a link and
+// never waiting on a FIFO, and something else in its place is left as it is
+// and nothing is written there; a damaged file is renamed aside and logged,
+// never overwritten; a write replaces the file whole through a private (600)
+// temporary made new beside it, synced before it is renamed into place, so
+// that a crash leaves the old store or the new one.
 namespace Json {
 class Value;
 }
@@ -52,9 +51,9 @@ public:
 
     // Reads the file and hands its text to read, which answers what is wrong
     // with it (empty when nothing; it may throw). Refused, logged and told:
-    // the file is a link, a hard link, a FIFO, a folder, another user's or
-    // cannot be read, or it is damaged and cannot be renamed aside; the file
-    // stays as it is and every Replace fails from then on.
+    // the file is a link, a FIFO, a folder, another user's or cannot be read,
+    // or it is damaged and cannot be renamed aside; the file stays as it is
+    // and every Replace fails from then on.
     Found Load(const std::function<std::string(const std::string& text)>& read);
     // Writes text as the whole file; false, logged and told, when it does not
     // go in: the old file then stays.

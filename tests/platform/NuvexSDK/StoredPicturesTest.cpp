@@ -173,9 +173,10 @@ TEST_F(StoredPicturesTest, AMissingOrDamagedFileAnswersNoPictureAndIsTold)
     }
 }
 
-// A picture file that shares its file with a name outside the folder (a
-// hard link) is neither shown nor changed: the outside file keeps its mode.
-TEST_F(StoredPicturesTest, AHardLinkedPictureFileIsNotTakenAndItsOtherNameStaysAsItWas)
+// A picture file open to others is made private as it is read, but not one
+// that shares its file with a name outside the folder (a hard link): the
+// outside file keeps its mode.
+TEST_F(StoredPicturesTest, AHardLinkedPictureFileLeavesItsOtherNamesModeAsItWas)
 {
     const std::string url = Upload(Picture(8));
     const QString folder = QString::fromStdString(Folder());
@@ -189,13 +190,11 @@ TEST_F(StoredPicturesTest, AHardLinkedPictureFileIsNotTakenAndItsOtherNameStaysA
     ASSERT_EQ(::link(outside.c_str(), path.c_str()), 0);
 
     LogCapture log;
-    EXPECT_TRUE(Fetch(url).empty());
-    EXPECT_EQ(m_error, NVX_ERR_NO_PICTURE);
-    EXPECT_TRUE(log.Contains("it has 2 links, so a name elsewhere shares it")) << log.Text();
+    EXPECT_EQ(Fetch(url), Picture(8)) << "its bytes are the store's picture";
+    EXPECT_TRUE(log.Contains("is not made private: it has 2 links, so a name elsewhere shares it")) << log.Text();
     struct stat status = {};
     ASSERT_EQ(::stat(outside.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u) << "the outside file's mode";
-    EXPECT_EQ(status.st_nlink, 1u) << "the folder's name of it is let go, the file itself stays";
 }
 
 TEST_F(StoredPicturesTest, ADiskThatDoesNotTakeThePictureFailsTheUploadAndIsToldOnce)
