@@ -211,6 +211,8 @@ private:
     CAlarmPreviewDlg* m_pPreviewDlg = nullptr;
     CMultiAuthRemoteController* m_pDoorWnd = nullptr;
     bool m_bShowCur = true;
+    // The alarm e-mails that no e-mail settings stop are logged once.
+    bool m_bNoEmailLogged = false;
 };
 
 }  // namespace Corvane
