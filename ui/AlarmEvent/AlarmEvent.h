@@ -165,6 +165,7 @@ private:
     // AlarmEventList.cpp
     void InitAlarmTable();
     void SetListStyle(bool bAlarm);
+    void FitAlarmTexts(int iFirstRow, int iLastRow);
     void SwitchList(bool bAlarm);
     void AnchorShownRows(const QSortFilterProxyModel& list);
     void KeepShownRowsInPlace();
