@@ -140,6 +140,8 @@ TEST_F(UserManagementTest, EveryNameAndRoleReadsWhole)
         page.OnUpdate();
         const auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
         EXPECT_EQ(corvane::test::CutCells(*view, {1, 2}), "") << screen.width();
+        if (screen.width() == 1024)
+            corvane::test::Screenshot(QStringLiteral("account-list-client-font-1024"), &page);
     }
 }
 
