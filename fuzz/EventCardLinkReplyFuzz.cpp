@@ -16,7 +16,6 @@
 #include "FuzzSupport.h"
 #include "Portico/Portico.h"
 #include "SimulatedSite/Site.h"
-#include "libFoundry/StringUtil.h"
 #include "logical/ACCEventManage/EventCardLink/EventCardLinkManager.h"
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
@@ -47,12 +46,6 @@ std::vector<std::string> Replies(const uint8_t* data, size_t size)
     return replies;
 }
 
-std::set<int> Listed(const std::string& text)
-{
-    const std::vector<int> numbers = Foundry::StringUtil::SplitString<int>(text, ',');
-    return {numbers.begin(), numbers.end()};
-}
-
 bool IsSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -61,6 +54,35 @@ bool IsSpace(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The targets a card-reader or alarm-output list names, and those a table
+// writes, read here by the rule itself and not by the table's reader: the
+// pieces between commas, empty ones left out; each, after white space, a
+// sign and digits up to the first character that is none, a number beyond
+// the range of an int taken as the nearest limit, and one with no digits
+// as 0.
+std::set<int> Listed(const std::string& text)
+{
+    std::set<int> targets;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        std::size_t at = start;
+        while (at < end && IsSpace(text[at]))
+            ++at;
+        const bool negative = at < end && text[at] == '-';
+        if (at < end && (negative || text[at] == '+'))
+            ++at;
+        const long long most = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+        const std::size_t digits = at;
+        long long value = 0;
+        for (; at < end && IsDigit(text[at]); ++at)
+            value = std::min(value * 10 + (text[at] - '0'), most);
+        if (end > start)
+            targets.insert(at == digits ? 0 : static_cast<int>(negative ? -value : value));
+        start = end + 1;
+    }
+    return targets;
 }
 
 // The doors a door list names, read here by the rule itself and not by the

@@ -1,8 +1,9 @@
 // The decoding of the pictures devices and alarms hand over: any bytes give
 // a picture within the decoder's cap, or none; a picture only of a format
 // read from outside (JPEG, PNG, BMP, GIF), never of the rest Qt reads (SVG,
-// icons, XPM and more); and a GIF never a picture larger than the canvas its
-// bound foretold, even where both are far within the cap.
+// icons, XPM and more); never with the text a PNG carries, which the reader
+// would inflate; and a GIF never a picture larger than the canvas its bound
+// foretold, even where both are far within the cap.
 
 #include <QByteArray>
 #include <QImage>
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (Foundry::OutsidePicture::FormatOf(bytes).isEmpty())
         corvane_fuzz::Fail(QStringLiteral("decoded a picture of no format read from outside"));
+    if (!image.textKeys().isEmpty())
+        corvane_fuzz::Fail(QStringLiteral("decoded a picture with its text"));
     if (!bytes.startsWith("GIF8"))
         return 0;
     const QSize canvas = Foundry::OutsidePicture::GifCanvasSize(bytes);

@@ -136,7 +136,9 @@ bool ArchiveWriteMember(COutputStream& stream, const QString& path, qint64 bytes
 {
     QFile file(path);
     const bool keep = !QFileInfo::exists(path);
-    if (keep && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    // Its owner's alone, as what it was unpacked from was.
+    if (keep && (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+                 !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))) {
         FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s cannot be written: %s", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
         return false;

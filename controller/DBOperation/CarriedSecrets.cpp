@@ -33,17 +33,18 @@ struct EncryptedColumns
     const char* table;
     std::vector<const char*> columns;
     // A value that does not decrypt is read otherwise: as clear text by the
-    // session, or as the digest the other edition keeps in User.Password.
+    // session, or as the stored password this edition keeps in User.Password.
     bool otherAccepted;
+    const char* otherForm;  // what such a value is, for the log
 };
 
 const EncryptedColumns kEncryptedColumns[] = {
-    {"User", {"Name"}, false},
-    {"User", {"Password"}, true},
-    {"Email", {"SMTPUserName", "SMTPPwd"}, false},
-    {"OtherClientUser", {"UserName", "UserPwd"}, false},
-    {"StorageServer", {"UserName", "UserPwd"}, false},
-    {"ACSDevice", {"UserName", "UserPwd"}, true},
+    {"User", {"Name"}, false, ""},
+    {"User", {"Password"}, true, "stored passwords"},
+    {"Email", {"SMTPUserName", "SMTPPwd"}, false, ""},
+    {"OtherClientUser", {"UserName", "UserPwd"}, false, ""},
+    {"StorageServer", {"UserName", "UserPwd"}, false, ""},
+    {"ACSDevice", {"UserName", "UserPwd"}, true, "logins kept in clear"},
 };
 
 const char kKeyCheckLabel[] = "corvane archive encryption settings";
@@ -86,7 +87,13 @@ void ReencryptColumn(Rowkeep::CSQLite3Conn& conn, const EncryptedColumns& encryp
     std::vector<std::pair<std::int64_t, std::string>> rows;
     for (; !rs.IsEOF(); rs.Next())
         rows.emplace_back(rs.GetInt64(0), rs.GetString(1));
+    std::size_t notEncrypted = 0;
     for (const auto& [rowid, stored] : rows) {
+        // Text that is no Base64 was never encrypted: it is not tried.
+        if (encrypted.otherAccepted && !Foundry::Encrypt::IsBase64(stored)) {
+            ++notEncrypted;
+            continue;
+        }
         std::string plain;
         std::string again;
         if (!Decrypt(plain, stored, from)) {
@@ -100,6 +107,9 @@ void ReencryptColumn(Rowkeep::CSQLite3Conn& conn, const EncryptedColumns& encryp
             throw Rowkeep::CSQlite3Error(0, "a value cannot be encrypted with this client's encryption settings");
         conn.Execute("UPDATE " + table + " SET " + quoted + " = ? WHERE rowid = ?", {again, rowid});
     }
+    if (notEncrypted > 0)
+        FOUNDRY_LOG_INFO(kDBTransfer, "%zu values of %s.%s are not encrypted (%s): they are carried as they are.",
+                         notEncrypted, encrypted.table, column.c_str(), encrypted.otherForm);
 }
 
 Result Failed(const QString& database, Outcome outcome, const std::string& reason)

@@ -13,6 +13,7 @@
 #include "controller/DBOperation/DBCheckAhead.h"
 #include "controller/DBOperation/DBFileCheck.h"
 #include "controller/DBOperation/EarlierVersion.h"
+#include "controller/DBOperation/OwnPlaces.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
@@ -163,8 +164,11 @@ bool CDBCheckImpl::DBUpdate(QString& message, const std::string& source, const s
 {
     // The local logs are this client's history, no configuration: the rows
     // handed over (the earlier client's, at the first start after it) join it.
-    const bool history = QFileInfo(QString::fromStdString(source)).fileName() == QLatin1String(kLocalDBName);
-    Migrix::CDBUpdate update(history ? Migrix::CDBUpdate::TargetRows::Joined : Migrix::CDBUpdate::TargetRows::Replaced);
+    // The places of this machine a configuration names stay this client's.
+    const QString name = QFileInfo(QString::fromStdString(source)).fileName();
+    const bool history = name == QLatin1String(kLocalDBName);
+    Migrix::CDBUpdate update(history ? Migrix::CDBUpdate::TargetRows::Joined : Migrix::CDBUpdate::TargetRows::Replaced,
+                             OwnPlaces::KeptIn(name.toStdString()));
     if (update.ImportData(source, target))
         return true;
     message = QString::fromStdString(update.GetLastErrorMsg());

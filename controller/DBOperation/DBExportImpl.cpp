@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/DBBaseOperation.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
+#include "SimulatedSite/DeviceList.h"
 #include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/CarriedSecrets.h"
@@ -45,10 +46,17 @@ const char kExportEncryptionSettings[] = "DESetup.xml";
 const char kExportKeyCheck[] = "DESetup.check";
 const char kExportContentCheck[] = "Databases.check";
 
+enum class ExportKind
+{
+    Database,    // copied through the online backup
+    File,        // copied as it is
+    DeviceList,  // copied, or written empty where no device was ever added
+};
+
 struct ExportSource
 {
     QString name;
-    bool database;  // copied through the online backup, else as a file
+    ExportKind kind;
 };
 
 bool ExportPathValid(const QString& path)
@@ -60,7 +68,7 @@ void ExportAppendSized(std::vector<ExportSource>& sources, const QDir& data, con
 {
     for (const QString& name : data.entryList({QLatin1String(pattern)}, QDir::Files | QDir::Hidden)) {
         if (name.size() == length)
-            sources.push_back({name, true});
+            sources.push_back({name, ExportKind::Database});
     }
 }
 
@@ -71,14 +79,14 @@ std::vector<ExportSource> ExportSources(const QDir& data)
     Foundry::CSingleton<CPluginManager>::Instance()->GetAllDBNames(pluginDBs, true);
     std::vector<ExportSource> sources;
     for (const std::string& name : pluginDBs)
-        sources.push_back({QString::fromStdString(name), true});
-    sources.push_back({QStringLiteral("Entity"), true});
-    sources.push_back({QStringLiteral("System"), true});
-    sources.push_back({QString::fromLatin1(kEventLinkageDBName), true});
-    sources.push_back({QStringLiteral("Setup.xml"), false});
-    sources.push_back({QLatin1String(kExportEncryptionSettings), false});
+        sources.push_back({QString::fromStdString(name), ExportKind::Database});
+    sources.push_back({QStringLiteral("Entity"), ExportKind::Database});
+    sources.push_back({QStringLiteral("System"), ExportKind::Database});
+    sources.push_back({QString::fromLatin1(kEventLinkageDBName), ExportKind::Database});
+    sources.push_back({QStringLiteral("Setup.xml"), ExportKind::File});
+    sources.push_back({QLatin1String(kExportEncryptionSettings), ExportKind::File});
     // Which devices are added: the groups of the archive hold their cameras.
-    sources.push_back({QString::fromLatin1(simsite::CStateStore::kFileName), false});
+    sources.push_back({QString::fromLatin1(simsite::CStateStore::kFileName), ExportKind::DeviceList});
     ExportAppendSized(sources, data, "EventDB*", kEventDBNameLength);
     ExportAppendSized(sources, data, "FaceTable*", kFaceTableNameLength);
     return sources;
@@ -92,6 +100,17 @@ bool ExportWriteCheck(const QString& path, const std::string& check)
         return true;
     FOUNDRY_LOG_ERROR(kDBTransfer, "The check %s cannot be written.", qUtf8Printable(path));
     return false;
+}
+
+bool ExportCopy(ExportKind kind, bool exists, const QString& from, const QString& to)
+{
+    if (kind == ExportKind::Database)
+        return DBOnlineCopy::CopyChecked(from, to);
+    // A client that never added a device has no store: its list is empty,
+    // and an archive of this version always holds one.
+    if (!exists)
+        return simsite::device_list::WriteEmpty(to.toStdString());
+    return QFile::copy(from, to);
 }
 
 // Beside the encryption settings, the checks the import reads them by: a key
@@ -188,15 +207,16 @@ bool CDBExportImpl::CopySources(const QString& work)
     QStringList databases;
     for (const ExportSource& source : ExportSources(QDir(data))) {
         const QString from = data + source.name;
-        if (!QFileInfo::exists(from))
+        const bool exists = QFileInfo::exists(from);
+        if (!exists && source.kind != ExportKind::DeviceList)
             continue;
         const QString to = work + source.name;
         if (!ExportPathValid(to))
             return false;
         QFile::remove(to);
-        if (!(source.database ? DBOnlineCopy::CopyChecked(from, to) : QFile::copy(from, to)))
+        if (!ExportCopy(source.kind, exists, from, to))
             SkipCopy(from);
-        else if (source.database)
+        else if (source.kind == ExportKind::Database)
             databases.append(to);
     }
     const QString layoutSource = data + QLatin1String(kExportLayoutSource);

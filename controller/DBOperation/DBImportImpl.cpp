@@ -341,6 +341,8 @@ bool CDBImportImpl::Import()
     m_strAnswer.clear();
     if (m_strImportedFile.isEmpty())
         return false;
+    if (m_strImportedFile.endsWith(QLatin1String(".mdb")))
+        return RefuseLegacyCameraDatabase();
     if (!Dataloom::HandOver::BeginGathering()) {
         m_strErrorMsg = ImportNoValidText();
         return false;
@@ -359,9 +361,7 @@ bool CDBImportImpl::Gather()
 {
     const QString& path = m_strImportedFile;
     bool imported = false;
-    if (path.endsWith(QLatin1String(".mdb")))
-        imported = CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(m_strErrorMsg, path);
-    else if (path.endsWith(QLatin1String(".db")))  // the upgrade takes a missing file for nothing to do
+    if (path.endsWith(QLatin1String(".db")))  // the upgrade takes a missing file for nothing to do
         imported =
             QFileInfo(path).isFile() && CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, path, false);
     else if (path.endsWith(QLatin1String(".zip")))
@@ -402,6 +402,21 @@ bool CDBImportImpl::RefuseWhatTheStartRefuses()
         FOUNDRY_LOG_ERROR(kDBTransfer, "%s is refused: %s", qUtf8Printable(m_strImportedFile),
                           qUtf8Printable(m_strAnswer));
     return fit;
+}
+
+// Its content is never read, so it carries nothing: databases handed over
+// for it would be the empty templates, and would empty this client.
+bool CDBImportImpl::RefuseLegacyCameraDatabase()
+{
+    FOUNDRY_LOG_WARN(kDBTransfer, "%s is a legacy camera database, which is not read: nothing is imported.",
+                     qUtf8Printable(m_strImportedFile));
+    m_strAnswer = ImportTr(
+                      "The file %1 is refused: a legacy camera database (.mdb) is not read by this client, so it "
+                      "brings nothing. Nothing was imported; this client stays as it was. Import an exported "
+                      "archive (.zip) or an earlier client's database (.db) instead.")
+                      .arg(QFileInfo(m_strImportedFile).fileName());
+    m_strErrorMsg = ImportNoValidText();
+    return false;
 }
 
 bool CDBImportImpl::ImportArchive()

@@ -27,13 +27,13 @@ enum class ImportArchiveVerdict
 };
 
 // Brings databases and configuration in from a file the operator picked: a
-// zip archive (as the export writes it, or the earlier client), an earlier
-// client's database (".db") or a legacy camera database (".mdb"). Nothing
-// running is replaced: the files are gathered into a hand-over
-// (Dataloom::HandOver) that the next start takes whole. The hand-over is
-// made by one rename, and only once each of its databases converted as the
-// next start converts it (into a scratch copy of the current one): a failed
-// or refused import hands over nothing.
+// zip archive (as the export writes it, or the earlier client) or an earlier
+// client's database (".db"); a legacy camera database (".mdb") is refused,
+// as it is never read and so carries nothing. Nothing running is replaced:
+// the files are gathered into a hand-over (Dataloom::HandOver) that the next
+// start takes whole. The hand-over is made by one rename, and only once each
+// of its databases converted as the next start converts it (into a scratch
+// copy of the current one): a failed or refused import hands over nothing.
 //
 // An archive is outside input: it is refused whole before anything is
 // extracted when a member could reach outside the extraction folder (an
@@ -98,6 +98,7 @@ private:
 
     bool Gather();
     bool RefuseWhatTheStartRefuses();
+    bool RefuseLegacyCameraDatabase();
     bool ImportArchive();
     bool ExtractArchive(const QString& folder);
     bool ImportExtracted(const QStringList& files);

@@ -10,7 +10,9 @@ namespace corvane {
 // gathering of a hand-over (Dataloom::HandOver), which the caller begins and
 // commits, each built from its benchmark, an empty
 // template shipped in "maintain/" of the program directory, and filled by
-// the database-update library.
+// the database-update library. A target holds only the tables the earlier
+// database carries (and those that name their rows), so that taking it into
+// use leaves this client's other tables as they are.
 //
 // Nothing is lost on the way: the earlier file is never changed, and with
 // the full-upgrade flag it is moved aside only once every target is built.

@@ -163,7 +163,7 @@ bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, "JPG");
-    if (Foundry::OutsidePicture::OverTheCap(reader, data, loggers::kUpkeep))
+    if (Foundry::OutsidePicture::OverTheCap(reader, buffer, loggers::kUpkeep))
         return false;
     const QSize size = reader.size();
     if (!size.isValid())

@@ -65,6 +65,9 @@ bool CSMSProbe::SMSAuthValidProbe(unsigned int serverID)
                           NUtils_GetLastError());
         return false;
     }
+    if (!accepted)
+        FOUNDRY_LOG_WARN(loggers::kEntity, "Stream media server %u does not accept the client's security certificate.",
+                         serverID);
     return accepted;
 }
 

@@ -110,6 +110,16 @@ void CAutoBackupManager::InitManager()
     m_bInitialised = true;
 }
 
+std::string CAutoBackupManager::WithFolderOf(const std::string& content, const std::string& folderFrom)
+{
+    AutoBackupParams params;
+    AutoBackupParams other;
+    if (!AutoBackupParse(content, params) || !AutoBackupParse(folderFrom, other))
+        return folderFrom;
+    params.folder = other.folder;
+    return AutoBackupContent(params);
+}
+
 void CAutoBackupManager::UninitManager()
 {
     m_bInitialised = false;

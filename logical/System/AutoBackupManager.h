@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "libFoundry/Singleton.h"
 #include "logical/System/IAutoBackupParamsStore.h"
 
@@ -27,6 +29,10 @@ public:
     // the field separator "|" is kept in memory only: stored, it would make
     // the row unreadable.
     void SetAutoBackupParams(const AutoBackupParams& params) override;
+
+    // The stored settings text content with the folder of the stored text
+    // folderFrom; folderFrom itself when either does not read as five fields.
+    static std::string WithFolderOf(const std::string& content, const std::string& folderFrom);
 
 private:
     AutoBackupParams m_params;

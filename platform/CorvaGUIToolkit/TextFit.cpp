@@ -1,13 +1,17 @@
 #include "CorvaGUIToolkit/TextFit.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMargins>
 #include <QRect>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QWidget>
 
 namespace CorvaGUIToolkit {
@@ -79,6 +83,21 @@ int WidenToItems(QAbstractItemView& view)
     const int scrollBar =
         view.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : view.verticalScrollBar()->sizeHint().width();
     return WidenTo(view, view.sizeHintForColumn(0) + 2 * view.frameWidth() + scrollBar);
+}
+
+void WidenColumnsToCells(QTreeView& view, std::initializer_list<int> columns, int firstRow, int lastRow)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return;
+    lastRow = std::min(lastRow, model->rowCount() - 1);
+    for (const int column : columns) {
+        int needed = std::max(view.columnWidth(column), view.header()->sectionSizeHint(column));
+        for (int row = std::max(firstRow, 0); row <= lastRow; ++row)
+            needed = std::max(needed, view.sizeHintForIndex(model->index(row, column)).width());
+        if (needed > view.columnWidth(column))
+            view.setColumnWidth(column, needed);
+    }
 }
 
 int WidenToLayout(QWidget& panel)

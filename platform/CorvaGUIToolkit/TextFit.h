@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
+
 class QAbstractItemView;
 class QFont;
 class QLabel;
 class QString;
+class QTreeView;
 class QWidget;
 
 namespace CorvaGUIToolkit {
@@ -19,6 +22,10 @@ int WidenToSizeHint(QWidget& widget);
 // The same for a list of pages: wide enough to show its widest item whole
 // (with the vertical scroll bar where the list can show one).
 int WidenToItems(QAbstractItemView& view);
+// The same for columns of a list: each of them as wide as its header and its
+// cells in the top-level rows first to last need, so none is cut. Only those
+// rows are measured, so a list that grows can widen for its new rows alone.
+void WidenColumnsToCells(QTreeView& view, std::initializer_list<int> columns, int firstRow, int lastRow);
 // The same for a panel: wide enough for the least its layout needs in the
 // look it is polished with, so that no caption, editor or button in it is
 // squeezed below its own minimum.

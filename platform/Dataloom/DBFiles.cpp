@@ -125,7 +125,7 @@ bool IsSoundPicture(const QString& path)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    if (Foundry::OutsidePicture::OverTheCap(reader, bytes, kDataloomLogger))
+    if (Foundry::OutsidePicture::OverTheCap(reader, buffer, kDataloomLogger))
         return false;
     if (!reader.read().isNull())
         return true;

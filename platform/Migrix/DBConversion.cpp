@@ -1,7 +1,11 @@
 #include "Migrix/DBConversion.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include <sqlite3.h>
+
+#include "Migrix/QuotedName.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Encrypt.h"
 
@@ -23,6 +27,25 @@ void FillCipherTexts(Rowkeep::CSQLite3Conn& conn, const char* query)
             throw Rowkeep::CSQlite3Error(0, "a name cannot be encrypted (are the encryption parameters set?)");
         conn.Execute("INSERT OR IGNORE INTO temp.CipherText (Plain, Cipher) VALUES (?, ?)", {plain, cipher});
     }
+}
+
+// Every table of the target that the plan does not carry; SQLite's own stay.
+void DropUncarriedTables(Rowkeep::CSQLite3Conn& conn, const std::vector<const char*>& carried)
+{
+    Rowkeep::CSQLite3Recordset rs;
+    conn.Execute("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                 rs);
+    std::vector<std::string> dropped;
+    for (; !rs.IsEOF(); rs.Next()) {
+        const std::string table = rs.GetString(0);
+        const bool isCarried = std::any_of(carried.begin(), carried.end(), [&](const char* name) {
+            return sqlite3_stricmp(name, table.c_str()) == 0;
+        });
+        if (!isCarried)
+            dropped.push_back(table);
+    }
+    for (const std::string& table : dropped)
+        conn.Execute("DROP TABLE main." + QuoteIdentifier(table));
 }
 
 bool ConversionFileExists(const std::string& path)
@@ -60,6 +83,7 @@ bool CDBConversion::Convert(const std::string& earlier, const std::string& targe
             FillCipherTexts(conn, plan.clearTexts);
         for (const char* statement : plan.statements)
             conn.Execute(statement);
+        DropUncarriedTables(conn, plan.carried);
     } catch (const Rowkeep::CSQlite3Error& error) {
         conn.Rollback();
         m_strLastError = "The conversion failed: " + error.Message();

@@ -16,6 +16,11 @@ struct ConversionPlan
     // into temp.CipherText (Plain, Cipher). Null when none are needed.
     const char* clearTexts = nullptr;
     std::vector<const char*> statements;
+    // The tables of the target the statements fill, and those whose rows
+    // name their rows (the rights name the accounts): what the earlier
+    // database carries. Every other table is dropped from the target, so
+    // that taking it into use leaves the current rows of those tables.
+    std::vector<const char*> carried;
 };
 
 // The base of the conversions from the earlier databases to the current

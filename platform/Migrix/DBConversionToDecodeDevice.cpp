@@ -11,13 +11,15 @@ bool CDBConversionToDecodeDevice::FromNetSysToDecodeDevice(const std::string& ea
         {"INSERT INTO main.DecodeDevice (ID, Name, Address, Port, UserName, Password, OutputCount) "
          "SELECT d.DeviceID, COALESCE(d.DeviceName, ''), COALESCE(d.Address, ''), d.Port, c.Cipher, "
          "COALESCE(d.EncryptedPassword, ''), d.ChannelCount FROM earlier.Devices AS d "
-         "JOIN temp.CipherText AS c ON c.Plain = COALESCE(d.LoginName, '') WHERE d.DeviceType = 1"}};
+         "JOIN temp.CipherText AS c ON c.Plain = COALESCE(d.LoginName, '') WHERE d.DeviceType = 1"},
+        {"DecodeDevice"}};
     static const ConversionPlan resourceSysPlan{
         "SELECT DISTINCT COALESCE(LoginName, '') FROM earlier.Decoders",
         {"INSERT INTO main.DecodeDevice (ID, Name, Address, Port, UserName, Password, OutputCount) "
          "SELECT d.DecoderID, COALESCE(d.DecoderName, ''), COALESCE(d.Address, ''), d.Port, c.Cipher, "
          "COALESCE(d.EncryptedPassword, ''), d.OutputCount FROM earlier.Decoders AS d "
-         "JOIN temp.CipherText AS c ON c.Plain = COALESCE(d.LoginName, '')"}};
+         "JOIN temp.CipherText AS c ON c.Plain = COALESCE(d.LoginName, '')"},
+        {"DecodeDevice"}};
     return Convert(earlier, target, fromNetSys ? netSysPlan : resourceSysPlan);
 }
 

@@ -7,7 +7,8 @@ bool CDBConversionToEmap::FromNetSysToEmap(const std::string& earlier, const std
     static const ConversionPlan plan{
         nullptr,
         {"INSERT INTO main.Emap (ID, Name, PictureFile) "
-         "SELECT MapID, COALESCE(MapName, ''), COALESCE(PictureFile, '') FROM earlier.Maps"}};
+         "SELECT MapID, COALESCE(MapName, ''), COALESCE(PictureFile, '') FROM earlier.Maps"},
+        {"Emap"}};
     return Convert(earlier, target, plan);
 }
 

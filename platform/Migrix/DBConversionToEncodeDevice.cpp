@@ -14,7 +14,8 @@ bool CDBConversionToEncodeDevice::FromNetSysToEncodeDevice(const std::string& ea
          "INSERT INTO main.EncodeChannel (ID, DeviceID, ChannelNo, Name) "
          "SELECT k.CameraID, k.DeviceID, k.ChannelNo, COALESCE(k.CameraName, '') "
          "FROM earlier.Cameras AS k JOIN earlier.Devices AS d "
-         "ON d.DeviceID = k.DeviceID AND d.DeviceType = 0"}};
+         "ON d.DeviceID = k.DeviceID AND d.DeviceType = 0"},
+        {"EncodeDevice", "EncodeChannel"}};
     return Convert(earlier, target, plan);
 }
 

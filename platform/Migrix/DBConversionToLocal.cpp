@@ -17,7 +17,8 @@ bool CDBConversionToLocal::FromNetSysToLocal(const std::string& earlier, const s
          "INSERT INTO main.SystemLog (ID, LogType, OccurTime, UserName) "
          "SELECT l.LogID, l.LogType, l.LogTime, c.Cipher FROM earlier.Logs AS l "
          "JOIN temp.CipherText AS c ON c.Plain = COALESCE(l.UserName, '') "
-         "WHERE l.LogKind = 2"}};
+         "WHERE l.LogKind = 2"},
+        {"OperationLog", "AlarmLog", "SystemLog"}};
     return Convert(earlier, target, plan);
 }
 

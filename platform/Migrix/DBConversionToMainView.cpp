@@ -6,7 +6,8 @@ bool CDBConversionToMainView::FromNetSysToMainView(const std::string& earlier, c
 {
     static const ConversionPlan plan{nullptr,
                                      {"INSERT INTO main.MainView (ID, Name, WindowCount) "
-                                      "SELECT ViewID, COALESCE(ViewName, ''), WindowCount FROM earlier.Views"}};
+                                      "SELECT ViewID, COALESCE(ViewName, ''), WindowCount FROM earlier.Views"},
+                                     {"MainView"}};
     return Convert(earlier, target, plan);
 }
 

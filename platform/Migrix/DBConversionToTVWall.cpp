@@ -9,7 +9,8 @@ bool CDBConversionToTVWall::FromResourceSysToTVWall(const std::string& earlier, 
         {"INSERT INTO main.TVWall (ID, Name, RowCount, ColumnCount) "
          "SELECT WallID, COALESCE(WallName, ''), RowCount, ColumnCount FROM earlier.TVWalls",
          "INSERT INTO main.TVWallScreen (ID, WallID, DecoderID, OutputNo, Position) "
-         "SELECT ScreenID, WallID, DecoderID, OutputNo, Position FROM earlier.WallScreens"}};
+         "SELECT ScreenID, WallID, DecoderID, OutputNo, Position FROM earlier.WallScreens"},
+        {"TVWall", "TVWallScreen"}};
     return Convert(earlier, target, plan);
 }
 

@@ -2,25 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "Migrix/QuotedName.h"
 #include "Rowkeep/SQLite3Conn.h"
 
 namespace Migrix {
 
 namespace {
-
-// Table and column names come from the target's schema; quoted all the same.
-std::string QuoteUpdateIdentifier(const std::string& name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
-}
 
 std::vector<std::string> UpdateColumnNames(Rowkeep::CSQLite3Conn& conn, const char* schema, const std::string& table)
 {
@@ -57,10 +50,63 @@ std::string CopyStatement(const std::string& table, const std::vector<std::strin
 {
     std::string list;
     for (const std::string& column : columns)
-        list += (list.empty() ? "" : ", ") + QuoteUpdateIdentifier(column);
-    const std::string quotedTable = QuoteUpdateIdentifier(table);
+        list += (list.empty() ? "" : ", ") + QuoteIdentifier(column);
+    const std::string quotedTable = QuoteIdentifier(table);
     return "INSERT OR REPLACE INTO main." + quotedTable + " (" + list + ") SELECT " + list + " FROM earlier." +
            quotedTable;
+}
+
+using KeptValues = CDBUpdate::KeptValues;
+
+// Where the target's row of one KeptValues waits while its table is copied.
+std::string KeptRowTable(std::size_t index)
+{
+    return "KeptRow" + std::to_string(index);
+}
+
+void SaveKeptRow(Rowkeep::CSQLite3Conn& conn, const std::string& table, const KeptValues& kept, std::size_t index)
+{
+    conn.Execute("DROP TABLE IF EXISTS temp." + KeptRowTable(index));
+    conn.Execute("CREATE TEMP TABLE " + KeptRowTable(index) + " AS SELECT * FROM main." + QuoteIdentifier(table) +
+                 " WHERE " + kept.rows + " ORDER BY rowid DESC LIMIT 1");
+}
+
+void MergeKeptColumn(Rowkeep::CSQLite3Conn& conn, const std::string& table, const KeptValues& kept,
+                     const std::string& saved, const std::string& column)
+{
+    Rowkeep::CSQLite3Recordset own;
+    conn.Execute("SELECT " + column + " FROM temp." + saved, own);
+    const std::string target = own.GetString(0);
+    Rowkeep::CSQLite3Recordset rs;
+    conn.Execute("SELECT rowid, " + column + " FROM main." + QuoteIdentifier(table) + " WHERE " + kept.rows, rs);
+    std::vector<std::pair<std::int64_t, std::string>> rows;
+    for (; !rs.IsEOF(); rs.Next())
+        rows.emplace_back(rs.GetInt64(0), rs.GetString(1));
+    for (const auto& [rowid, source] : rows)
+        conn.Execute("UPDATE main." + QuoteIdentifier(table) + " SET " + column + " = ? WHERE rowid = ?",
+                     {kept.merge(source, target), rowid});
+}
+
+// Puts the saved row's values into the copied rows the KeptValues picks.
+void PutKeptValues(Rowkeep::CSQLite3Conn& conn, const std::string& table, const KeptValues& kept, std::size_t index)
+{
+    const std::string saved = KeptRowTable(index);
+    Rowkeep::CSQLite3Recordset count;
+    conn.Execute("SELECT COUNT(*) FROM temp." + saved, count);
+    const std::vector<std::string> present = UpdateColumnNames(conn, "main", table);
+    for (const char* name : kept.columns) {
+        const bool inTarget = std::any_of(present.begin(), present.end(),
+                                          [&](const std::string& other) { return SameUpdateName(name, other); });
+        if (count.GetInt64(0) == 0 || !inTarget)
+            continue;
+        const std::string column = QuoteIdentifier(name);
+        if (kept.merge)
+            MergeKeptColumn(conn, table, kept, saved, column);
+        else
+            conn.Execute("UPDATE main." + QuoteIdentifier(table) + " SET " + column + " = (SELECT " + column +
+                         " FROM temp." + saved + ") WHERE " + kept.rows);
+    }
+    conn.Execute("DROP TABLE temp." + saved);
 }
 
 bool UpdateFileExists(const std::string& path)
@@ -131,12 +177,18 @@ bool CDBUpdate::CopySharedTables(Rowkeep::CSQLite3Conn& conn)
             const std::vector<std::string> columns = keep ? std::vector<std::string>() : SharedColumns(conn, table);
             if (columns.empty())
                 continue;
+            for (std::size_t index = 0; index < m_kept.size(); ++index)
+                if (SameUpdateName(m_kept[index].table, table))
+                    SaveKeptRow(conn, table, m_kept[index], index);
             // Replaced whole, as rows the source lacks would mix two
             // configurations (an account keeping another client's rights
             // under the same ID, a second options row).
             if (m_targetRows == TargetRows::Replaced)
-                conn.Execute("DELETE FROM main." + QuoteUpdateIdentifier(table));
+                conn.Execute("DELETE FROM main." + QuoteIdentifier(table));
             conn.Execute(CopyStatement(table, columns));
+            for (std::size_t index = 0; index < m_kept.size(); ++index)
+                if (SameUpdateName(m_kept[index].table, table))
+                    PutKeptValues(conn, table, m_kept[index], index);
         }
     } catch (const Rowkeep::CSQlite3Error& error) {
         SetLastErrorMsg("Table " + table + " cannot be imported: " + error.Message());

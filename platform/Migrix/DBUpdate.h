@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Rowkeep {
@@ -15,9 +16,10 @@ namespace Migrix {
 // key a source row takes), in the columns both tables have; a column only
 // the target has keeps its default, and a NULL where the target wants a
 // value takes the column's default. A table the source lacks keeps the
-// target's rows. The whole import is one transaction of the target: after a
-// failure the target is unchanged. All values travel inside SQLite; table and
-// column names come from the target's own schema.
+// target's rows, and so do the values the caller names to be kept
+// (KeptValues). The whole import is one transaction of the target: after a
+// failure the target is unchanged. All values but merged ones travel inside
+// SQLite; table and column names come from the target's own schema.
 class CDBUpdate
 {
 public:
@@ -28,7 +30,24 @@ public:
         Joined,    // kept, but for those whose key a source row takes
     };
 
-    explicit CDBUpdate(TargetRows rows = TargetRows::Replaced) : m_targetRows(rows) {}
+    // Values of the target's rows that an import leaves as they were: in the
+    // rows of table that rows (an SQL condition on its columns, the caller's
+    // own text) picks, each column keeps the value of the last such row of
+    // the target, or, with merge, what merge makes of the source's value and
+    // that one (both as text). Nothing is kept where the target has no such
+    // row.
+    struct KeptValues
+    {
+        const char* table;
+        const char* rows;
+        std::vector<const char*> columns;
+        std::string (*merge)(const std::string& source, const std::string& target) = nullptr;
+    };
+
+    explicit CDBUpdate(TargetRows rows = TargetRows::Replaced, std::vector<KeptValues> kept = {})
+        : m_targetRows(rows), m_kept(std::move(kept))
+    {
+    }
     virtual ~CDBUpdate() = default;
     CDBUpdate(const CDBUpdate&) = delete;
     CDBUpdate& operator=(const CDBUpdate&) = delete;
@@ -53,6 +72,7 @@ private:
     bool CopySharedTables(Rowkeep::CSQLite3Conn& target);
 
     TargetRows m_targetRows;
+    std::vector<KeptValues> m_kept;
     std::string m_strLastError;
 };
 

@@ -47,6 +47,12 @@ std::string Check(const std::string& path)
     return found == store_file::Found::Sound ? std::string() : problem;
 }
 
+bool WriteEmpty(const std::string& path)
+{
+    CStateStore store(path);
+    return store.Load() && store.ReplaceKind(kAddedKind, {});
+}
+
 bool TakeOver(const std::string& handedOver, const std::string& live)
 {
     Added added;

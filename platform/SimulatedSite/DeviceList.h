@@ -16,6 +16,10 @@ inline constexpr char kAddedKind[] = "deviceAdded";
 // else why not. Nothing is set aside, told or written.
 std::string Check(const std::string& path);
 
+// Writes a state store at path whose device list is empty: no device added.
+// False, logged, when it cannot be written.
+bool WriteEmpty(const std::string& path);
+
 // Makes the device list of the store at handedOver that of the store at live,
 // whose other entries stay, and removes handedOver. Nothing to do when there
 // is no handedOver. False, logged, changing nothing, when handedOver is

@@ -136,6 +136,16 @@ std::string MakeFolder(const std::string& folder)
     return {};
 }
 
+// What keeps a picture of needed bytes (the reserve included) off a disk
+// with free bytes; empty when nothing does or the disk cannot tell.
+std::string NoRoom(const std::optional<std::uint64_t>& free, std::uint64_t needed)
+{
+    if (!free || *free >= needed)
+        return {};
+    return "the disk has " + std::to_string(*free) + " bytes free, less than the picture and the " +
+           std::to_string(CKeptPictures::kDiskReserve) + " bytes it leaves free";
+}
+
 struct FoundFile
 {
     std::uint64_t serial;
@@ -290,7 +300,7 @@ bool CKeptPictures::Keep(const std::string& url, std::vector<std::uint8_t> pictu
     const bool added = found == byDigest.end();
     const std::uint64_t serial = added ? m_nNextSerial : found->serial;
     const std::uint64_t fileBytes = Header(url, picture.size()).size() + url.size() + picture.size();
-    if (!m_strFolder.empty() && !WriteNTS(url, FileOf(digest, serial), picture))
+    if (!m_strFolder.empty() && !WriteNTS(url, digest, FileOf(digest, serial), picture))
         return false;
     if (added) {
         ++m_nNextSerial;
@@ -309,16 +319,12 @@ bool CKeptPictures::Keep(const std::string& url, std::vector<std::uint8_t> pictu
     return true;
 }
 
-bool CKeptPictures::WriteNTS(const std::string& url, const std::string& path, const std::vector<std::uint8_t>& picture)
+bool CKeptPictures::WriteNTS(const std::string& url, const Digest& digest, const std::string& path,
+                             const std::vector<std::uint8_t>& picture)
 {
     const std::string header = Header(url, picture.size());
-    const std::uint64_t needed = header.size() + url.size() + picture.size() + kDiskReserve;
-    const std::optional<std::uint64_t> free = m_freeSpace(m_strFolder);
-    std::string problem;
-    if (free && *free < needed)
-        problem = "the disk has " + std::to_string(*free) + " bytes free, less than the picture and the " +
-                  std::to_string(kDiskReserve) + " bytes it leaves free";
-    else
+    std::string problem = MakeRoomNTS(digest, header.size() + url.size() + picture.size() + kDiskReserve);
+    if (problem.empty())
         problem = store_file::WriteThrough(path, header + url + std::string(picture.begin(), picture.end()));
     if (problem.empty()) {
         m_refusals.End();
@@ -332,9 +338,36 @@ bool CKeptPictures::WriteNTS(const std::string& url, const std::string& path, co
     return false;
 }
 
+// A disk that letting every other picture go would not make the room on
+// refuses at once, and one that a picture let go frees nothing on stops
+// there: the pictures do not go for one that is not kept.
+std::string CKeptPictures::MakeRoomNTS(const Digest& keep, std::uint64_t needed)
+{
+    std::optional<std::uint64_t> free = m_freeSpace(m_strFolder);
+    if (!free || *free >= needed || *free + m_nDiskBytes < needed)
+        return NoRoom(free, needed);
+    for (auto oldest = m_pIndex->begin(); oldest != m_pIndex->end();) {
+        const Digest digest = (oldest++)->digest;
+        if (digest == keep)
+            continue;
+        if (m_drops.Drop()) {
+            FOUNDRY_LOG_WARN(kSiteLogger,
+                             "The storage servers' disk has %llu bytes free, less than a picture and the %llu bytes "
+                             "it leaves free: the oldest pictures go first.",
+                             static_cast<unsigned long long>(*free), static_cast<unsigned long long>(kDiskReserve));
+        }
+        ForgetNTS(digest);
+        m_bDropped = true;
+        const std::uint64_t before = *free;
+        free = m_freeSpace(m_strFolder);
+        if (!free || *free >= needed || *free <= before)
+            break;
+    }
+    return NoRoom(free, needed);
+}
+
 void CKeptPictures::EnforceBoundsNTS()
 {
-    bool dropped = false;
     const std::size_t memoryBound = m_strFolder.empty() ? kMemoryBytes : kIndexBytes;
     while ((m_nMemoryBytes > memoryBound || m_nDiskBytes > m_nDiskBound) && m_pIndex->size() > 1) {
         if (m_drops.Drop()) {
@@ -344,9 +377,10 @@ void CKeptPictures::EnforceBoundsNTS()
                              m_nMemoryBytes, static_cast<unsigned long long>(m_nDiskBytes));
         }
         ForgetNTS(m_pIndex->front().digest);
-        dropped = true;
+        m_bDropped = true;
     }
-    if (!dropped)
+    // A burst of drops ends with the first picture kept without one.
+    if (!std::exchange(m_bDropped, false))
         m_drops.End();
 }
 

@@ -31,9 +31,10 @@ public:
     // runs the site for as long as it runs.
     static constexpr std::size_t kMemoryBytes = std::size_t{16} << 20;
     // What the files may take on disk, each counted in whole blocks, and
-    // what their index may take in memory: a day of the demo site's uploads
-    // (2.4 alarms a second of some 15 KB each, 207,000 files of four blocks,
-    // about 3.2 GiB, and an index entry of some 140 bytes each) with room to spare.
+    // what their index may take in memory: about a day and a half of the
+    // demo site's uploads with every camera in a group (1.9 a second of some
+    // 16 KB each, 250,000 files of four or five blocks, and an index entry
+    // of some 140 bytes each).
     static constexpr std::uint64_t kDiskBytes = std::uint64_t{4} << 30;
     static constexpr std::size_t kIndexBytes = std::size_t{40} << 20;
     // What a write leaves free on the disk, for the client's own databases and logs.
@@ -57,8 +58,9 @@ public:
     // the files (a test's smaller disk).
     bool KeepIn(const std::string& folder, std::uint64_t diskBytes = kDiskBytes);
     // The picture under its URL, kept again in its place when it is kept
-    // already; the oldest go past the bounds, the newest always stays. False,
-    // logged, when the disk does not take it: nothing is kept then.
+    // already; the oldest go past the bounds, and to make room on a full
+    // disk, the newest always stays. False, logged, when the disk does not
+    // take it even so: nothing is kept then, and nothing let go.
     bool Keep(const std::string& url, std::vector<std::uint8_t> picture);
     void Forget(const std::string& url);
     // Nullopt for a URL not kept, and, logged, for a file missing or damaged,
@@ -86,7 +88,11 @@ private:
     static Digest DigestOf(const std::string& url);
     std::string FileOf(const Digest& digest, std::uint64_t serial) const;
     // Callers hold m_mutex.
-    bool WriteNTS(const std::string& url, const std::string& path, const std::vector<std::uint8_t>& picture);
+    bool WriteNTS(const std::string& url, const Digest& digest, const std::string& path,
+                  const std::vector<std::uint8_t>& picture);
+    // Lets the oldest pictures other than keep's go until the disk has needed
+    // bytes free; what keeps it from that, empty when nothing does.
+    std::string MakeRoomNTS(const Digest& keep, std::uint64_t needed);
     void EnforceBoundsNTS();
     void ForgetNTS(const Digest& digest);
 
@@ -100,6 +106,7 @@ private:
     long long m_nRun = 0;
     FreeSpace m_freeSpace;
     Foundry::CDropBurst m_drops;
+    bool m_bDropped = false;  // since the last picture kept
     Foundry::CDropBurst m_refusals;
 };
 

@@ -67,6 +67,22 @@ int HexDigit(char digit)
     return -1;
 }
 
+// Makes the open file, found open to other users, private to its owner. A
+// file that a hard link shares with a name elsewhere is not the store's to
+// change: it is left as it is, and logged.
+void MakePrivate(int file, const struct stat& status, const std::string& path)
+{
+    if (status.st_nlink != 1) {
+        FOUNDRY_LOG_ERROR(kSiteLogger,
+                          "%s is open to other users but is not made private: it has %llu links, so a name "
+                          "elsewhere shares it.",
+                          path.c_str(), static_cast<unsigned long long>(status.st_nlink));
+        return;
+    }
+    if (::fchmod(file, 0600) == 0)
+        FOUNDRY_LOG_WARN(kSiteLogger, "%s was open to other users; it is now private to its owner.", path.c_str());
+}
+
 // Up to one byte past the bound from the open file into text.
 Opened ReadOpen(int file, std::size_t most, std::string& text, std::string& problem)
 {
@@ -108,8 +124,8 @@ Opened ReadFile(const std::string& path, std::size_t most, std::string& text, st
         opened = Opened::TooBig;
     else if (problem.empty())
         opened = ReadOpen(file, most, text, problem);
-    if (problem.empty() && (status.st_mode & 077) != 0 && ::fchmod(file, 0600) == 0)
-        FOUNDRY_LOG_WARN(kSiteLogger, "%s was open to other users; it is now private to its owner.", path.c_str());
+    if (problem.empty() && (status.st_mode & 077) != 0)
+        MakePrivate(file, status, path);
     ::close(file);
     if (opened == Opened::TooBig) {
         problem = "it holds more than " + std::to_string(most) + " bytes";

@@ -103,12 +103,12 @@ std::size_t PaddingCount(const std::string& text)
     return (size >= 1 && text[size - 1] == '=') ? 1 : 0;
 }
 
-bool IsStrictBase64(const std::string& text)
+}  // namespace
+
+bool IsBase64(const std::string& text)
 {
     return text.size() % 4 == 0 && std::all_of(text.begin(), text.end() - PaddingCount(text), IsBase64Char);
 }
-
-}  // namespace
 
 AESParams SetAESParams(const AESParams& params)
 {
@@ -157,7 +157,7 @@ bool AESBase64Decode(std::string& out, const std::string& in, const AESParams& p
 
 bool Base64Decode(std::string& out, const std::string& in)
 {
-    if (!IsStrictBase64(in)) {
+    if (!IsBase64(in)) {
         FOUNDRY_LOG_ERROR(kFoundryLogger, "Malformed Base64 text of %zu characters.", in.size());
         return false;
     }

@@ -35,6 +35,8 @@ bool AESBase64Decode(std::string& out, const std::string& in, const AESParams& p
 // the alphabet, a length that is a multiple of four and at most two trailing
 // '=' are accepted.
 bool Base64Decode(std::string& out, const std::string& in);
+// Whether Base64Decode takes the text; nothing is logged.
+bool IsBase64(const std::string& text);
 bool Base64EncodeEx(std::string& out, const char* data, int length);
 std::string Base64Encode(const std::string& data);
 

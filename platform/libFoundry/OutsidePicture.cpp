@@ -26,6 +26,8 @@ struct Decoding
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::int64_t bytes = 0;
+    // The scans of a JPEG, counted up to one past kMaxJpegScans.
+    int scans = 0;
 
     QSize Size() const
     {
@@ -33,6 +35,15 @@ struct Decoding
         return width > kMaxSide || height > kMaxSide ? QSize() : QSize(int(width), int(height));
     }
 };
+
+// The most scans a JPEG is decoded in. A common encoder writes a progressive
+// picture in about ten (six for grey), a sequential one in one a component
+// at most; each further scan is one more pass over the coefficients of the
+// whole picture, 4 to 15 ms at the cap, so that 32 keep a picture at the
+// cap within about half a second. An arithmetic-coded scan costs as much as
+// a Huffman one, but packs a pass over the picture into a few bytes: it is
+// bound alike.
+constexpr int kMaxJpegScans = 32;
 
 // A picture scaled after decoding is one more picture; eight bytes a pixel
 // hold even a PNG of 16 bits a channel.
@@ -54,15 +65,61 @@ const uchar* Bytes(const QByteArray& data)
 
 // A PNG decodes to four bytes a pixel, or eight at 16 bits a channel; one of
 // gray or palette decodes to one and is made four of to be scaled, and one
-// of 16 bits is made a premultiplied copy of.
+// of 16 bits is made a premultiplied copy of. An interlaced one is read
+// scaled only once all its passes are in: the whole picture as the reader
+// takes it, four bytes a pixel, then converted; at 16 bits the copy counted
+// already holds it.
 Decoding PngDecoding(const QByteArray& data)
 {
-    // The first chunk, IHDR: width, height, bit depth.
-    if (data.size() < 25 || std::memcmp(data.constData() + 12, "IHDR", 4) != 0)
+    // The first chunk, IHDR: width, height, bit depth, colour type,
+    // compression, filter and interlace method.
+    if (data.size() < 29 || std::memcmp(data.constData() + 12, "IHDR", 4) != 0)
         return Decoding{"png"};
     const uchar* bytes = Bytes(data);
-    return Sized("png", qFromBigEndian<quint32>(bytes + 16), qFromBigEndian<quint32>(bytes + 20),
-                 bytes[24] == 16 ? 16 : 5);
+    const bool interlaced = bytes[28] != 0;
+    const std::int64_t bytesPerPixel = bytes[24] == 16 ? 16 : (interlaced ? 9 : 5);
+    return Sized("png", qFromBigEndian<quint32>(bytes + 16), qFromBigEndian<quint32>(bytes + 20), bytesPerPixel);
+}
+
+bool IsPngText(const char* type)
+{
+    return std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0;
+}
+
+// The PNG as its reader is handed it: without its text chunks, which the
+// reader inflates, up to 8 MB each, and keeps, though no page reads a
+// picture's text; and ending before a chunk that states more bytes than there
+// are, which the reader would allocate before it finds they are not (but for
+// the picture data, read a piece at a time). Each chunk carries its own
+// checksum, so the rest stand as they are. The bytes themselves where
+// nothing is left out.
+QByteArray ReadablePng(const QByteArray& png)
+{
+    // The signature, then the chunks: length, type, data, checksum.
+    constexpr qint64 kSignature = 8;
+    constexpr qint64 kFraming = 12;
+    const qint64 length = png.size();
+    QByteArray kept;
+    qint64 copied = 0;
+    qint64 end = length;
+    for (qint64 at = kSignature; at + kFraming <= length;) {
+        const qint64 data = qFromBigEndian<quint32>(Bytes(png) + at);
+        const char* type = png.constData() + at + 4;
+        if (data > length - at - kFraming) {
+            if (std::memcmp(type, "IDAT", 4) != 0)
+                end = at;
+            break;
+        }
+        const qint64 next = at + kFraming + data;
+        if (IsPngText(type)) {
+            kept.append(png.constData() + copied, int(at - copied));
+            copied = next;
+        }
+        at = next;
+    }
+    if (copied == 0 && end == length)
+        return png;
+    return kept.append(png.constData() + copied, int(end - copied));
 }
 
 // A BMP decodes to four bytes a pixel, or to one that is made four of to be
@@ -126,17 +183,18 @@ std::int64_t JpegCoefficientBytes(const uchar* frame, std::int64_t width, std::i
 
 // A JPEG decodes to four bytes a pixel at most; read in more than one scan
 // (progressive, or its components scanned apart) it keeps its coefficients
-// too. Markers are found as the decoder finds them, over stray bytes and
-// fill; the frame header and the first scan's tell.
+// too, and it costs a pass over them a scan. Markers are found as the decoder
+// finds them, over stray bytes, fill and the coded data of each scan; the
+// frame header and the first scan's tell, and the scans are counted.
 Decoding JpegDecoding(const QByteArray& data)
 {
     const uchar* bytes = Bytes(data);
     const qint64 length = data.size();
-    Decoding decoding{"jpeg"};
     const uchar* frame = nullptr;
     bool progressive = false;
     bool oneScan = false;
-    for (qint64 at = 2; at < length;) {
+    int scans = 0;
+    for (qint64 at = 2; at < length && scans <= kMaxJpegScans;) {
         while (at < length && bytes[at] != 0xFF)
             ++at;
         while (at < length && bytes[at] == 0xFF)
@@ -154,17 +212,16 @@ Decoding JpegDecoding(const QByteArray& data)
             frame = bytes + at;
             progressive = (marker & 3) == 2;
         }
-        if (marker == 0xDA) {
+        if (marker == 0xDA && ++scans == 1)
             oneScan = frame && !progressive && segment >= 3 && at + 2 < length && bytes[at + 2] >= frame[7];
-            break;
-        }
         at += segment;
     }
     if (!frame)
-        return decoding;
-    decoding = Sized("jpeg", qFromBigEndian<quint16>(frame + 5), qFromBigEndian<quint16>(frame + 3), 4);
+        return Decoding{"jpeg"};
+    Decoding decoding = Sized("jpeg", qFromBigEndian<quint16>(frame + 5), qFromBigEndian<quint16>(frame + 3), 4);
     if (!oneScan)
         decoding.bytes += JpegCoefficientBytes(frame, decoding.width, decoding.height);
+    decoding.scans = scans;
     return decoding;
 }
 
@@ -221,6 +278,11 @@ bool Refused(QImageReader& reader, const Decoding& decoding, const char* logger)
                           decoding.format.constData());
         return true;
     }
+    if (decoding.scans > kMaxJpegScans) {
+        FOUNDRY_LOG_ERROR(logger, "A picture (jpeg) of more than %d scans is not decoded: a picture takes at most %d.",
+                          kMaxJpegScans, kMaxJpegScans);
+        return true;
+    }
     const QSize scaled = reader.scaledSize();
     const std::int64_t scaledBytes =
         scaled.isValid() ? std::int64_t(scaled.width()) * scaled.height() * kScaledBytesPerPixel : 0;
@@ -234,6 +296,17 @@ bool Refused(QImageReader& reader, const Decoding& decoding, const char* logger)
     reader.setFormat(decoding.format);
     reader.setAutoDetectImageFormat(false);
     return false;
+}
+
+// Hands the reader, not used yet, what it is to read of the buffer's bytes.
+void HandOver(QImageReader& reader, QBuffer& buffer, const QByteArray& format)
+{
+    if (format == "png") {
+        const QByteArray bytes = buffer.data();
+        buffer.close();
+        buffer.setData(ReadablePng(bytes));
+    }
+    reader.setDevice(&buffer);
 }
 
 }  // namespace
@@ -292,9 +365,13 @@ QSize GifCanvasSize(const QByteArray& data)
     return QSize();
 }
 
-bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger)
+bool OverTheCap(QImageReader& reader, QBuffer& buffer, const char* logger)
 {
-    return Refused(reader, Foresee(bytes), logger);
+    const Decoding decoding = Foresee(buffer.data());
+    if (Refused(reader, decoding, logger))
+        return true;
+    HandOver(reader, buffer, decoding.format);
+    return false;
 }
 
 QImage Decode(const QByteArray& bytes, const char* logger, const char* format, const QSize& fit)
@@ -311,6 +388,7 @@ QImage Decode(const QByteArray& bytes, const char* logger, const char* format, c
         reader.setScaledSize(full.scaled(fit, Qt::KeepAspectRatio));
     if (Refused(reader, decoding, logger))
         return QImage();
+    HandOver(reader, buffer, decoding.format);
     return reader.read();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+class QBuffer;
 class QByteArray;
 class QImage;
 class QImageReader;
@@ -17,9 +18,11 @@ class QString;
 // before anything is decoded, from the size the format's own header states:
 // a few bytes may claim a picture of gigabytes, a progressive JPEG keeps its
 // coefficients beside its pixels, a top-down BMP states a negative height,
-// and a GIF reports its first frame's size while it decodes onto a canvas of
+// a GIF reports its first frame's size while it decodes onto a canvas of
 // its screen's, or where a side of the screen is 0, of as far as that frame
-// reaches.
+// reaches, and an interlaced PNG is read whole before it is scaled. A JPEG
+// costs a pass over the picture a scan, and its scans are counted from its
+// markers. A PNG's text, which its reader would inflate, is never read.
 namespace Foundry::OutsidePicture {
 
 // What decoding one picture may take, the picture and the decoder's own
@@ -41,12 +44,15 @@ QByteArray FormatOf(const QByteArray& bytes);
 // format FormatOf tells: "JPG" names "jpeg".
 bool IsNameOf(const QByteArray& name, const QByteArray& format);
 
-// Whether the picture must not be decoded from the bytes: they are in none
-// of the formats above, or not in the one the reader is set to, or decoding
-// them would take more than kMaxDecodeBytes, with the scaled picture the
-// reader is set to. Otherwise the reader, not used yet, is set to their
-// format alone. A refusal is logged as an error under the logger.
-bool OverTheCap(QImageReader& reader, const QByteArray& bytes, const char* logger);
+// Whether the picture must not be decoded from the buffer's bytes: they are
+// in none of the formats above, or not in the one the reader is set to, or
+// decoding them would take more than kMaxDecodeBytes, with the scaled
+// picture the reader is set to. Otherwise the reader, not used yet, is set
+// to their format alone and to read the buffer, which then holds what the
+// reader is to see of them: a PNG without its text, which no page reads and
+// the reader would inflate, and up to a chunk that states more bytes than
+// there are. A refusal is logged as an error under the logger.
+bool OverTheCap(QImageReader& reader, QBuffer& buffer, const char* logger);
 
 // The size of the canvas the GIF decoder makes of the bytes, whatever their
 // signature says: the logical screen, where a side of it is 0 the first

@@ -1,11 +1,14 @@
 #include "support/Picture.h"
 
+#include <jpeglib.h>
 #include <zlib.h>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QImageWriter>
 #include <QtEndian>
+#include <cstdio>
+#include <cstdlib>
 
 namespace corvane::test {
 
@@ -133,6 +136,43 @@ QByteArray ProgressiveJpeg(int width, int height)
     return Written(width, height, "JPEG", true);
 }
 
+QByteArray WithLastScanAgain(QByteArray jpeg, int times)
+{
+    const int scan = jpeg.lastIndexOf("\xFF\xDA");
+    const int end = jpeg.size() - 2;
+    return jpeg.insert(end, jpeg.mid(scan, end - scan).repeated(times));
+}
+
+QByteArray ArithmeticJpeg(int width, int height, bool progressive)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (progressive)
+        jpeg_simple_progression(&info);
+    info.arith_code = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    const QByteArray line = QByteArray("\x28\x5a\xa0").repeated(width);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(line.constData()));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray jpeg(reinterpret_cast<const char*>(bytes), static_cast<int>(size));
+    std::free(bytes);
+    return jpeg;
+}
+
 QByteArray MonoPng(int width, int height)
 {
     QImage image(width, height, QImage::Format_Mono);
@@ -159,6 +199,93 @@ QByteArray DeepPng(int width, int height)
     const quint32 checksum = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()) + 12, 17));
     qToBigEndian<quint32>(checksum, bytes.data() + 29);
     return bytes;
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
+    chunk.append(type, 4).append(data);
+    char checksum[4];
+    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()) + 4,
+                                                     static_cast<uInt>(chunk.size() - 4))),
+                          checksum);
+    return chunk.append(checksum, 4);
+}
+
+// The signature and IHDR take 33 bytes; IEND, the last chunk, 12.
+QByteArray WithPngChunks(QByteArray png, const QByteArray& chunks, bool after)
+{
+    return png.insert(after ? png.size() - 12 : 33, chunks);
+}
+
+// tEXt: the keyword, a NUL, the text. zTXt: the keyword, a NUL, the method
+// (0), the text in zlib's format. iTXt: the keyword, a NUL, whether it is
+// compressed, the method, a language and a translated keyword each ended by
+// a NUL, the text.
+QByteArray PngTextChunk(const char* type, const QByteArray& keyword, const QByteArray& text, bool compressed)
+{
+    const QByteArray name(type, 4);
+    QByteArray data = keyword + QByteArray(1, '\0');
+    if (name == "iTXt")
+        data.append(compressed ? '\1' : '\0').append("\0\0\0", 3);
+    else if (name == "zTXt")
+        data.append('\0');
+    if (name == "tEXt" || (name == "iTXt" && !compressed))
+        return PngChunk(type, data + text);
+    uLongf packedLength = compressBound(static_cast<uLong>(text.size()));
+    QByteArray packed(static_cast<int>(packedLength), '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength, reinterpret_cast<const Bytef*>(text.constData()),
+              static_cast<uLong>(text.size()), Z_BEST_COMPRESSION);
+    packed.resize(static_cast<int>(packedLength));
+    return PngChunk(type, data + packed);
+}
+
+// Each of the seven passes of an interlaced PNG takes the pixels from its
+// first column and row, a step apart; one not interlaced is a single pass.
+// Each row begins with a filter byte.
+QByteArray ClearPng(int width, int height, int colourType, bool interlaced)
+{
+    struct Pass
+    {
+        int column, row, across, down;
+    };
+    static const QList<Pass> kAdam7 = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                       {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    static const QList<Pass> kWhole = {{0, 0, 1, 1}};
+    const int bytesPerPixel = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    QByteArray packed;
+    char out[1 << 16];
+    const auto pack = [&](const QByteArray& bytes, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, flush);
+            packed.append(out, static_cast<int>(sizeof out - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    for (const Pass& pass : interlaced ? kAdam7 : kWhole) {
+        const int columns = width > pass.column ? (width - pass.column + pass.across - 1) / pass.across : 0;
+        const int rows = height > pass.row ? (height - pass.row + pass.down - 1) / pass.down : 0;
+        const QByteArray line(1 + columns * bytesPerPixel, '\0');
+        for (int row = 0; columns > 0 && row < rows; ++row)
+            pack(line, Z_NO_FLUSH);
+    }
+    pack(QByteArray(), Z_FINISH);
+    deflateEnd(&stream);
+    // IHDR: width, height, bit depth, colour type, compression, filter, interlace (Adam7 1).
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(width), header.data());
+    qToBigEndian<quint32>(static_cast<quint32>(height), header.data() + 4);
+    header[8] = 8;
+    header[9] = static_cast<char>(colourType);
+    header[12] = interlaced ? 1 : 0;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", packed) +
+           PngChunk("IEND", QByteArray());
 }
 
 QByteArray IconFile(quint16 type, const QList<QByteArray>& pictures)
@@ -213,6 +340,9 @@ QList<OutsidePicture> OutsidePictures()
 {
     const QByteArray jpeg = PictureBytes(80, 60);
     const QByteArray progressive = ProgressiveJpeg(80, 60);
+    // A progressive JPEG of colour is written in ten scans.
+    constexpr int kWrittenScans = 10;
+    constexpr int kMostScans = 32;
     const QByteArray png = PictureBytes(64, 48, "PNG");
     const QByteArray gif = Gif(80, 60, {{0, 0, 80, 60}});
     const QByteArray svg(
@@ -232,10 +362,22 @@ QList<OutsidePicture> OutsidePictures()
         {"a progressive JPEG", "progressive.jpeg", progressive, {80, 60}, true},
         {"a PNG", "small.png", png, {64, 48}, true},
         {"a PNG of 16 bits a channel", "deep.png", DeepPng(2, 2), {2, 2}, true},
+        {"an interlaced PNG", "interlaced.png", ClearPng(64, 48, 4, true), {64, 48}, true},
         {"a BMP", "small.bmp", PictureBytes(30, 20, "BMP"), {30, 20}, true},
         {"a BMP stored top-down", "top-down.bmp", TopDown(PictureBytes(30, 20, "BMP")), {30, 20}, true},
         {"a GIF", "small.gif", gif, {80, 60}, true},
         {"a JPEG named as a GIF", "photo.gif", jpeg, {80, 60}, false},
+        {"a progressive JPEG of as many scans as a picture takes",
+         "scans.jpg",
+         WithLastScanAgain(progressive, kMostScans - kWrittenScans),
+         {80, 60},
+         true},
+        {"a progressive JPEG of one scan more", "scans.jpg",
+         WithLastScanAgain(progressive, kMostScans - kWrittenScans + 1), no, true},
+        {"an arithmetic-coded JPEG", "arithmetic.jpg", ArithmeticJpeg(80, 60, false), {80, 60}, true},
+        {"a progressive arithmetic-coded JPEG", "arithmetic.jpg", ArithmeticJpeg(80, 60, true), {80, 60}, true},
+        {"a progressive arithmetic-coded JPEG of one scan more than a picture takes", "arithmetic.jpg",
+         WithLastScanAgain(ArithmeticJpeg(80, 60, true), kMostScans - kWrittenScans + 1), no, true},
         {"a JPEG whose header states more than the cap", "large.jpg", WithStatedJpegSize(jpeg, 8193, 8193), no, true},
         {"a progressive JPEG of 8192 x 8192, as many pixels as the cap of a picture once was", "large.jpg",
          WithStatedJpegSize(progressive, 8192, 8192), no, true},
@@ -246,6 +388,8 @@ QList<OutsidePicture> OutsidePictures()
         {"a PNG over the cap", "large.png", MonoPng(8193, 8193), no, true},
         {"a PNG of 16 bits a channel within the cap of pixels, over that of bytes", "deep.png", DeepPng(4096, 4096), no,
          true},
+        {"an interlaced PNG within the cap of its pixels, over it with the passes the reader keeps", "interlaced.png",
+         ClearPng(5000, 5000, 4, true), no, true},
         {"a BMP stored top-down over the cap", "top-down.bmp", TopDownBmpOverTheCap(), no, true},
         {"a GIF whose screen is 0 wide and whose frame stands far to the right", "far.gif",
          Gif(0, 8193, {{8192, 0, 1, 1}}), no, true},

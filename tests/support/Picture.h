@@ -18,6 +18,14 @@ QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
 // A progressive JPEG of one colour, read in many scans.
 QByteArray ProgressiveJpeg(int width, int height);
 
+// The JPEG with its last scan given again, times more, before the marker
+// that ends it: each is one more pass of the decoder over the picture.
+QByteArray WithLastScanAgain(QByteArray jpeg, int times);
+
+// A JPEG of one colour whose scans are arithmetic-coded, sequential or
+// progressive.
+QByteArray ArithmeticJpeg(int width, int height, bool progressive);
+
 // A PNG of one bit a pixel: past the decoders' cap of 48 Mi pixels its file
 // stays at a few kilobytes.
 QByteArray MonoPng(int width, int height);
@@ -26,6 +34,22 @@ QByteArray MonoPng(int width, int height);
 // header states width x height over a few pixels of its own: a picture that
 // only its header makes large.
 QByteArray DeepPng(int width, int height);
+
+// A PNG of 8 bits a channel, all pixels clear, of the colour type (grey 0,
+// RGB 2, grey with alpha 4, RGBA 6), interlaced or not: past the cap its
+// file stays at some tens of kilobytes a channel.
+QByteArray ClearPng(int width, int height, int colourType, bool interlaced);
+
+// A PNG chunk of the type: its length, type, data and checksum.
+QByteArray PngChunk(const char* type, const QByteArray& data);
+
+// The PNG with the chunks put after its header chunk, or with after set,
+// after its picture data, before the chunk that ends it.
+QByteArray WithPngChunks(QByteArray png, const QByteArray& chunks, bool after = false);
+
+// The text chunk of the type ("tEXt", "zTXt" or "iTXt") giving the keyword
+// the text, compressed where the type allows it and compressed is set.
+QByteArray PngTextChunk(const char* type, const QByteArray& keyword, const QByteArray& text, bool compressed = true);
 
 // An icon (type 1) or cursor (type 2) file of the pictures, whose directory
 // gives each the size 256 x 256 (zero in the entry), as a device may send it.

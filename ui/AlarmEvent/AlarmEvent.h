@@ -165,6 +165,7 @@ private:
     // AlarmEventList.cpp
     void InitAlarmTable();
     void SetListStyle(bool bAlarm);
+    void FitAlarmTexts(int iFirstRow, int iLastRow);
     void SwitchList(bool bAlarm);
     void AnchorShownRows(const QSortFilterProxyModel& list);
     void KeepShownRowsInPlace();
@@ -211,6 +212,8 @@ private:
     CAlarmPreviewDlg* m_pPreviewDlg = nullptr;
     CMultiAuthRemoteController* m_pDoorWnd = nullptr;
     bool m_bShowCur = true;
+    // The alarm e-mails that no e-mail settings stop are logged once.
+    bool m_bNoEmailLogged = false;
 };
 
 }  // namespace Corvane

@@ -19,6 +19,7 @@
 #include "CorvaGUIToolkit/Menu.h"
 #include "ui/AlarmEvent/FaceContrastDlg.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/EmailManager.h"
 #include "libFoundry/Singleton.h"
@@ -170,6 +171,12 @@ void CAlarmEvent::InitAlarmTable()
     connect(m_pAlarmModel, &QAbstractItemModel::rowsRemoved, this, &CAlarmEvent::OnAlarmRowRemoved);
     connect(m_pAlarmModel, &CAlarmModel::SignalAlarmStatusChanged, this, &CAlarmEvent::OnAlarmStatusChanged);
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
+    // A row's content gets its start or stop mark after it arrived.
+    connect(m_pAlarmProxy, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft.column() <= AlarmColumnContent && bottomRight.column() >= AlarmColumnSource)
+                    FitAlarmTexts(topLeft.row(), bottomRight.row());
+            });
     ConnectModelPopups();
 
     m_pEventModel = new CEventModel(this);
@@ -200,6 +207,7 @@ void CAlarmEvent::SetListStyle(bool bAlarm)
         view->setModel(m_pAlarmProxy);
         for (int column = 0; column < AlarmColumnCount; ++column)
             SetColumnWidth(*view, column, kAlarmColumnWidths[column], column == AlarmColumnTime);
+        FitAlarmTexts(0, m_pAlarmProxy->rowCount() - 1);
         OnSupportDeviceTypeUpdated();
     } else {
         view->setModel(m_pEventProxy);
@@ -265,10 +273,23 @@ void CAlarmEvent::OnStateChanged(int /*state*/)
 }
 
 // Rows arrive one at a time, each where the list's order puts it.
-void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*miIndex*/, int iStart, int /*iEnd*/)
+void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*miIndex*/, int iStart, int iEnd)
 {
     m_strAlarmInfo = m_pAlarmProxy->index(iStart, AlarmColumnContent).data().toString();
     m_pUi->m_pInformationLabel->setText(m_strAlarmInfo);
+    FitAlarmTexts(iStart, iEnd);
+}
+
+// Where and what an alarm is read whole: while the alarm list is shown the
+// source and content columns widen for the rows that need it, the remark
+// column giving way, and the list scrolls sideways where the window is too
+// narrow. The detail keeps its width: a face record runs to a whole line.
+void CAlarmEvent::FitAlarmTexts(int iFirstRow, int iLastRow)
+{
+    if (m_pUi->m_pAlarmView->model() != m_pAlarmProxy)
+        return;
+    CorvaGUIToolkit::WidenColumnsToCells(*m_pUi->m_pAlarmView, {AlarmColumnSource, AlarmColumnContent}, iFirstRow,
+                                         iLastRow);
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*miIndex*/, int iStart, int /*iEnd*/)

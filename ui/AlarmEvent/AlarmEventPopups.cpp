@@ -30,6 +30,7 @@ using AlarmEventShared::SystemConfig;
 
 const char kVoiceLogger[] = "Grell";
 const char kAutoPreviewLogger[] = "Tarv";
+const char kAlarmEmailLogger[] = "AlarmEvent";
 
 CMultiAuthEventManager& PanelDoorRequests()
 {
@@ -198,6 +199,15 @@ void CAlarmEvent::OnAutoEmail(const QString& strSubject, const QString& strAlarm
     const CPublicClientController* controller = Controller();
     if (!controller || !controller->CheckOtherOperRight(UserPermission::SendEmail, this, Dataloom::NoPrivilegeSilent))
         return;
+    // An operator who set no e-mail asked for none: the linkage sends and
+    // shows nothing, and the log says so once, not at every alarm.
+    if (controller->CheckEmailConfigEmpty()) {
+        if (!m_bNoEmailLogged)
+            FOUNDRY_LOG_INFO(kAlarmEmailLogger, "Alarm e-mails are not sent: no e-mail server or recipient is set.");
+        m_bNoEmailLogged = true;
+        return;
+    }
+    m_bNoEmailLogged = false;
     CEmailManager::Instance()->CreateEmail(this, strSubject, strAlarmInfo, QStringList(), 0, 1);
 }
 

@@ -190,6 +190,7 @@ private:
     bool IsPreviewing() const;
     int PreviewLoginID() const;
     void SetRowStatus(int iStatus, const char* icon);
+    void ShowEndedTitle();
     // The station has a login and the operator may control it; else nothing goes out.
     bool MayCommandStation() const;
     void SwitchOutput(CorvaGUIToolkit::CPushButton* button, AlarmForHelpMgr::EnumAssistantControl control,

@@ -394,6 +394,7 @@ void AlarmForHelpDlg::ReInit(CorvaGUIToolkit::CStandardItem* item)
     const QString source = item->data(CallRoleDeviceName).toString();
     FOUNDRY_LOG_INFO(kPaneLogger, "AlarmForHelpDlg::ReInit>>>AlarmSource:%s", source.toUtf8().constData());
     ui.m_pLabelArea->setText(source);
+    ui.m_pLabelArea->setToolTip(QString());
     ui.m_pLabelState->setStyleSheet(PaneBorderImage("icon-alarmwait.png"));
     ui.m_pAnswerBtn->setIcon(QIcon(PaneImage("btn-answer.png")));
     ui.m_pBtnRefuse->setIcon(QIcon(PaneImage("btn-refuse.png")));
@@ -412,11 +413,30 @@ void AlarmForHelpDlg::SetTimeout()
 {
     m_iCallState = 5;
     ui.m_pLabelState->setStyleSheet(PaneBorderImage("icon-alarmfinish.png"));
+    ShowEndedTitle();
     ui.m_pFrameTool->setEnabled(false);
     if (!m_pStandardItem)
         return;
     SetRowStatus(CallTimedOut, "icon-alarmfinish.png");
     m_pStandardItem->SetEnabled(false);
+}
+
+// Greyed controls alone do not say why: the title says the station gave up
+// on a call nobody took, as fully as the title bar has room for, so that no
+// word of it is cut in a small slot.
+void AlarmForHelpDlg::ShowEndedTitle()
+{
+    const QString source = GetAlarmSource();
+    const QString titles[] = {tr("%1: the call ended unanswered").arg(source), tr("%1: unanswered").arg(source),
+                              tr("Unanswered")};
+    const int room = ui.m_pFrameTitle->contentsRect().width() - ui.m_pLabelState->width() -
+                     3 * ui.horizontalLayout->spacing();
+    for (const QString& title : titles) {
+        ui.m_pLabelArea->setText(title);
+        if (ui.m_pLabelArea->sizeHint().width() <= room)
+            break;
+    }
+    ui.m_pLabelArea->setToolTip(titles[0]);
 }
 
 void AlarmForHelpDlg::SetAlarmId(unsigned int uAlarmIndex)
@@ -546,6 +566,11 @@ bool AlarmForHelpDlg::event(QEvent* event)
         if (m_pCloseBtn)
             m_pCloseBtn->hide();
         return true;
+    case QEvent::Resize:
+        // A change of split gives the title bar another width.
+        if (m_iCallState == 5)
+            ShowEndedTitle();
+        return QWidget::event(event);
     default:
         return QWidget::event(event);
     }

@@ -1,10 +1,17 @@
 #include "ui/AlarmEvent/GetOtherStatusThread.h"
 
-#include <QDebug>
-#include <chrono>
 #include <QMetaType>
+#include <chrono>
+
+#include "libFoundry/Log.h"
 
 namespace Corvane {
+
+namespace {
+
+constexpr char kStatusLogger[] = "AlarmForHelp";
+
+}  // namespace
 
 GetOtherStatusThread::GetOtherStatusThread(QObject* parent) : QThread(parent)
 {
@@ -96,7 +103,8 @@ void GetOtherStatusThread::run()
             ids = m_setUserId.keys();
             interval = m_iPassIntervalMs;
         }
-        qDebug() << "Help-call status pass over" << ids.size() << "stations";
+        // A pass a second: the debug log only, never the console.
+        FOUNDRY_LOG_DEBUG(kStatusLogger, "Help-call status pass over %d stations", int(ids.size()));
         Poll(ids);
         // The pause ends early only for a stop.
         std::unique_lock<std::mutex> lock(m_mutex);

@@ -105,8 +105,6 @@ bool CInitLogicalObject::InitLogical()
     }
     StartLivecore();
     m_pSMSProbe = new (std::nothrow) corvane::CSMSProbe(this);
-    if (m_pSMSProbe)
-        m_pSMSProbe->StartCycle();
     return true;
 }
 
@@ -166,6 +164,10 @@ void CInitLogicalObject::InitPlugin()
     corvane::CPluginManager* plugins = corvane::CPluginManager::Instance();
     plugins->Init();
     m_bPluginStarted = true;
+    // The probe's cycle runs while the plug-ins do: asked before the device
+    // plug-ins are up, every server would be marked as refusing the certificate.
+    if (m_pSMSProbe)
+        m_pSMSProbe->StartCycle();
     m_pAlarmLogsSave = std::make_unique<corvane::CAlarmLogsSave>();
     corvane::CAlarmCenter::Instance()->RegisterListener(m_pAlarmLogsSave.get());
     m_bRewindcoreStarted = Rewindcore::InitRewindcore(plugins->GetIAbstractMarbDeviceManager(), m_pSystemManager.get(),
@@ -178,6 +180,8 @@ void CInitLogicalObject::UnintPlugin()
     const comm_method::CTimePrint timer(__func__, kInitLogicalObjectTimeTag, kInitLogicalObjectTimeThreshold);
     if (!m_bPluginStarted)
         return;
+    if (m_pSMSProbe)
+        m_pSMSProbe->StopCycle();
     corvane::CAlarmCenter::Instance()->UnregisterListener(m_pAlarmLogsSave.get());
     m_pAlarmLogsSave.reset();
     corvane::CPluginManager::Instance()->Uninit();

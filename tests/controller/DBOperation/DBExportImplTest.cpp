@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <json/value.h>
 
 #include "DBTransferFiles.h"
 #include "Dataloom/DBExportOperation.h"
 #include "Rowkeep/SQLite3Conn.h"
+#include "SimulatedSite/DeviceList.h"
+#include "SimulatedSite/StateStore.h"
 #include "libFoundry/Error.h"
 #include "support/FileMode.h"
 #include "support/LogCapture.h"
@@ -84,6 +92,7 @@ TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
                          "EventLinkage",
                          Sized("FaceTable", 23),
                          "Setup.xml",
+                         "SiteDeviceState.json",
                          "System",
                          "map/",
                          "map/floor.jpg",
@@ -107,14 +116,24 @@ TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
     EXPECT_EQ(ReadBytes(top + "map/level/2.jpg"), "second");
 }
 
-TEST_F(DBExportImplTest, WithoutAMapFolderTheArchiveHoldsAnEmptyOne)
+// Without a map folder or a device store the archive holds an empty map
+// folder and a device list of no device, so that an import tells it from an
+// archive of an earlier version, which holds none.
+TEST_F(DBExportImplTest, WithoutMapsOrDevicesTheArchiveHoldsAnEmptyFolderAndList)
 {
     MakeItemDatabase(Data("Entity"), "resources");
     const QString archive = Out("conf.zip");
 
     ASSERT_EQ(Export(archive), 0);
 
-    EXPECT_EQ(MembersBelowTop(archive), (QStringList{"", "Entity", "map/"}));
+    EXPECT_EQ(MembersBelowTop(archive), (QStringList{"", "Entity", "SiteDeviceState.json", "map/"}));
+    const std::string list = (Extract(archive) + "SiteDeviceState.json").toStdString();
+    EXPECT_EQ(simsite::device_list::Check(list), "");
+    std::map<std::string, Json::Value> added;
+    std::string problem;
+    simsite::CStateStore::ReadKind(list, simsite::device_list::kAddedKind, added, problem);
+    EXPECT_TRUE(added.empty());
+    EXPECT_FALSE(QFileInfo::exists(Data("SiteDeviceState.json"))) << "the client's own store is not made";
 }
 
 // Rows the client has committed may still lie in the write-ahead log beside
@@ -146,7 +165,7 @@ TEST_F(DBExportImplTest, AnEarlierArchiveIsReplacedAndOneThatCannotBeRemovedFail
     WriteBytes(Out("conf.zip"), "an earlier archive");
 
     ASSERT_EQ(Export(Out("conf.zip")), 0);
-    EXPECT_EQ(MembersBelowTop(Out("conf.zip")), (QStringList{"", "Entity", "map/"}));
+    EXPECT_EQ(MembersBelowTop(Out("conf.zip")), (QStringList{"", "Entity", "SiteDeviceState.json", "map/"}));
 
     ASSERT_TRUE(QDir().mkpath(Out("folder.zip/inside")));
     EXPECT_NE(Export(Out("folder.zip")), 0);

@@ -147,7 +147,8 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
 
     ASSERT_EQ(result, 0);
     EXPECT_EQ(GroupNames(), "") << "nothing running is replaced";
-    EXPECT_EQ(HandedOver(), (QStringList{"Entity", "EventLinkage", "Setup.xml", "System", "WidgetLayout", "map"}));
+    EXPECT_EQ(HandedOver(), (QStringList{"Entity", "EventLinkage", "Setup.xml", "SiteDeviceState.json", "System",
+                                         "WidgetLayout", "map"}));
     EXPECT_EQ(ReadBytes(Data("maintain/handover/Setup.xml")), "<Setup language=\"en\"/>");
     EXPECT_EQ(ReadBytes(Data("maintain/handover/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
     EXPECT_EQ(ReadBytes(Data("maintain/handover/map/floor.jpg")), floor);

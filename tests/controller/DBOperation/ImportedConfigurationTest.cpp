@@ -36,13 +36,18 @@
 #include "logical/Common/SystemDBConn.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/PublicInterface/SystemLogStruct.h"
+#include "logical/System/AutoBackupManager.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "SimulatedSite/DeviceList.h"
+#include "SimulatedSite/StateStore.h"
 #include "support/DataDirTest.h"
 #include "support/FaultyDisk.h"
 #include "support/ZipArchive.h"
+#include "support/EarlierDatabase.h"
+#include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace imported_configuration_test {
@@ -75,7 +80,7 @@ const Configuration kC{
     {{"c-super", UserRole::SuperUser, {}},
      {"c-operator", UserRole::Operator, {Permission::PTZControl, Permission::Capture, Permission::LocalRecord}},
      {"c-night", UserRole::Operator, {Permission::CameraConfig}}},
-    30,
+    45,
     "1:C lobby,2:C yard"};
 
 std::string Digest(const std::string& name)
@@ -142,6 +147,9 @@ protected:
     // The running client comes to hold it, written as its pages write it.
     static void Hold(const Configuration& configuration)
     {
+        // From the defaults: what the options object holds of an earlier
+        // data directory counts as saved while no row is stored.
+        ASSERT_TRUE(Manager()->GetSystemConfig()->Default());
         for (const Account& account : configuration.accounts) {
             CUser* user = Users()->CreateUser(account.name, Digest(account.name), account.role);
             ASSERT_NE(user, nullptr) << account.name;
@@ -175,14 +183,22 @@ protected:
         ASSERT_EQ(exporting.Exec(), 0);
     }
 
-    static void Import(const QString& file) { ASSERT_EQ(RunImport(file), 0); }
-
-    static int RunImport(const QString& file)
+    struct Imported
     {
-        Dataloom::CDBImportOperation importing(new CDBImportImpl);
+        int result;
+        QString answer;  // what the System menu tells beside its own text
+    };
+
+    static Imported Import(const QString& file)
+    {
+        auto* import = new CDBImportImpl;
+        Dataloom::CDBImportOperation importing(import);
         importing.SetImportedFile(file);
-        return importing.Exec();
+        const int result = importing.Exec();
+        return {result, import->GetAnswer()};
     }
+
+    static int RunImport(const QString& file) { return Import(file).result; }
 
     // The start's database check, without the client started after it.
     static int RunCheck(const QTemporaryDir& dir, const Foundry::Encrypt::AESParams& params, QString* told = nullptr)
@@ -220,11 +236,38 @@ protected:
             ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute(
                 "INSERT INTO Joystick (KeyType, OperationType) VALUES (4, 9)"));
         }
-        Import(Archive());
+        ASSERT_EQ(Import(Archive()).result, 0);
         Stop();
     }
 
     QString Archive() const { return m_out.filePath(QStringLiteral("config.zip")); }
+
+    static CAutoBackupManager* Backups()
+    {
+        CAutoBackupManager* backups = Foundry::CSingleton<CAutoBackupManager>::Instance();
+        backups->UninitManager();
+        backups->InitManager();  // as the started client reads it
+        return backups;
+    }
+
+    // A place in that data directory.
+    static std::string Place(const QTemporaryDir& dir, const char* name) { return dir.filePath(name).toStdString(); }
+
+    // The client comes to save, play and back up in places of its data
+    // directory, as its File and Auto Backup pages set them; the backup's
+    // folder is the directory's "backups".
+    static void HoldPlaces(const QTemporaryDir& dir, AutoBackupParams backup)
+    {
+        CSystemConfig* options = Manager()->GetSystemConfig();
+        ASSERT_TRUE(options->SetVideoSavedPath(Place(dir, "video/")));
+        ASSERT_TRUE(options->SetCaptureSavedPath(Place(dir, "pictures/")));
+        ASSERT_TRUE(options->SetProfileSavedPath(Place(dir, "profiles/")));
+        ASSERT_TRUE(options->SetMotionSoundFile(Place(dir, "motion.wav")));
+        ASSERT_TRUE(options->SetVideoIntercomCallRingFile(Place(dir, "ring.wav")));
+        ASSERT_TRUE(options->Save());
+        backup.folder = Place(dir, "backups");
+        Backups()->SetAutoBackupParams(backup);
+    }
 
     // The running client holds exactly that configuration, and each account
     // logs in with its own password to exactly its own rights.
@@ -309,17 +352,121 @@ TEST_F(ImportedConfigurationTest, ARestoredBackupIsTheClientsWhole)
     SetLogDays(60);
     ASSERT_TRUE(Foundry::CSingleton<CEntityDBConn>::Instance()->Execute(
         "INSERT INTO Grouping (ID, Name) VALUES (3, 'C gate')"));
-    Import(Archive());
+    ASSERT_EQ(Import(Archive()).result, 0);
     Stop();
 
     Start(m_c, kCParams);
     ExpectHolds(backedUp);
 }
 
-// A legacy camera database (".mdb") is not read: its import hands over
-// databases made from the empty templates, the local one too. The local
-// logs stay this client's.
-TEST_F(ImportedConfigurationTest, TheLocalLogsStayTheClientsOwn)
+// What names a place on a machine stays the importing client's: the folders
+// it saves into, the alarm classes' sound files and the timed backup's folder. The
+// rest of those rows is the archive's.
+TEST_F(ImportedConfigurationTest, TheFoldersAndSoundsStayTheImportingClients)
+{
+    Start(m_a, kAParams);
+    Hold(kA);
+    HoldPlaces(m_a, {true, 1, "01:00:00", "", 0});
+    Export();
+    Stop();
+
+    Start(m_c, kCParams);
+    Hold(kC);
+    HoldPlaces(m_c, {false, 64, "23:00:00", "", 0});
+    ASSERT_EQ(Import(Archive()).result, 0);
+    Stop();
+
+    Start(m_c, kCParams);
+    ExpectHolds(kA);
+    CSystemConfig* options = Manager()->GetSystemConfig();
+    EXPECT_EQ(options->GetVideoSavedPath(), Place(m_c, "video/"));
+    EXPECT_EQ(options->GetCaptureSavedPath(), Place(m_c, "pictures/"));
+    EXPECT_EQ(options->GetProfileSavedPath(), Place(m_c, "profiles/"));
+    EXPECT_EQ(options->GetMotionSoundFile(), Place(m_c, "motion.wav"));
+    EXPECT_EQ(options->GetVideoIntercomCallRingFile(), Place(m_c, "ring.wav"));
+    AutoBackupParams backup;
+    Backups()->GetAutoBackupParams(backup);
+    EXPECT_EQ(backup.folder, Place(m_c, "backups"));
+    EXPECT_EQ(backup.time, "01:00:00") << "the rest of the backup's settings is the archive's";
+    EXPECT_EQ(backup.weekdayMask, 1);
+    EXPECT_TRUE(backup.enable);
+}
+
+// An archive of this version says nothing of an earlier version, also when
+// its client added no device: its empty device list is laid over this
+// client's. A successful import logs no error: the stored passwords, which
+// are never encrypted, are named as such.
+TEST_F(ImportedConfigurationTest, AnArchiveWithoutDevicesIsToldAsOneOfThisVersion)
+{
+    Start(m_a, kAParams);
+    Hold(kA);
+    ASSERT_FALSE(QFile::exists(m_a.filePath(QLatin1String(simsite::CStateStore::kFileName))));
+    Export();
+    Stop();
+
+    Start(m_c, kCParams);
+    Hold(kC);
+    const std::string store = m_c.filePath(QLatin1String(simsite::CStateStore::kFileName)).toStdString();
+    {
+        simsite::CStateStore own(store);
+        ASSERT_TRUE(own.Load());
+        ASSERT_TRUE(own.Put(simsite::device_list::kAddedKind, "c-recorder", true));
+    }
+    Imported imported;
+    {
+        LogCapture log;
+        imported = Import(Archive());
+        EXPECT_EQ(log.Count("ERROR "), 0u) << log.Text();
+        EXPECT_TRUE(log.Contains("values of User.Password are not encrypted")) << log.Text();
+    }
+    ASSERT_EQ(imported.result, 0);
+    EXPECT_EQ(imported.answer.toStdString(), "");
+    Stop();
+
+    Start(m_c, kCParams);
+    ExpectHolds(kA);
+    simsite::CStateStore own(store);
+    ASSERT_TRUE(own.Load());
+    EXPECT_TRUE(own.Kind(simsite::device_list::kAddedKind).empty());
+}
+
+// An earlier client's database holds accounts and groups: those, with the
+// rights, nodes and views that name them, replace this client's. Every other
+// table (options, e-mail, alarm window, keys, timed backup) stays this
+// client's.
+TEST_F(ImportedConfigurationTest, AnEarlierDatabaseReplacesOnlyTheTablesItHolds)
+{
+    const CProgramDirWithBenchmarks programDir;
+    Start(m_c, kCParams);
+    Hold(kC);
+    HoldPlaces(m_c, {false, 64, "23:00:00", "", 0});
+    CSystemDBConn* system = Foundry::CSingleton<CSystemDBConn>::Instance();
+    ASSERT_TRUE(system->Execute("INSERT INTO Email (SMTPAddr, SMTPPort) VALUES ('smtp.c.example', 25)"));
+    ASSERT_TRUE(system->Execute("INSERT INTO AlarmWindow (SplitNum, PosX) VALUES (4, 120)"));
+    ASSERT_TRUE(system->Execute("INSERT INTO Joystick (KeyType, OperationType) VALUES (4, 9)"));
+    const QString earlier = m_out.filePath(QStringLiteral("Earlier.db"));
+    WriteEarlierNetSys(earlier, "1.0.3.0");
+    ASSERT_TRUE(ExecSql(earlier, "INSERT INTO Users VALUES (1, 'e-super', '" + Digest("e-super") +
+                                     "', 0, 3), (2, 'e-guard', '" + Digest("e-guard") +
+                                     "', 2, 1); INSERT INTO Groups VALUES (1, 'E hall', -1, 0);"));
+    ASSERT_EQ(Import(earlier).result, 0);
+    Stop();
+
+    Start(m_c, kCParams);
+    ExpectHolds({{{"e-super", UserRole::SuperUser, {}}, {"e-guard", UserRole::Operator, {}}}, kC.logDays, "1:E hall"});
+    EXPECT_FALSE(Users()->UserLogin("c-operator", Digest("c-operator")));
+    EXPECT_EQ(Text<CSystemDBConn>("SELECT group_concat(SMTPAddr || ':' || SMTPPort) FROM Email"), "smtp.c.example:25");
+    EXPECT_EQ(Text<CSystemDBConn>("SELECT group_concat(SplitNum || ':' || PosX) FROM AlarmWindow"), "4:120");
+    EXPECT_EQ(Text<CSystemDBConn>("SELECT group_concat(KeyType || ':' || OperationType) FROM Joystick"), "4:9");
+    AutoBackupParams backup;
+    Backups()->GetAutoBackupParams(backup);
+    EXPECT_EQ(backup.time, "23:00:00");
+}
+
+// A legacy camera database is never read, so it carries nothing: nothing is
+// handed over, the operator is told why, and the next start finds the client
+// as it was, its local logs too.
+TEST_F(ImportedConfigurationTest, ALegacyCameraDatabaseImportsNothing)
 {
     const CProgramDirWithBenchmarks programDir;
     Start(m_c, kCParams);
@@ -332,11 +479,19 @@ TEST_F(ImportedConfigurationTest, TheLocalLogsStayTheClientsOwn)
     ASSERT_FALSE(logs.empty());
     const QString legacy = m_out.filePath(QStringLiteral("Legacy.mdb"));
     WriteBytes(legacy, "not read");
-    Import(legacy);
-    ASSERT_TRUE(QFile::exists(m_c.filePath(QStringLiteral("maintain/handover/Local"))));
+
+    const Imported imported = Import(legacy);
+
+    EXPECT_NE(imported.result, 0);
+    EXPECT_EQ(imported.answer.toStdString(),
+              "The file Legacy.mdb is refused: a legacy camera database (.mdb) is not read by this client, so it "
+              "brings nothing. Nothing was imported; this client stays as it was. Import an exported archive (.zip) "
+              "or an earlier client's database (.db) instead.");
+    EXPECT_FALSE(QDir(m_c.filePath(QStringLiteral("maintain/handover"))).exists()) << "nothing is handed over";
     Stop();
 
     Start(m_c, kCParams);
+    ExpectHolds(kC);
     EXPECT_EQ(Text<CLocalDBConn>(kLogs), logs);
 }
 
@@ -594,7 +749,7 @@ TEST_F(ImportedConfigurationTest, WhatTheStartCannotConvertIsRefusedWhole)
     Export();
     Stop();
     Start(m_c, kCParams);
-    Import(Archive());
+    ASSERT_EQ(Import(Archive()).result, 0);
     Stop();
     {
         Rowkeep::CSQLite3Conn conn;

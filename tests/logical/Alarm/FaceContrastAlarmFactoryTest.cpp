@@ -29,6 +29,7 @@
 #include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
+#include "support/QtMessages.h"
 
 namespace corvane::test {
 namespace face_contrast_factory_test {
@@ -37,45 +38,6 @@ using FaceReport = NVX_VCA_FACESNAP_MATCH_ALARM;
 using Factory = CFaceContrastAlarmFactory;
 constexpr int kCommand = 0x2902;
 constexpr std::uint32_t kNone = IAlarm::kNoneID;
-
-// What Qt's debug output receives while it exists, from any thread.
-class CQtDebugCapture
-{
-public:
-    CQtDebugCapture()
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Lines().clear();
-        m_previous = qInstallMessageHandler(&Collect);
-    }
-    ~CQtDebugCapture() { qInstallMessageHandler(m_previous); }
-
-    std::vector<std::string> Taken() const
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        return Lines();
-    }
-
-private:
-    static std::mutex& Mutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static std::vector<std::string>& Lines()
-    {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        if (type == QtDebugMsg)
-            Lines().push_back(message.toStdString());
-    }
-
-    QtMessageHandler m_previous = nullptr;
-};
 
 // One face comparison alarm as the center delivered it, its pictures read
 // back from the picture ring ("gone" where they are no more).
@@ -611,14 +573,14 @@ TEST_F(FaceContrastFactoryTest, AScenePictureThatDoesNotComeLeavesTheLibraryPict
 {
     AddCamera();
     LocalHttpServer server(ServePictures(m_scene));
-    CQtDebugCapture debug;
+    QtMessageCapture debug;
     const auto alarms = Raise(UrlReport(server.Url("/missing.jpg"), server.Url("/library.jpg")));
 
     ASSERT_EQ(alarms.size(), 1u);
     EXPECT_EQ(alarms[0].pictures, (std::vector<std::string>{m_library}));
     EXPECT_EQ(RectCounts(alarms[0]), (std::vector<std::size_t>{0}));
     EXPECT_EQ(alarms[0].info.strScenePicUrl, server.Url("/missing.jpg"));
-    const auto lines = debug.Taken();
+    const auto lines = debug.DebugTexts();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Failed to load image"), 1);
 }
 
@@ -637,7 +599,7 @@ TEST_F(FaceContrastFactoryTest, PicturesComeOnlyFromTheDevicesOwnAddress)
 {
     AddCamera("127.0.0.2");
     LocalHttpServer server(ServePictures(m_scene));
-    CQtDebugCapture debug;
+    QtMessageCapture debug;
     const auto alarms = Raise(UrlReport(server.Url("/scene.jpg"), server.Url("/library.jpg")));
 
     ASSERT_EQ(alarms.size(), 1u);
@@ -794,17 +756,17 @@ TEST_F(FaceContrastDetailsTest, CodesNameTheirTexts)
 
 TEST_F(FaceContrastDetailsTest, AnUnknownAgeAndPersonsGenderAreToldOnQtsDebugOutput)
 {
-    CQtDebugCapture debug;
+    QtMessageCapture debug;
     FaceReport report{};
     report.byPersonSex = 1;
     report.byAge = 255;
     Details(report);
-    EXPECT_TRUE(debug.Taken().empty());
+    EXPECT_TRUE(debug.DebugTexts().empty());
 
     report.byAge = 0;
     report.byPersonSex = 2;
     Details(report);
-    EXPECT_EQ(debug.Taken(), (std::vector<std::string>{"face snap alarm iAge =  0", "face snap alarm iSex =  2"}));
+    EXPECT_EQ(debug.DebugTexts(), (std::vector<std::string>{"face snap alarm iAge =  0", "face snap alarm iSex =  2"}));
 }
 
 TEST_F(FaceContrastDetailsTest, TheNativePlaceNamesProvinceAndCity)

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Alarm/PictureRoadTest.h"
+#include "Linkbay/AlarmReports.h"
+#include "Linkbay/IntelligentAlarmStream.h"
+#include "Linkbay/LinkbaySim.h"
 #include "SimulatedSite/SiteFile.h"
 #include "support/BuildPaths.h"
 #include "logical/Alarm/AlarmCenter.h"
@@ -247,6 +254,109 @@ TEST_F(PictureRoadDemoTest, TheArchiveKeepsTheLobbyRecordersAlarmPictures)
     EXPECT_EQ(urls[0].rfind("http://" + archive->address + ":", 0), 0u) << urls[0];
     EXPECT_NE(urls[0].find("/pictures/36/"), std::string::npos) << "the archive's channel of the lobby's first camera";
     EXPECT_TRUE(Site().FindPicture(urls[0]).has_value());
+}
+
+
+// The demo's alarms as its schedule and its intelligent streams raise them:
+// each kind once on each object, the intelligent kinds on every channel
+// their stream names.
+struct DemoReport
+{
+    std::string kind;
+    simsite::DeviceInfo device;
+    int objectNo;
+};
+
+std::vector<DemoReport> DemoReports(const simsite::CSite& site)
+{
+    std::vector<DemoReport> reports;
+    for (const simsite::AlarmScheduleEntry& entry : site.GetAlarmSchedule())
+        if (const auto device = site.FindDeviceByGUIDOrName(entry.device))
+            reports.push_back({entry.kind, *device, entry.objectNo});
+    for (const simsite::IntelligentAlarmStreamEntry& stream : site.GetIntelligentAlarmStreams()) {
+        const auto device = site.FindDeviceByGUIDOrName(stream.device);
+        if (!device)
+            continue;
+        std::vector<int> channels = stream.channels;
+        if (channels.empty())
+            for (const simsite::ElementInfo& channel : device->channels)
+                channels.push_back(channel.number);
+        const std::vector<std::string> kinds =
+            stream.kinds.empty() ? lbx::sim::IntelligentAlarmStreamSettings().kinds : stream.kinds;
+        for (const std::string& kind : kinds)
+            for (const int channel : channels)
+                reports.push_back({kind, *device, channel});
+    }
+    return reports;
+}
+
+// Every camera of the demo in the group, its alarms through the device layer
+// and the factories, as the running client takes them.
+class DemoAlarmPicturesTest : public PictureRoadDemoTest
+{
+protected:
+    void SetUp() override
+    {
+        PictureRoadDemoTest::SetUp();
+        for (const simsite::DeviceInfo& device : Site().GetAddedDevices(simsite::DeviceFamily::Marb)) {
+            if (device.name == "Lobby Recorder")
+                continue;
+            for (const simsite::ElementInfo& channel : device.channels) {
+                IAbstractChannel* copy = m_marb.CreateAbstractChannelCopy(channel.guid);
+                ASSERT_TRUE(copy && m_group->CreateCamera(copy, CGroupManager::kEnd)) << channel.name;
+            }
+        }
+        Center().InitCenter();
+    }
+    void TearDown() override
+    {
+        Center().UninitCenter();
+        PictureRoadDemoTest::TearDown();
+    }
+};
+
+// An alarm pane shows the pictures of an alarm that shows its own camera
+// from the storage server that records that camera: every such camera of the
+// demo has one that keeps them. (A camera linked to another's alarm stands
+// for it with a capture of its own: the demo's linkages name whichever
+// camera an import gave that ID.)
+TEST_F(DemoAlarmPicturesTest, EveryAlarmThatShowsItsOwnCameraBringsItsPicture)
+{
+    for (const DemoReport& report : DemoReports(Site())) {
+        const std::optional<lbx::sim::AlarmReport> made =
+            lbx::sim::MakeAlarmReport(report.kind, report.device, report.objectNo);
+        if (made)
+            lbx::sim::DeliverAlarmReport(report.device.loginID, *made);
+    }
+    lbx::sim::WaitDelivered();
+    DrainAlarmFactoryLoop();
+    Center().RunCycle();
+    // The cameras of the alarms that show their own, by alarm, and the
+    // alarms whose URL the storage server keeps.
+    std::map<std::uint32_t, std::string> shown;
+    std::set<std::uint32_t> pictured;
+    const auto hear = [&] {
+        for (const AlarmEvent& event : m_listener.Take()) {
+            CGroupManager::GroupPtr group;
+            CGroupManager::CameraPtr own;
+            if (event.kind == AlarmEvent::Url && Site().FindPicture(event.url))
+                pictured.insert(event.alarmID);
+            else if (event.objectType == IAlarm::ObjectChannel &&
+                     Manager().FindGroupAndCameraByIChannelGUID(group, own, event.objectGUID,
+                                                                DevicePlugins::CMarbDeviceManager::kPluginID) &&
+                     own->GetID() == event.cameraID)
+                shown.emplace(event.alarmID, own->GetCameraName());
+        }
+        return !shown.empty() && std::all_of(shown.begin(), shown.end(),
+                                             [&](const auto& alarm) { return pictured.count(alarm.first) > 0; });
+    };
+    picture_road_site_test::Eventually(hear);
+    std::set<std::string> without;
+    for (const auto& [alarmID, camera] : shown)
+        if (!pictured.count(alarmID))
+            without.insert(camera);
+    EXPECT_GT(shown.size(), 10u) << "the demo's intelligent alarms show their own cameras";
+    EXPECT_EQ(without, std::set<std::string>()) << "cameras whose alarm pictures no storage server keeps";
 }
 
 }  // namespace picture_road_demo_test

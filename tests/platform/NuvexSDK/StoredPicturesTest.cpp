@@ -8,11 +8,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SimulatedSite/KeptPictures.h"
 #include "SimulatedSite/Site.h"
@@ -167,6 +173,30 @@ TEST_F(StoredPicturesTest, AMissingOrDamagedFileAnswersNoPictureAndIsTold)
     }
 }
 
+// A picture file open to others is made private as it is read, but not one
+// that shares its file with a name outside the folder (a hard link): the
+// outside file keeps its mode.
+TEST_F(StoredPicturesTest, AHardLinkedPictureFileLeavesItsOtherNamesModeAsItWas)
+{
+    const std::string url = Upload(Picture(8));
+    const QString folder = QString::fromStdString(Folder());
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const std::string path = (folder + "/" + files[0]).toStdString();
+    const std::string outside = m_dir.filePath("outside.pic").toStdString();
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(path), QString::fromStdString(outside)));
+    ASSERT_EQ(::chmod(outside.c_str(), 0644), 0);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::link(outside.c_str(), path.c_str()), 0);
+
+    LogCapture log;
+    EXPECT_EQ(Fetch(url), Picture(8)) << "its bytes are the store's picture";
+    EXPECT_TRUE(log.Contains("is not made private: it has 2 links, so a name elsewhere shares it")) << log.Text();
+    struct stat status = {};
+    ASSERT_EQ(::stat(outside.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u) << "the outside file's mode";
+}
+
 TEST_F(StoredPicturesTest, ADiskThatDoesNotTakeThePictureFailsTheUploadAndIsToldOnce)
 {
     const std::string kept = Upload(Picture(1));
@@ -184,6 +214,40 @@ TEST_F(StoredPicturesTest, ADiskThatDoesNotTakeThePictureFailsTheUploadAndIsTold
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Folder())));
     EXPECT_FALSE(Upload(Picture(4)).empty());
     EXPECT_TRUE(log.Contains("5 more pictures refused by the storage servers' disk.")) << log.Text();
+}
+
+// A disk of the reserve and room for three files, as full as the files in the
+// folder make it.
+std::optional<std::uint64_t> FreeOfSmallDisk(const std::string& folder)
+{
+    constexpr std::uint64_t kRoom = 3 * 8192;
+    std::uint64_t used = 0;
+    for (const QFileInfo& file : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files))
+        used += (std::uint64_t(file.size()) + 4095) / 4096 * 4096;
+    return CKeptPictures::kDiskReserve + kRoom - std::min(used, kRoom);
+}
+
+// Like a server's disk, a full one keeps the newest pictures: the oldest go
+// to make room, one line for the burst.
+TEST_F(StoredPicturesTest, AFullDiskLetsTheOldestGoForTheNewest)
+{
+    Site().Pictures().SetFreeSpace(&FreeOfSmallDisk);
+    const std::size_t size = 8000;
+    LogCapture log;
+    std::vector<std::string> urls;
+    for (int n = 0; n < 6; ++n) {
+        urls.push_back(Upload(Picture(n, size)));
+        EXPECT_FALSE(urls.back().empty()) << n;
+    }
+    EXPECT_EQ(Site().Pictures().Count(), 3u);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(Fetch(urls[n]).empty()) << n;
+    for (int n = 3; n < 6; ++n)
+        EXPECT_EQ(Fetch(urls[n]), Picture(n, size)) << n;
+    EXPECT_EQ(QDir(QString::fromStdString(Folder())).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(log.Count("the oldest pictures go first"), 1u) << log.Text();
+    EXPECT_FALSE(log.Contains("cannot keep the picture")) << log.Text();
+    Site().Pictures().SetFreeSpace(nullptr);
 }
 
 // The files are bounded on disk in whole blocks, the oldest removed first,

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "support/LogCapture.h"
 #include "support/Picture.h"
@@ -19,6 +22,8 @@ using corvane::test::IconFile;
 using corvane::test::MonoPng;
 using corvane::test::OnePixelGif;
 using corvane::test::PictureBytes;
+using corvane::test::PngTextChunk;
+using corvane::test::WithPngChunks;
 using corvane::test::WithStatedJpegSize;
 
 // Over the cap of 48 Mi pixels a side squared.
@@ -189,6 +194,88 @@ TEST(OutsidePictureTest, OnlyTheFormatsReadFromOutsideAreDecodedFromBytesAndFile
             EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.decoded);
             EXPECT_EQ(log.Contains(" is not decoded"), !c.decoded.isValid()) << log.Text();
         }
+    }
+}
+
+// The PNG reader inflates every compressed text chunk, up to 8 MB each, and
+// keeps them all with the picture, though no page reads a picture's text:
+// what is decoded, from the bytes or by a reader the bound has passed, is
+// the picture alone, wherever its text stands and however it is stored.
+TEST(OutsidePictureTest, APngIsDecodedWithoutItsText)
+{
+    const QByteArray png = PictureBytes(64, 48, "PNG");
+    const QByteArray words(300, 'w');
+    QByteArray manyCompressed;
+    for (int i = 0; i < 20; ++i)
+        manyCompressed +=
+            PngTextChunk(i % 2 ? "zTXt" : "iTXt", "Comment" + QByteArray::number(i), QByteArray(1 << 20, 'a'));
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a tEXt chunk", WithPngChunks(png, PngTextChunk("tEXt", "Title", words))},
+        {"a zTXt chunk", WithPngChunks(png, PngTextChunk("zTXt", "Title", words))},
+        {"a compressed iTXt chunk", WithPngChunks(png, PngTextChunk("iTXt", "Title", words))},
+        {"an iTXt chunk not compressed", WithPngChunks(png, PngTextChunk("iTXt", "Title", words, false))},
+        {"text chunks after the picture data",
+         WithPngChunks(png, PngTextChunk("zTXt", "Title", words) + PngTextChunk("tEXt", "Author", words), true)},
+        {"twenty compressed chunks of a megabyte each", WithPngChunks(png, manyCompressed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.bytes.size(), 64 * 1024);
+        const QImage decoded = Foundry::OutsidePicture::Decode(c.bytes, "PictureTest");
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        QImageReader reader(&buffer);
+        ASSERT_FALSE(Foundry::OutsidePicture::OverTheCap(reader, buffer, "PictureTest"));
+        const QImage read = reader.read();
+        for (const QImage& image : {decoded, read}) {
+            EXPECT_EQ(image.size(), QSize(64, 48));
+            EXPECT_EQ(image.textKeys(), QStringList());
+        }
+    }
+}
+
+// The PNG reader allocates the bytes a chunk states before it reads them,
+// whatever there are: a few bytes may state 2 GB. A chunk that states more
+// than there are is not handed to the reader, nor what follows it, but for
+// the picture data, which the reader takes a piece at a time.
+TEST(OutsidePictureTest, APngIsHandedToItsReaderUpToAChunkStatingMoreBytesThanThereAre)
+{
+    const QByteArray png = PictureBytes(64, 48, "PNG");
+    // The chunk's data cut to a few bytes while its length states 2 GB.
+    const auto stating = [](QByteArray chunk) {
+        qToBigEndian<quint32>(0x7DA40019, chunk.data());
+        return chunk.left(20);
+    };
+    const QByteArray text = PngTextChunk("iTXt", "Title", QByteArray(300, 'w'));
+    const QByteArray palette = corvane::test::PngChunk("sPLT", QByteArray("Palette\0\x08", 9) + QByteArray(60, '\1'));
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        QByteArray handed;
+    };
+    const int end = png.size() - 12;
+    const Case cases[] = {
+        {"a text chunk", WithPngChunks(png, stating(text)), png.left(33)},
+        {"a suggested palette", WithPngChunks(png, stating(palette)), png.left(33)},
+        {"a text chunk after a whole one", WithPngChunks(png, text + stating(text)), png.left(33)},
+        {"a text chunk after the picture data", png.left(end) + stating(text), png.left(end)},
+        {"the picture data", png.left(png.indexOf("IDAT") - 4) + stating(png.mid(png.indexOf("IDAT") - 4)),
+         png.left(png.indexOf("IDAT") - 4) + stating(png.mid(png.indexOf("IDAT") - 4))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        QImageReader reader(&buffer);
+        ASSERT_FALSE(Foundry::OutsidePicture::OverTheCap(reader, buffer, "PictureTest"));
+        EXPECT_EQ(buffer.data().toHex(), c.handed.toHex());
+        EXPECT_TRUE(reader.read().isNull());
     }
 }
 

@@ -35,6 +35,8 @@
 #include "logical/PublicInterface/IAlarm.h"
 #include "logical/PublicInterface/IAlarmListener.h"
 #include "logical/RunningLoops.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/LogCapture.h"
 #include "support/ShownTip.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
@@ -47,6 +49,8 @@ namespace alarm_event_list_test {
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CAlarmEvent;
 using Corvane::CAlarmInfoEvent;
+
+constexpr int kStranger = 100506;
 
 const char kAllCategories[] =
     "Filter All Alarm.|Filter01|Filter02|Filter03|Filter04|Filter05|Filter08|Filter07|Filter09|Filter06";
@@ -145,6 +149,11 @@ protected:
         QCoreApplication::sendEvent(View().viewport(), &help);
     }
     void ClickClear() const { QTest::mouseClick(Find<QWidget>("m_pClearAlarmBtn"), Qt::LeftButton); }
+    // The sources and contents the list's columns cut.
+    std::string CutTexts() const
+    {
+        return CutCells(View(), {Corvane::AlarmColumnSource, Corvane::AlarmColumnContent});
+    }
     // The alarm model's rows of that alarm of the kind (0 start, 1 end), top first.
     std::vector<int> RowsOf(unsigned int alarmID, int kind) const
     {
@@ -511,6 +520,31 @@ TEST_F(AlarmEventListTest, ACutAlarmContentKeepsItsStartOrStopMarkAndShowsWholeA
     View().setStyle(nullptr);
     if (QLabel* tip = ShownTip())
         tip->hide();
+}
+
+// In the client's font the source and content of every alarm read whole at
+// either screen size, the columns widening as longer texts arrive and when
+// the list is shown again; the list scrolls sideways where needed.
+TEST_F(AlarmEventListTest, EveryAlarmsSourceAndContentReadWhole)
+{
+    ClientLook look;
+    for (const QSize panel : {QSize(1024, 215), QSize(1440, 215)}) {
+        SCOPED_TRACE(panel.width());
+        RebuildPanel();
+        ShowExpanded();
+        Panel().resize(panel);
+        Raise(kMotion, 1);
+        EXPECT_EQ(CutTexts(), "");
+        Raise(kStranger, 2, CAlarmInfoEvent::AlarmStart, -1, false, std::string(), 1700000000,
+              QStringLiteral("Campus Intelligent Recorder Turnstile Faces_Campus Intelligent Recorder"));
+        EXPECT_EQ(CutTexts(), "") << "a later alarm";
+        QTest::mouseClick(Find<QWidget>("m_pBtnEventsUnSel"), Qt::LeftButton);
+        Raise(kMotion, 1, CAlarmInfoEvent::AlarmStop);
+        Raise(kVideoLost, 3);
+        QTest::mouseClick(Find<QWidget>("m_pBtnAlarmUnSel"), Qt::LeftButton);
+        ASSERT_EQ(ShownList().rowCount(), 4);
+        EXPECT_EQ(CutTexts(), "") << "the alarm list shown again, with what came meanwhile";
+    }
 }
 
 TEST_F(AlarmEventListTest, ADoubleClickPreviewsOnlyAPreviewableRow)

@@ -20,8 +20,10 @@
 #include "logical/ACCEventManage/MultiAuthEventFixture.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
 #include "logical/System/AlarmWindowConfig.h"
+#include "logical/System/EmailConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "support/LogCapture.h"
+#include "support/SmtpSink.h"
 #include "support/ReshownWindow.h"
 #include "support/WindowSystemClick.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
@@ -33,6 +35,9 @@ namespace alarm_event_popups_test {
 using Corvane::AlarmForHelpPreviewDlg;
 using Corvane::CAlarmEvent;
 using Corvane::CAlarmInfoEvent;
+
+// A guard only: the closed port refuses a mail at once.
+constexpr int kMailAnswerMs = 20000;
 
 QImage Picture(const QIcon& icon)
 {
@@ -284,29 +289,49 @@ TEST_F(AlarmEventPopupsTest, ClosingThePageKeepsThePreviewsPlace)
     EXPECT_EQ(QPoint(stored.iX, stored.iY), at);
 }
 
-TEST_F(AlarmEventPopupsTest, AnAlarmEmailNeedsTheRightButNoSettings)
+// The linkage's e-mail goes out with the stored settings. Where the operator
+// set none, or may not send, each alarm sends nothing and shows nothing, and
+// missing settings are logged once. No question is asked.
+TEST_F(AlarmEventPopupsTest, AnAlarmEmailNeedsTheRightAndTheSettingsAndAsksNothing)
 {
+    CEmailConfig& email = *Manager()->GetEmailConfig();
+    CEmailManager::Instance()->SetEmailConfig(&email);
     const struct
     {
         const char* name;
         const char* user;
+        const char* server;
         bool sent;
-    } cases[] = {{"granted", "super", true}, {"refused, silently", "guard", false}};
+        std::size_t logged;  // "not sent" lines over two alarms
+    } cases[] = {
+        {"granted, no e-mail set", "super", "", false, 1},
+        {"granted, e-mail set", "super", "127.0.0.1", true, 0},
+        {"refused, silently", "guard", "127.0.0.1", false, 0},
+    };
     for (const auto& c : cases) {
         ASSERT_TRUE(Users()->UserLogout());
         ASSERT_TRUE(Login(c.user));
+        ASSERT_TRUE(email.SetSMTPAddress(c.server));
+        ASSERT_TRUE(email.SetSMTPPort(CSmtpSink::ClosedPort()));
+        ASSERT_TRUE(email.SetEmialTo("guard@example.org"));
         QSignalSpy finished(CEmailManager::Instance(), &CEmailManager::SignalEmailFinished);
         LogCapture log;
-        emit Model().SignalAutoEmail("Motion Detection Alarm Start", "Alarm Time: 2024-01-01 00:00:00");
+        for (int alarm = 0; alarm < 2; ++alarm)
+            emit Model().SignalAutoEmail("Motion Detection Alarm Start", "Alarm Time: 2024-01-01 00:00:00");
         QCoreApplication::processEvents();
         EXPECT_TRUE(CorvaGUIToolkit::CDialogScript::Journal().empty()) << c.name << ": no question";
-        EXPECT_EQ(finished.size(), c.sent ? 1 : 0) << c.name;
-        EXPECT_EQ(log.Contains("E-mail (send type 0, operation type 1)"), c.sent) << c.name;
+        while (c.sent && finished.size() < 2 && finished.wait(kMailAnswerMs)) {
+        }
+        EXPECT_EQ(finished.size(), c.sent ? 2 : 0) << c.name;
+        EXPECT_EQ(log.Count("Alarm e-mails are not sent: no e-mail server or recipient is set."), c.logged)
+            << c.name;
         if (!c.sent) {
-            EXPECT_TRUE(OpenNotices().isEmpty()) << c.name;
+            EXPECT_TRUE(OpenNotices().isEmpty()) << c.name << ": " << OpenNotices().join(" | ").toStdString();
+            EXPECT_FALSE(log.Contains("E-mail (send type 0, operation type 1)")) << c.name << ": nothing made";
         }
         Dataloom::CInformationMgr().CloseAllNotices();
     }
+    CEmailManager::Instance()->SetEmailConfig(nullptr);
 }
 
 TEST_F(AlarmEventPopupsTest, AHelpCallOpensTheHelpCallWindowOnceAndRelaysTheAnswer)

@@ -22,6 +22,7 @@
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "HelpCallFixture.h"
+#include "support/CutTexts.h"
 #include "Livecore/Livecore.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/CallListModel.h"
@@ -270,6 +271,12 @@ protected:
         return all.size() > rows ? all.back() : nullptr;
     }
     static int Status(const QStandardItem* row) { return row->data(Corvane::CallRoleStatus).toInt(); }
+    // What the pane's title bar says.
+    static QString Title(const AlarmForHelpDlg& pane)
+    {
+        const auto* title = pane.findChild<QLabel*>(QStringLiteral("m_pLabelArea"));
+        return title ? title->text() : QStringLiteral("no title");
+    }
     SplitWidget* Slot(int index) const { return m_window->SplitWidgets()[index]; }
     QAction* SplitAction(const char* text) const
     {
@@ -351,6 +358,7 @@ TEST_F(AlarmForHelpPreviewDlgTest, ACallAgainAfterTheTimeOutReArmsItsPane)
     EXPECT_EQ(Status(row), Corvane::CallShown) << "the pane started over";
     EXPECT_EQ(Slot(0)->Pane(), pane);
     EXPECT_EQ(pane->CallState(), 0);
+    EXPECT_EQ(Title(*pane), QString::fromLatin1(kStationName)) << "ringing again, no word of the ended call";
     EXPECT_EQ(Polled(), 1) << "registering again keeps one registration";
 }
 
@@ -374,8 +382,32 @@ TEST_F(AlarmForHelpPreviewDlgTest, TheEndOfACallFinishesItsWaitingRowsAndTimesOu
     EXPECT_TRUE(otherWaiting->isEnabled());
     EXPECT_EQ(Status(ringing), Corvane::CallTimedOut);
     EXPECT_EQ(Slot(0)->Pane()->CallState(), 5);
+    EXPECT_TRUE(Title(*Slot(0)->Pane()).contains(QStringLiteral("nanswered"))) << "the pane says why it greyed";
+    EXPECT_EQ(Title(*Slot(3)->Pane()), QStringLiteral("Garage Call Point")) << "another station's call rings on";
     EXPECT_EQ(Status(answered), Corvane::CallAnswered) << "an answered call is left alone";
     EXPECT_NE(Slot(1)->Pane()->CallState(), 5);
+}
+
+// The pane of a call that rang out says so, as fully as its slot has room
+// for: no word is cut, in the 2 x 2 grid or in the 4 x 4 one. Its video runs on.
+TEST_F(AlarmForHelpPreviewDlgTest, AnEndedCallSaysSoWholeInAnySplit)
+{
+    m_window->show();
+    ASSERT_NE(Call(1, StationCamera()), nullptr);
+    AlarmForHelpDlg* pane = Slot(0)->Pane();
+    ASSERT_NE(pane, nullptr);
+    m_window->SetTimeout(kStation);
+    Settle(0);
+    EXPECT_EQ(Title(*pane), QStringLiteral("Lobby Call Point: the call ended unanswered"));
+    EXPECT_EQ(corvane::test::CutTexts(*pane), "");
+    EXPECT_TRUE(pane->findChild<CStreamPlayWindow*>()->GetLiveViewController()->GetPreview()->IsPreview());
+    SplitAction("16 Split")->trigger();
+    Settle(0);
+    ASSERT_EQ(m_window->SplitRows(), 4);
+    EXPECT_TRUE(Title(*pane).contains(QStringLiteral("nanswered"))) << Title(*pane).toStdString();
+    EXPECT_EQ(corvane::test::CutTexts(*pane), "") << Title(*pane).toStdString();
+    const auto* title = pane->findChild<QLabel*>(QStringLiteral("m_pLabelArea"));
+    EXPECT_EQ(title->toolTip(), QStringLiteral("Lobby Call Point: the call ended unanswered"));
 }
 
 // The client locked from the title bar, its help-call window a window of the

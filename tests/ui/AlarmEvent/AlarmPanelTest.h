@@ -88,7 +88,7 @@ protected:
     // the linkage names the linked camera and whether it is previewed automatically.
     static void Raise(int type, unsigned int alarmID, int action = Corvane::CAlarmInfoEvent::AlarmStart,
                       int linkCamera = -1, bool autoPreview = false, const std::string& cidCode = std::string(),
-                      std::int64_t time = 1700000000)
+                      std::int64_t time = 1700000000, const QString& deviceName = QString())
     {
         Dataloom::ClientAlarmEventRecord record;
         record.action = Dataloom::ClientAlarmEventRecord::Action(action);
@@ -105,6 +105,8 @@ protected:
         trigger.AlarmAutoPreview = autoPreview;
         auto* event = new Corvane::CAlarmInfoEvent(&pool, trigger, action);
         event->strCIDCode = cidCode;
+        // The name the listener would have looked up for the source column.
+        event->strDeviceName = deviceName;
         emit CorvaGUIToolkit::CUiSingleton<Corvane::CAlarmEventAlarmListener>::Instance()->SignalAlarmInfoEvent(event);
     }
 

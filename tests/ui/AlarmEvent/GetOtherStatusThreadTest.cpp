@@ -14,6 +14,8 @@
 
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
+#include "support/LogCapture.h"
+#include "support/QtMessages.h"
 
 namespace get_other_status_thread_test {
 
@@ -91,6 +93,20 @@ TEST_F(GetOtherStatusThreadTest, APassReportsSirenLockAndLampInThatOrder)
     EXPECT_EQ(reports[0], Report(1, AlarmForHelpMgr::StatusSiren, false));
     EXPECT_EQ(reports[1], Report(1, AlarmForHelpMgr::StatusElectricLock, false));
     EXPECT_EQ(reports[2], Report(1, AlarmForHelpMgr::StatusAlarmLamp, true));
+}
+
+// A pass a second would fill the console in an hour: the passes go to the
+// debug log only.
+TEST_F(GetOtherStatusThreadTest, APassIsToldInTheDebugLogAndNotOnTheConsole)
+{
+    corvane::test::QtMessageCapture console;
+    corvane::test::LogCapture log;
+    m_thread.InsertIntoUserIdSet(1);
+    m_thread.start();
+    m_reports.WaitFor(6);
+    m_thread.Stop();
+    EXPECT_EQ(console.Texts(), std::vector<std::string>());
+    EXPECT_GE(log.Count("DEBUG AlarmForHelp Help-call status pass over 1 stations"), 2u);
 }
 
 TEST_F(GetOtherStatusThreadTest, AThreadNobodyWokeAsksNothing)

@@ -404,6 +404,33 @@ TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
     EXPECT_TRUE(second.HasEvent(QStringLiteral("mainWindowShown")));
 }
 
+// The demo's two stream media servers, as the operator added them: at each
+// start the client asks them once the device plug-ins are up, so the one
+// that accepts the client's certificate is not marked and the other is,
+// for the reason the probe heard.
+TEST_F(CorvaApplicationRunTest, AtEachStartOnlyTheServerThatRefusesTheCertificateIsMarked)
+{
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
+    {
+        Rowkeep::CSQLite3Conn entity;
+        entity.Open(QDir(DataDir()).filePath(QStringLiteral("Entity")).toStdString(), false, std::string());
+        ASSERT_TRUE(entity.Execute("INSERT INTO SMS (ID, Name, Address, Port, Protocol) VALUES "
+                                   "(1, 'Archive Media', '192.0.2.40', 554, 0), "
+                                   "(2, 'Central Media', '192.0.2.41', 554, 0)"));
+    }
+    for (int start = 1; start <= 2; ++start) {
+        ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
+        ASSERT_EQ(next.Run(), 0) << next.Log().toStdString();
+        const QString log = next.Log();
+        EXPECT_FALSE(log.contains(QStringLiteral("Certificate probe of stream media server"))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Stream media server 1 does not accept"))) << start;
+        EXPECT_EQ(Count(log, QStringLiteral("Stream media server 2 does not accept the client's security certificate.")),
+                  1)
+            << start;
+    }
+}
+
 // Started with the usual umask on a data directory that was there before,
 // the client makes each folder its user's alone and each file too: the
 // profiles, the window layouts, the log, and the folders of the pictures.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -258,10 +261,12 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
     Action("Export Client Config File")->trigger();
     ASSERT_TRUE(QFileInfo(File("conf.zip")).isFile());
     // As an earlier version exports: without the device list.
-    ASSERT_TRUE(QFile::remove(DataDir() + "/SiteDeviceState.json"));
-    AnswerFileDialog(File("earlier.zip"));
-    Action("Export Client Config File")->trigger();
-    ASSERT_TRUE(QFileInfo(File("earlier.zip")).isFile());
+    ASSERT_TRUE(RewriteZipArchive(File("conf.zip"), File("earlier.zip"), {{"SiteDeviceState.json", std::nullopt}}));
+    {
+        QFile legacy(File("legacy.mdb"));
+        ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+        legacy.write("a legacy camera database");
+    }
     {
         QFile bad(File("bad.zip"));
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -286,6 +291,11 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
          "of devices it does not list. Add those devices again in Device Management.",
          1103},
         {"Import Client Config File", File("bad.zip"), "Failed to import configuration file! " + unpackError, 1103},
+        {"Import Client Config File", File("legacy.mdb"),
+         "Failed to import configuration file! The file legacy.mdb is refused: a legacy camera database (.mdb) is not "
+         "read by this client, so it brings nothing. Nothing was imported; this client stays as it was. Import an "
+         "exported archive (.zip) or an earlier client's database (.db) instead.",
+         1103},
         {"Import Client Config File", File("link.zip"),
          "Failed to import configuration file! The archive is refused: its member top/link is a link, which could "
          "reach outside the folder it is unpacked in.",

@@ -9,6 +9,7 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
@@ -198,6 +199,10 @@ void CUserManagement::OnUpdate()
     const CPublicClientController* controller = usermanagement::Controller();
     m_bManageRight = controller && controller->CheckOtherOperRight(UserPermission::UserManage, this);
     m_pModel->ReLoad();
+    // Names and roles read whole ("Administrator" is wider than the column's default).
+    CorvaGUIToolkit::WidenColumnsToCells(*m_pUi->m_pUserTreeView,
+                                         {usermanagement::kNameColumn, usermanagement::kTypeColumn}, 0,
+                                         m_pModel->rowCount() - 1);
     m_pUi->pAddBtn->setEnabled(m_bManageRight);
     m_pUi->pRemoveBtn->setEnabled(m_bManageRight);
 

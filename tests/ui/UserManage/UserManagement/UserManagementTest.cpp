@@ -15,6 +15,8 @@
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ToolPushButton.h"
 #include "logical/RunningLoops.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/Screenshot.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui/ResourceManage/GroupMgr.h"
@@ -123,6 +125,25 @@ TEST_P(UserListTest, EachRoleSeesTheAccountsItMayManage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, UserListTest, ::testing::ValuesIn(kListCases));
+
+// In the client's font every name and every role reads whole, "Administrator"
+// the widest role, at either screen size the client is used on.
+TEST_F(UserManagementTest, EveryNameAndRoleReadsWhole)
+{
+    corvane::test::ClientLook look;
+    AddUsers({{"night-shift-supervisor", Administrator}});
+    ASSERT_TRUE(Login("super"));
+    for (const QSize screen : {QSize(1024, 768), QSize(1440, 900)}) {
+        CUserManagement page;
+        page.resize(screen);
+        page.show();
+        page.OnUpdate();
+        const auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+        EXPECT_EQ(corvane::test::CutCells(*view, {1, 2}), "") << screen.width();
+        if (screen.width() == 1024)
+            corvane::test::Screenshot(QStringLiteral("account-list-client-font-1024"), &page);
+    }
+}
 
 TEST_F(UserManagementTest, TheAllUserRowStandsForNoAccount)
 {

@@ -129,9 +129,8 @@ MixTargetSavePicMgr::Outcome MixTargetSavePicTask::Content(QByteArray& content) 
     }
     QBuffer source;
     source.setData(m_picture);
-    source.open(QIODevice::ReadOnly);
     QImageReader reader(&source);
-    if (Foundry::OutsidePicture::OverTheCap(reader, m_picture, corvane::loggers::kMainWindow))
+    if (Foundry::OutsidePicture::OverTheCap(reader, source, corvane::loggers::kMainWindow))
         return Outcome::DecodeFailed;
     const QSize size = reader.size();
     if (!size.isValid())

@@ -9,53 +9,15 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <mutex>
 
 #include "SimulatedSite/NetworkRoutes.h"
 #include "SmartPictureWndSiteFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/QtMessages.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 
 namespace corvane::test {
 namespace smart_picture_wnd_results_test {
-
-// Collects the debug lines of Qt's message handler.
-class CResultsDebugCapture
-{
-public:
-    CResultsDebugCapture()
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Lines().clear();
-        m_previous = qInstallMessageHandler(&Collect);
-    }
-    ~CResultsDebugCapture() { qInstallMessageHandler(m_previous); }
-
-    long Count(const QString& text) const
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        return std::count(Lines().begin(), Lines().end(), text);
-    }
-
-private:
-    static std::mutex& Mutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static QStringList& Lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        std::lock_guard<std::mutex> lock(Mutex());
-        Lines().append(message);
-    }
-
-    QtMessageHandler m_previous = nullptr;
-};
 
 class SmartPictureWndResultsTest : public SmartPictureWndSiteFixture
 {
@@ -298,7 +260,7 @@ TEST_F(SmartPictureWndResultsTest, APictureThatDoesNotDecodeLeavesAnEmptyCell)
     const auto device = Site().FindDeviceByGUID(kPictureGUID);
     const auto port = static_cast<std::uint16_t>(QUrl(QString::fromStdString(server.Url("/"))).port());
     simsite::SetNetworkRoute(device->address, simsite::kDeviceHttpPort, port);
-    CResultsDebugCapture debug;
+    QtMessageCapture debug;
     NextPage();
     FinishThread();
     EXPECT_EQ(ShownSlots(), HumanSlots(26, 50));
@@ -306,7 +268,8 @@ TEST_F(SmartPictureWndResultsTest, APictureThatDoesNotDecodeLeavesAnEmptyCell)
     ASSERT_EQ(cells.size(), 25u);
     for (auto* cell : cells)
         EXPECT_TRUE(cell->findChild<QLabel*>()->pixmap(Qt::ReturnByValue).isNull());
-    EXPECT_EQ(debug.Count(QStringLiteral("Failed to load image")), 25);
+    const std::vector<std::string> messages = debug.Texts();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Failed to load image"), 25);
     EXPECT_GE(server.Connections(), 25);
 }
 
