@@ -6,13 +6,18 @@ source "$(dirname "$0")/tools/common.sh"
 # template with the pages "EditFunction" offers in Chinese only (the
 # face-capture report, the target-capture alarm page and the frequently
 # appeared person page) chosen, so the demo shows them in every language.
-# The client takes it over at its first start.
+# It is handed over as an import hands a configuration over, in a folder of
+# its own made whole before it takes its name; the client takes it at its
+# first start.
 seed_demo_configuration() {
     local data_dir="${CORVANE_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Corvane}"
-    [[ -e "$data_dir/Setup.xml" || -e "$data_dir/maintain/Setup.xml" ]] && return 0
-    mkdir -p -m 700 "$data_dir/maintain"
+    [[ -e "$data_dir/Setup.xml" || -e "$data_dir/maintain/handover" ]] && return 0
+    local gathering="$data_dir/maintain/handover.gathering"
+    rm -rf "$gathering"
+    mkdir -p -m 700 "$gathering"
     sed 's|^</ClientConfig>|    <ConfigKey31><Value>true</Value></ConfigKey31>\n    <ConfigKey62><Value>true</Value></ConfigKey62>\n    <ConfigKey77><Value>true</Value></ConfigKey77>\n</ClientConfig>|' \
-        "$CORVANE_ROOT/build/maintain/Setup.xml.benchmark" > "$data_dir/maintain/Setup.xml"
+        "$CORVANE_ROOT/build/maintain/Setup.xml.benchmark" > "$gathering/Setup.xml"
+    mv -T "$gathering" "$data_dir/maintain/handover"
 }
 
 corvane_install_packages

@@ -10,6 +10,7 @@
 
 #include "BenchMain.h"
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "Dataloom/HandOver.h"
 #include "SmokeRun.h"
 #include "controller/DBOperation/EarlierVersion.h"
 #include "controller/Plugin/PluginManager.h"
@@ -57,7 +58,7 @@ void BM_UpgradeEarlierSystemDatabase(benchmark::State& state)
             return;
         }
     }
-    const QString local = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("maintain/Local"));
+    const QString local = Dataloom::HandOver::GatheringPath(QStringLiteral("Local"));
     const long long converted = corvane::test::QueryNumber(local, "SELECT COUNT(*) FROM OperationLog") +
                                 corvane::test::QueryNumber(local, "SELECT COUNT(*) FROM AlarmLog") +
                                 corvane::test::QueryNumber(local, "SELECT COUNT(*) FROM SystemLog");

@@ -3,8 +3,9 @@
 // the name, a four-byte little-endian length and the bytes, written into a
 // stored zip archive as the export writes one, and the whole import runs on
 // it (CDBImportImpl::Import). Whatever the members hold, the import writes
-// only into "maintain/" of the data directory, removes its extraction folder,
-// and hands over no database, profile or map picture that is damaged.
+// only into its hand-over, "maintain/handover/" of the data directory,
+// removes its extraction folder, and hands over no database, profile or map
+// picture that is damaged.
 
 #include <array>
 #include <cstring>
@@ -138,11 +139,11 @@ std::set<QString> Files()
     return files;
 }
 
-// What lies in "maintain/": map pictures, the two profiles, the widget
+// What lies in the hand-over: map pictures, the two profiles, the widget
 // layout (taken as it is) and databases.
-void CheckHandedOver(const QString& maintain, const QString& path)
+void CheckHandedOver(const QString& handedOver, const QString& path)
 {
-    const QString name = path.mid(maintain.size());
+    const QString name = path.mid(handedOver.size());
     if (QFileInfo(path).isSymLink())
         corvane_fuzz::Fail(QStringLiteral("the import handed over a link: ") + name);
     if (name.startsWith(QLatin1String("map/"))) {
@@ -173,13 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     corvane::CDBImportImpl import;
     import.SetImportedFile(archive);
     import.Import();
-    const QString maintain = corvane_fuzz::ScratchDir() + QStringLiteral("/maintain/");
+    const QString handedOver = corvane_fuzz::ScratchDir() + QStringLiteral("/maintain/handover/");
     for (const QString& path : Files()) {
         if (before.count(path) != 0)
             continue;
-        if (!path.startsWith(maintain))
-            corvane_fuzz::Fail(QStringLiteral("the import left a file outside maintain/: ") + path);
-        CheckHandedOver(maintain, path);
+        if (!path.startsWith(handedOver))
+            corvane_fuzz::Fail(QStringLiteral("the import left a file outside its hand-over: ") + path);
+        CheckHandedOver(handedOver, path);
     }
     return 0;
 }

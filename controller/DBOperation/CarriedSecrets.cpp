@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTextCodec>
 
@@ -45,6 +48,7 @@ const EncryptedColumns kEncryptedColumns[] = {
 };
 
 const char kKeyCheckLabel[] = "corvane archive encryption settings";
+const char kContentCheckLabel[] = "corvane archive databases";
 
 // The columns of the table the database has; none when it lacks the table.
 std::vector<std::string> PresentColumns(Rowkeep::CSQLite3Conn& conn, const EncryptedColumns& encrypted)
@@ -161,6 +165,25 @@ std::string KeyCheck(const AESParams& params)
 {
     std::string check;
     if (!Foundry::Encrypt::HmacSha256AndBase64(check, params.key, kKeyCheckLabel + params.iv))
+        return std::string();
+    return check;
+}
+
+std::string ContentCheck(const AESParams& params, const QStringList& databases)
+{
+    QStringList files = databases;
+    std::sort(files.begin(), files.end(),
+              [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+    std::string listed;
+    for (const QString& path : files) {
+        QFile file(path);
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+            return std::string();
+        listed += QFileInfo(path).fileName().toStdString() + '\n' + digest.result().toHex().toStdString() + '\n';
+    }
+    std::string check;
+    if (!Foundry::Encrypt::HmacSha256AndBase64(check, params.key, kContentCheckLabel + params.iv + listed))
         return std::string();
     return check;
 }

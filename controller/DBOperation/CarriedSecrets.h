@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QString>
+#include <QStringList>
 
 namespace Foundry::Encrypt {
 struct AESParams;
@@ -46,5 +47,11 @@ bool Decrypt(std::string& plain, const std::string& stored, const Foundry::Encry
 // were written under them: HMAC-SHA256 under the key of a fixed label and
 // the IV. Empty when it cannot be made.
 std::string KeyCheck(const Foundry::Encrypt::AESParams& params);
+
+// What an archive holds beside it to show its databases are the ones
+// exported with those settings: HMAC-SHA256 under the key of a label, the IV
+// and each database's file name and SHA-256, in file-name order. Empty when
+// a file cannot be read.
+std::string ContentCheck(const Foundry::Encrypt::AESParams& params, const QStringList& databases);
 
 }  // namespace corvane::CarriedSecrets

@@ -8,10 +8,8 @@
 #include <QString>
 
 #include "CorvaGUIToolkit/TargetPath.h"
-#include "Dataloom/DirFileImportImplHelper.h"
+#include "Dataloom/HandOver.h"
 #include "Migrix/DBUpdate.h"
-#include "SimulatedSite/DeviceList.h"
-#include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/DBCheckAhead.h"
 #include "controller/DBOperation/DBFileCheck.h"
 #include "controller/DBOperation/EarlierVersion.h"
@@ -95,32 +93,71 @@ CDBCheckImpl::CDBCheckImpl() = default;
 
 CDBCheckImpl::~CDBCheckImpl() = default;
 
+void CDBCheckImpl::SetProfileMerge(CHandOverTake::ProfileMerge merge)
+{
+    m_profileMerge = std::move(merge);
+}
+
 bool CDBCheckImpl::CheckDBExisted()
 {
     const QString directory = CorvaGUIToolkit::GetTargetPath();
-    if (!CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, directory + QStringLiteral("NetSys.db"), true))
+    if (!UpgradeEarlier(directory + QStringLiteral("NetSys.db"), &CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB) ||
+        !TakeHandOver())
         return false;
     for (const auto& [name, connection] : kDBCheckDatabases) {
         if (!CheckSingleDBExisted(m_strErrorMsg, name) || !OpenDatabase(name, connection))
             return false;
     }
-    // The device plug-ins open it themselves, later; an imported one is taken in first.
-    if (!CheckSingleDBExisted(m_strErrorMsg, kEventLinkageDBName))
-        return false;
-    if (!CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strErrorMsg,
-                                                              directory + QStringLiteral("ResourceSys.db"), true))
-        return false;
-    // Together with the databases an import handed over, which refer to them.
-    Dataloom::CDirFileImportImplHelper::TakeOverPictures();
-    simsite::device_list::TakeOver(
-        CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("maintain/SiteDeviceState.json")).toStdString(),
-        (directory + QString::fromLatin1(simsite::CStateStore::kFileName)).toStdString());
-    return true;
+    // The device plug-ins open it themselves, later.
+    return CheckSingleDBExisted(m_strErrorMsg, kEventLinkageDBName) &&
+           UpgradeEarlier(directory + QStringLiteral("ResourceSys.db"),
+                          &CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB);
 }
 
 QString CDBCheckImpl::GetLastErrorMsg() const
 {
     return m_strErrorMsg;
+}
+
+QString CDBCheckImpl::GetHandOverMessage() const
+{
+    return m_strHandOverMessage;
+}
+
+bool CDBCheckImpl::TookProfile() const
+{
+    return m_bTookProfile;
+}
+
+bool CDBCheckImpl::UpgradeEarlier(const QString& source, bool (*upgrade)(QString&, const QString&, bool))
+{
+    if (!QFileInfo::exists(source))
+        return true;
+    if (!Dataloom::HandOver::BeginGathering() || !upgrade(m_strErrorMsg, source, true)) {
+        Dataloom::HandOver::DropGathering();
+        return false;
+    }
+    if (!Dataloom::HandOver::HasGathered()) {
+        Dataloom::HandOver::DropGathering();
+        return true;
+    }
+    if (Dataloom::HandOver::CommitGathering())
+        return true;
+    m_strErrorMsg = DBCheckTr("The databases converted from %1 cannot be handed over.").arg(source);
+    return false;
+}
+
+bool CDBCheckImpl::TakeHandOver()
+{
+    CHandOverTake take(*this, m_profileMerge);
+    const CHandOverTake::Outcome outcome = take.Run();
+    m_bTookProfile = take.TookProfile();
+    if (outcome == CHandOverTake::Outcome::Failed) {
+        m_strErrorMsg = take.Message();
+        return false;
+    }
+    m_strHandOverMessage = take.Message();
+    return true;
 }
 
 bool CDBCheckImpl::DBUpdate(QString& message, const std::string& source, const std::string& target) const

@@ -44,6 +44,7 @@ const char kExportTopFolder[] = "ClientConfig";
 const char kExportPackedName[] = "packed.zip";
 const char kExportEncryptionSettings[] = "DESetup.xml";
 const char kExportKeyCheck[] = "DESetup.check";
+const char kExportContentCheck[] = "Databases.check";
 
 enum class ExportKind
 {
@@ -91,6 +92,16 @@ std::vector<ExportSource> ExportSources(const QDir& data)
     return sources;
 }
 
+bool ExportWriteCheck(const QString& path, const std::string& check)
+{
+    QFile out(path);
+    if (!check.empty() && out.open(QIODevice::WriteOnly) &&
+        out.write(check.data(), qint64(check.size())) == qint64(check.size()))
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The check %s cannot be written.", qUtf8Printable(path));
+    return false;
+}
+
 bool ExportCopy(ExportKind kind, bool exists, const QString& from, const QString& to)
 {
     if (kind == ExportKind::Database)
@@ -102,24 +113,20 @@ bool ExportCopy(ExportKind kind, bool exists, const QString& from, const QString
     return QFile::copy(from, to);
 }
 
-// Beside the encryption settings, the check the import reads them by: a key
-// that is not the one the values were written under cannot pass it. No
-// check for settings that do not load: the import then judges the values by
-// what they decrypt to, as for an earlier archive.
-bool ExportKeyCheck(const QString& work)
+// Beside the encryption settings, the checks the import reads them by: a key
+// that is not the one the values were written under cannot pass the first,
+// nor databases other than those exported with it the second. No check for
+// settings that do not load: the import then judges the values by what they
+// decrypt to, as for an earlier archive.
+bool ExportKeyCheck(const QString& work, const QStringList& databases)
 {
     const QString settingsFile = work + QLatin1String(kExportEncryptionSettings);
     Dataloom::CDataEncryptionConfigMgr settings;
     if (!QFileInfo::exists(settingsFile) || !settings.LoadConfig(settingsFile))
         return true;
-    const std::string check = CarriedSecrets::KeyCheck(settings.GetAESParams());
-    QFile out(work + QLatin1String(kExportKeyCheck));
-    if (!check.empty() && out.open(QIODevice::WriteOnly) &&
-        out.write(check.data(), qint64(check.size())) == qint64(check.size()))
-        return true;
-    FOUNDRY_LOG_ERROR(kDBTransfer, "The check of the encryption settings cannot be written into %s.",
-                      qUtf8Printable(work));
-    return false;
+    return ExportWriteCheck(work + QLatin1String(kExportKeyCheck), CarriedSecrets::KeyCheck(settings.GetAESParams())) &&
+           ExportWriteCheck(work + QLatin1String(kExportContentCheck),
+                            CarriedSecrets::ContentCheck(settings.GetAESParams(), databases));
 }
 
 // Where the files are gathered: the archive path, a dot and a clock
@@ -197,6 +204,7 @@ bool CDBExportImpl::CopySources(const QString& work)
         if (!ExportPathValid(mapTarget + QLatin1Char('/') + entry))
             return false;
     }
+    QStringList databases;
     for (const ExportSource& source : ExportSources(QDir(data))) {
         const QString from = data + source.name;
         const bool exists = QFileInfo::exists(from);
@@ -208,6 +216,8 @@ bool CDBExportImpl::CopySources(const QString& work)
         QFile::remove(to);
         if (!ExportCopy(source.kind, exists, from, to))
             SkipCopy(from);
+        else if (source.kind == ExportKind::Database)
+            databases.append(to);
     }
     const QString layoutSource = data + QLatin1String(kExportLayoutSource);
     const QString layout = work + QLatin1String(kExportLayoutFile);
@@ -217,7 +227,7 @@ bool CDBExportImpl::CopySources(const QString& work)
     QStringList copied;
     if (!CopyDirectoryFiles(copied, mapSource, mapTarget))
         SkipCopy(mapSource);
-    return ExportKeyCheck(work);
+    return ExportKeyCheck(work, databases);
 }
 
 void CDBExportImpl::SkipCopy(const QString& source)

@@ -24,13 +24,16 @@
 #include "Dataloom/DBBaseOperation.h"
 #include "Dataloom/DBFiles.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
+#include "Dataloom/HandOver.h"
 #include "Migrix/DataEncryptionMgr.h"
 #include "SimulatedSite/DeviceList.h"
 #include "SimulatedSite/StateStore.h"
 #include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/CarriedSecrets.h"
+#include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "controller/DBOperation/EarlierVersion.h"
+#include "controller/DBOperation/HandOverTake.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Error.h"
@@ -74,7 +77,8 @@ enum class ImportStep
 const char kImportEncryptionSettings[] = "/DESetup.xml";
 const char kImportClientConfig[] = "/Setup.xml";
 const char kImportKeyCheck[] = "/DESetup.check";
-const char kHandedOverDeviceList[] = "maintain/SiteDeviceState.json";
+const char kImportContentCheck[] = "/Databases.check";
+const char kHandedOverDeviceList[] = "SiteDeviceState.json";
 const char kImportDeviceList[] = "/SiteDeviceState.json";
 
 // How an extracted file is imported, by the end of its path, first match
@@ -96,6 +100,7 @@ const ImportRule kImportRules[] = {
     {".jpg", ImportStep::DirFile, "map", Dataloom::DBFiles::kMaxPictureBytes},
     {"/DESetup.xml", ImportStep::Profile, "DESetup.xml", 0},
     {kImportKeyCheck, ImportStep::KeyCheck, "", 64},
+    {kImportContentCheck, ImportStep::KeyCheck, "", 64},
     {kImportDeviceList, ImportStep::DeviceList, "", qint64(simsite::store_file::kMostBytes)},
 };
 
@@ -134,19 +139,18 @@ const QString* FindEnding(const QStringList& files, const char* ending)
     return found == files.end() ? nullptr : &*found;
 }
 
-// The key check an archive of this version holds beside its encryption
-// settings; an earlier one holds none, and its values are then judged only
-// by what they decrypt to. False when it holds one that is not of params.
-bool ImportKeyCheckHolds(const QStringList& files, const Foundry::Encrypt::AESParams& params)
+// A check an archive of this version holds beside its encryption settings;
+// an earlier one holds none, and its values are then judged only by what
+// they decrypt to. False when it holds one that is not the expected one.
+bool ImportCheckHolds(const QStringList& files, const char* ending, const std::string& expected)
 {
-    const QString* file = FindEnding(files, kImportKeyCheck);
+    const QString* file = FindEnding(files, ending);
     if (file == nullptr)
         return true;
     QFile check(*file);
-    const std::string expected = CarriedSecrets::KeyCheck(params);
     if (check.open(QIODevice::ReadOnly) && !expected.empty() && check.readAll().trimmed().toStdString() == expected)
         return true;
-    FOUNDRY_LOG_ERROR(kDBTransfer, "%s does not hold the check of the archive's encryption settings.",
+    FOUNDRY_LOG_ERROR(kDBTransfer, "%s does not hold the check of the archive's encryption settings and databases.",
                       qUtf8Printable(*file));
     return false;
 }
@@ -330,14 +334,32 @@ QString CDBImportImpl::GetAnswer() const
     return m_strAnswer;
 }
 
+// Everything is gathered first and handed over by one rename, once the
+// next start is known to take it: a failed import hands over nothing.
 bool CDBImportImpl::Import()
 {
     m_strAnswer.clear();
-    const QString& path = m_strImportedFile;
-    if (path.isEmpty())
+    if (m_strImportedFile.isEmpty())
         return false;
-    if (path.endsWith(QLatin1String(".mdb")))
+    if (m_strImportedFile.endsWith(QLatin1String(".mdb")))
         return RefuseLegacyCameraDatabase();
+    if (!Dataloom::HandOver::BeginGathering()) {
+        m_strErrorMsg = ImportNoValidText();
+        return false;
+    }
+    bool imported = Gather();
+    if (imported &&
+        !(Dataloom::HandOver::HasGathered() && RefuseWhatTheStartRefuses() && Dataloom::HandOver::CommitGathering())) {
+        m_strErrorMsg = ImportNoValidText();
+        imported = false;
+    }
+    Dataloom::HandOver::DropGathering();
+    return imported;
+}
+
+bool CDBImportImpl::Gather()
+{
+    const QString& path = m_strImportedFile;
     bool imported = false;
     if (path.endsWith(QLatin1String(".db")))  // the upgrade takes a missing file for nothing to do
         imported =
@@ -347,6 +369,39 @@ bool CDBImportImpl::Import()
     if (!imported)
         m_strErrorMsg = ImportNoValidText();
     return imported;
+}
+
+// Each gathered database the start takes is converted as the start will
+// convert it, into a scratch copy of the current one.
+bool CDBImportImpl::RefuseWhatTheStartRefuses()
+{
+    const CDBCheckImpl converter;
+    bool fit = true;
+    for (const QString& name : CHandOverTake::Databases()) {
+        const QString gathered = Dataloom::HandOver::GatheringPath(name);
+        if (!fit || !QFileInfo(gathered).isFile())
+            continue;
+        Dataloom::HandOver::Step(QStringLiteral("check ") + name);
+        QString reason;
+        const HandOverPrepared prepared =
+            ConvertHandedOverDatabase(converter, gathered, CorvaGUIToolkit::GetTargetPathFile(name),
+                                      Dataloom::HandOver::CheckingFolder() + QLatin1Char('/') + name, reason);
+        fit = prepared == HandOverPrepared::Ready;
+        if (prepared == HandOverPrepared::Refused) {
+            m_strAnswer = ImportTr("The archive is refused: %1. Nothing was imported.").arg(reason);
+        } else if (prepared == HandOverPrepared::Failed) {
+            m_strAnswer = ImportTr(
+                              "The import cannot be checked on this disk: %1. Nothing was imported; make room on the "
+                              "disk or mend it, then import again.")
+                              .arg(reason);
+            Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorDiskFault});
+        }
+    }
+    QDir(Dataloom::HandOver::CheckingFolder()).removeRecursively();
+    if (!fit)
+        FOUNDRY_LOG_ERROR(kDBTransfer, "%s is refused: %s", qUtf8Printable(m_strImportedFile),
+                          qUtf8Printable(m_strAnswer));
+    return fit;
 }
 
 // Its content is never read, so it carries nothing: databases handed over
@@ -512,7 +567,14 @@ bool CDBImportImpl::CarryEncryptedValues(const QStringList& files)
 {
     Foundry::Encrypt::AESParams archive;
     const Foundry::Encrypt::AESParams current = Foundry::Encrypt::GetAESParams();
-    if (!ImportArchiveEncryption(files, archive) || !ImportKeyCheckHolds(files, archive) ||
+    QStringList databases;
+    for (const QString& file : files) {
+        if (FindImportRule(file) == nullptr && !FindDB2xTarget(file).IsNone())
+            databases.append(file);
+    }
+    if (!ImportArchiveEncryption(files, archive) ||
+        !ImportCheckHolds(files, kImportKeyCheck, CarriedSecrets::KeyCheck(archive)) ||
+        !ImportCheckHolds(files, kImportContentCheck, CarriedSecrets::ContentCheck(archive, databases)) ||
         !ImportClientConfigDecrypts(files, archive))
         return RefuseEncryptedValues();
     for (const QString& file : files) {
@@ -542,6 +604,7 @@ bool CDBImportImpl::RefuseEncryptedValues()
 
 int CDBImportImpl::ImportFile(const QString& file)
 {
+    Dataloom::HandOver::Step(QStringLiteral("gather ") + MemberName(file));
     const ImportRule* rule = FindImportRule(file);
     if (rule == nullptr)
         return ImportDB2x(file);
@@ -655,7 +718,7 @@ CDBImportImpl::DB2xTarget CDBImportImpl::FindDB2xTarget(const QString& file) con
 bool CDBImportImpl::HandOverDeviceList(const QString& file)
 {
     QString reason;
-    if (Dataloom::DBFiles::CopyWhole(file, CorvaGUIToolkit::GetTargetPathFile(QLatin1String(kHandedOverDeviceList)),
+    if (Dataloom::DBFiles::CopyWhole(file, Dataloom::HandOver::GatheringPath(QLatin1String(kHandedOverDeviceList)),
                                      reason))
         return true;
     FOUNDRY_LOG_ERROR(kDBTransfer, "The device list was not handed over from %s: %s", qUtf8Printable(file),

@@ -30,8 +30,10 @@ enum class ImportArchiveVerdict
 // zip archive (as the export writes it, or the earlier client) or an earlier
 // client's database (".db"); a legacy camera database (".mdb") is refused,
 // as it is never read and so carries nothing. Nothing running is replaced:
-// each file is handed over in "maintain" of the data directory and taken
-// into use at the next start.
+// the files are gathered into a hand-over (Dataloom::HandOver) that the next
+// start takes whole. The hand-over is made by one rename, and only once each
+// of its databases converted as the next start converts it (into a scratch
+// copy of the current one): a failed or refused import hands over nothing.
 //
 // An archive is outside input: it is refused whole before anything is
 // extracted when a member could reach outside the extraction folder (an
@@ -94,6 +96,8 @@ public:
 private:
     struct DB2xTarget;
 
+    bool Gather();
+    bool RefuseWhatTheStartRefuses();
     bool RefuseLegacyCameraDatabase();
     bool ImportArchive();
     bool ExtractArchive(const QString& folder);

@@ -1,10 +1,7 @@
 // Upgrade of the earlier client's databases into this client's, built in
-// "maintain/" of the data directory. The earlier file keeps its name, and the
+// the gathering of a hand-over (Dataloom::HandOver). The earlier file keeps its name, and the
 // targets of an earlier upgrade stay, until every new target is built.
 #include "controller/DBOperation/EarlierVersion.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -20,6 +17,7 @@
 #include <QSaveFile>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "Dataloom/HandOver.h"
 #include "Migrix/DBConversionToDecodeDevice.h"
 #include "Migrix/DBConversionToEmap.h"
 #include "Migrix/DBConversionToEncodeDevice.h"
@@ -125,16 +123,6 @@ bool EarlierCopyWhole(const QString& source, const QString& destination)
     return true;
 }
 
-// A built target is on the disk before it takes its name.
-void EarlierSyncToDisk(const QString& path)
-{
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 void EarlierDeleteFiles(const QStringList& paths)
 {
     for (const QString& path : paths) {
@@ -147,8 +135,9 @@ void EarlierDeleteFiles(const QStringList& paths)
 // the ones not yet renamed are deleted.
 bool EarlierTakeBuiltTargets(QString& error, const QStringList& built)
 {
+    // A built target is on the disk before it takes its name.
     for (const QString& path : built)
-        EarlierSyncToDisk(path);
+        Dataloom::HandOver::SyncFolder(path);
     for (int index = 0; index < built.size(); ++index) {
         const QString& path = built[index];
         const QString target = path.chopped(kEarlierBuildingSuffix.size());
@@ -160,7 +149,7 @@ bool EarlierTakeBuiltTargets(QString& error, const QStringList& built)
             return false;
         }
     }
-    EarlierSyncToDisk(EarlierMaintainDir());
+    Dataloom::HandOver::SyncFolder(Dataloom::HandOver::GatheringFolder());
     return true;
 }
 
@@ -360,7 +349,7 @@ bool EarlierBuildAllTargets(QString& error, const QStringList& names,
 {
     QStringList created;
     for (const QString& name : names) {
-        if (!build(error, created, EarlierMaintainDir() + name)) {
+        if (!build(error, created, Dataloom::HandOver::GatheringPath(name))) {
             EarlierDeleteFiles(created);
             return false;
         }

@@ -6,8 +6,9 @@
 namespace corvane {
 
 // Upgrades the databases of the earlier client ("NetSys.db",
-// "ResourceSys.db", or an ".mdb" file) into databases of this client in
-// "maintain/" of the data directory, each built from its benchmark, an empty
+// "ResourceSys.db", or an ".mdb" file) into databases of this client in the
+// gathering of a hand-over (Dataloom::HandOver), which the caller begins and
+// commits, each built from its benchmark, an empty
 // template shipped in "maintain/" of the program directory, and filled by
 // the database-update library. A target holds only the tables the earlier
 // database carries (and those that name their rows), so that taking it into

@@ -11,16 +11,11 @@ namespace Dataloom {
 class CDBCheckImplHelper
 {
 public:
-    // Makes sure the database of that name can be used. A database handed
-    // over in the "maintain" folder under its name (converted from an earlier
-    // version, imported, or a restored backup) is first taken into use:
-    // DBUpdate converts its rows into a copy of the current database made
-    // beside it, each table it carries replacing that table's rows whole, a
-    // table it lacks keeping the current rows; the copy then replaces the
-    // current database by a rename; the current file is kept aside, dated,
-    // and the handed-over one is done with. A database that is missing is made by its
+    // Makes sure the database of that name can be used: its file, when there
+    // is one, is a file. A database that is missing is made by its
     // connection when it opens. False with message set when it cannot be
-    // used; a failed step leaves the current database as it was.
+    // used. What an import handed over is taken before, whole, by the
+    // start's take of the hand-over, which converts with DBUpdate.
     bool CheckSingleDBExisted(QString& message, const std::string& name);
 
     // What the operator is told when another program holds the file at path
@@ -31,15 +26,13 @@ public:
     static QString UnreadableMessage(const QString& name, const QString& path, const QString& cause);
 
     // Converts the rows of the database file at source into the existing
-    // database file at target (paths in UTF-8). False with message set when
-    // it fails.
+    // database file at target (paths in UTF-8): each table source carries
+    // replaces that table's rows whole, a table it lacks keeps the target's.
+    // False with message set when it fails.
     virtual bool DBUpdate(QString& message, const std::string& source, const std::string& target) const = 0;
 
 protected:
     ~CDBCheckImplHelper() = default;
-
-private:
-    bool TakeIntoUse(QString& message, const QString& name, const QString& handedOver, const QString& current) const;
 };
 
 }  // namespace Dataloom

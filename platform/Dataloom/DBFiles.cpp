@@ -1,7 +1,8 @@
 #include "Dataloom/DBFiles.h"
 
+#include <cstdio>
+
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -133,10 +134,15 @@ bool IsSoundPicture(const QString& path)
     return false;
 }
 
+QString AsideName(const QString& path, const QString& tag)
+{
+    return DBFilesFreeName(path + QLatin1Char('.') + tag + QLatin1Char('-') +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+}
+
 QString KeepAside(const QString& path, const QString& tag)
 {
-    const QString kept = DBFilesFreeName(path + QLatin1Char('.') + tag + QLatin1Char('-') +
-                                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const QString kept = AsideName(path, tag);
     const bool hasMain = QFileInfo::exists(path);
     if (hasMain && !QFile::rename(path, kept)) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "%s could not be kept aside as %s; it stays.", qUtf8Printable(path),
@@ -155,21 +161,16 @@ QString KeepAside(const QString& path, const QString& tag)
     return kept;
 }
 
-bool PutBack(const QString& kept, const QString& path)
+bool Move(const QString& from, const QString& to)
 {
-    if (DBFilesMoveCompanions(kept, path) >= 0) {
-        if (QFile::rename(kept, path))
+    if (DBFilesMoveCompanions(from, to) >= 0) {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
             return true;
-        DBFilesMoveCompanions(path, kept);
+        DBFilesMoveCompanions(to, from);
     }
-    FOUNDRY_LOG_ERROR(kDataloomLogger, "%s could not be put back as %s; it stays there.", qUtf8Printable(kept),
-                      qUtf8Printable(path));
+    FOUNDRY_LOG_ERROR(kDataloomLogger, "%s could not be moved to %s; it stays there.", qUtf8Printable(from),
+                      qUtf8Printable(to));
     return false;
-}
-
-QString UnusedName(const QString& base)
-{
-    return DBFilesFreeName(base + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid()));
 }
 
 bool CopyWhole(const QString& source, const QString& target, QString& reason)

@@ -51,12 +51,13 @@ bool IsSoundPicture(const QString& path);
 // there or everything stays where it was.
 QString KeepAside(const QString& path, const QString& tag);
 
-// Moves a file kept aside by KeepAside, with its companions, back to path.
-// False (logged) when one of them could not go back.
-bool PutBack(const QString& kept, const QString& path);
+// The name KeepAside gives the file now: "<path>.<tag>-<date>-<time>",
+// numbered on when taken.
+QString AsideName(const QString& path, const QString& tag);
 
-// base + "-<pid>", numbered on: a name no file has, for a temporary file.
-QString UnusedName(const QString& base);
+// Moves the file, with its companions, to "to", replacing what is there.
+// False (logged) when one of them could not be moved: then none is.
+bool Move(const QString& from, const QString& to);
 
 // Copies the source over the target through a temporary file beside the
 // target and a rename, making the target's folder when needed: the target is

@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QString>
 
-#include "CorvaGUIToolkit/TargetPath.h"
 #include "Dataloom/DBFiles.h"
 #include "Dataloom/DataloomLog.h"
+#include "Dataloom/HandOver.h"
 #include "libFoundry/Log.h"
 
 namespace Dataloom {
@@ -19,7 +19,7 @@ bool CDBImportImplHelper::ImportSingleDB2x(QString& message, const QString& sour
         message = QObject::tr("Failed to import database, no valid databasees.");
         return false;
     }
-    const QString target = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("maintain/") + name);
+    const QString target = HandOver::GatheringPath(name);
     QString reason;
     if (!DBFiles::CopyWhole(source, target, reason)) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "Database %s not imported from %s: %s", dbName.c_str(),
@@ -27,7 +27,7 @@ bool CDBImportImplHelper::ImportSingleDB2x(QString& message, const QString& sour
         message = QObject::tr("Failed to replace database, unable to copy database.");
         return false;
     }
-    FOUNDRY_LOG_INFO(kDataloomLogger, "Database %s was handed over from %s for the next start.", dbName.c_str(),
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Database %s was gathered from %s for the next start.", dbName.c_str(),
                      qUtf8Printable(source));
     return true;
 }

@@ -4,10 +4,10 @@
 #include <QObject>
 #include <QString>
 
-#include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DBFiles.h"
 #include "Dataloom/DataloomLog.h"
+#include "Dataloom/HandOver.h"
 #include "libFoundry/Log.h"
 
 namespace Dataloom {
@@ -23,14 +23,14 @@ bool CProfileImportImplHelper::ImportSingleProfile2x(QString& message, const QSt
         message = QObject::tr("Failed to import database, no valid databasees.");
         return false;
     }
-    const QString target = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("maintain/") + profileName);
+    const QString target = HandOver::GatheringPath(profileName);
     if (!DBFiles::CopyWhole(source, target, reason)) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "Profile %s not imported from %s: %s", qUtf8Printable(profileName),
                           qUtf8Printable(source), qUtf8Printable(reason));
         message = QObject::tr("Failed to replace xml, unable to copy xml.");
         return false;
     }
-    FOUNDRY_LOG_INFO(kDataloomLogger, "Profile %s was handed over from %s for the next start.",
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Profile %s was gathered from %s for the next start.",
                      qUtf8Printable(profileName), qUtf8Printable(source));
     return true;
 }

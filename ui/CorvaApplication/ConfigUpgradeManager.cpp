@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DBVersion.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
+#include "Dataloom/HandOver.h"
 #include "Migrix/DataEncryptionMgr.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Log.h"
@@ -29,12 +30,8 @@ using corvane::loggers::kUpkeep;
 
 const QString kSetup = QStringLiteral("Setup.xml");
 const QString kSetupTemplate = QStringLiteral("maintain/Setup.xml.benchmark");
-const QString kMaintainSetup = QStringLiteral("maintain/Setup.xml");
 const QString kDESetup = QStringLiteral("DESetup.xml");
 const QString kDESetupTemplate = QStringLiteral("maintain/DESetup.xml.benchmark");
-const QString kMaintainDESetup = QStringLiteral("maintain/DESetup.xml");
-const QString kWidgetLayout = QStringLiteral("WidgetLayout/CustomWidgetLayout.xml");
-const QString kMaintainWidgetLayout = QStringLiteral("maintain/WidgetLayout/CustomWidgetLayout.xml");
 const QString kStandardWidgetLayout = QStringLiteral("WidgetLayout/WidgetLayout.xml");
 const QString kDeploySettings = QStringLiteral("Deployment.xml");
 
@@ -212,10 +209,6 @@ CConfigUpgradeManager::~CConfigUpgradeManager() = default;
 bool CConfigUpgradeManager::CheckAndUpgradeConfig(QString& errorText)
 {
     InstallStandardWidgetLayout();
-    if (!TakeOverWidgetLayout()) {
-        errorText = kCopyTemplateFailed;
-        return false;
-    }
     bool existedBefore = false;
     if (!EnsureEncryptionSettings(existedBefore)) {
         errorText = kDESetupFailed;
@@ -223,17 +216,6 @@ bool CConfigUpgradeManager::CheckAndUpgradeConfig(QString& errorText)
     }
     InitEncryptionManager(existedBefore);
     return UpgradeClientConfig(errorText);
-}
-
-bool CConfigUpgradeManager::TakeOverWidgetLayout()
-{
-    const QString handedOver = DataFile(kMaintainWidgetLayout);
-    if (!QFile::exists(handedOver))
-        return true;
-    if (!CopyWhole(handedOver, DataFile(kWidgetLayout)))
-        return false;
-    Remove(handedOver);
-    return true;
 }
 
 bool CConfigUpgradeManager::EnsureEncryptionSettings(bool& existedBefore)
@@ -273,7 +255,7 @@ void CConfigUpgradeManager::InitEncryptionManager(bool existedBefore)
 {
     Migrix::CDataEncryptionMgr::SetDefaultAESParams(m_deploySettings.GetEarlierAESParams());
 
-    const QString maintainPath = DataFile(kMaintainDESetup);
+    const QString maintainPath = Dataloom::HandOver::Path(kDESetup);
     const bool hasMaintain = QFile::exists(maintainPath);
     Foundry::Encrypt::AESParams maintain;
     std::string maintainSecret;
@@ -291,57 +273,66 @@ void CConfigUpgradeManager::InitEncryptionManager(bool existedBefore)
     LoadEncryptionConfig(DataFile(kDESetup), current, secret);
     const Foundry::Encrypt::AESParams previous = Foundry::Encrypt::SetAESParams(current);
     Migrix::CDataEncryptionMgr::Init(existedBefore, current, secret, hasMaintain, maintain, maintainSecret, previous,
-                                     QFile::exists(DataFile(kMaintainSetup)));
+                                     QFile::exists(Dataloom::HandOver::Path(kSetup)));
     Rowkeep::CSQLite3Conn::SetStaticKey(secret);
 }
 
+// A handed-over configuration is not taken here: the database check takes
+// it with the rest of its hand-over (MergeHandedOverConfig).
 bool CConfigUpgradeManager::UpgradeClientConfig(QString& errorText)
 {
     const QString live = DataFile(kSetup);
-    const QString handedOver = DataFile(kMaintainSetup);
     if (QFile::exists(live) && !Loads(live)) {
         FOUNDRY_LOG_ERROR(kUpkeep, "Client configuration '%s' does not load; it is kept aside and made anew",
                           qUtf8Printable(live));
         SetAside(live, QStringLiteral(".corrupt"));
     }
-
-    if (!QFile::exists(live) && QFile::exists(handedOver)) {
-        if (Loads(handedOver) && CopyWhole(handedOver, live))
-            Remove(handedOver);
-        else
-            SetImportAside(handedOver);
-    }
-    if (!QFile::exists(live)) {
+    m_bLiveConfigMade = !QFile::exists(live);
+    if (m_bLiveConfigMade) {
         CConfigDocument document;
         if (document.Load(TemplateFile(kSetupTemplate)) && WriteSkyletOpenSDKAppConfig(document) && document.Save(live))
             return true;
         errorText = kCopyTemplateFailed;
         return false;
     }
-
-    if (QFile::exists(handedOver)) {
-        if (!CheckAndImportConfig(handedOver, live)) {
-            SetImportAside(handedOver);
-            return true;
-        }
-        Remove(handedOver);
-    }
     return CheckTemplate(errorText);
 }
 
-void CConfigUpgradeManager::SetImportAside(const QString& source)
+corvane::HandOverPrepared CConfigUpgradeManager::MergeHandedOverConfig(const QString& handedOver, const QString& merged,
+                                                                       QString& why)
 {
-    FOUNDRY_LOG_ERROR(kUpkeep, "Handed-over configuration '%s' was not taken over", qUtf8Printable(source));
-    SetAside(source, QStringLiteral(".failed"));
-    // Its encrypted values can only be read with the settings it came with.
-    const QString settings = DataFile(kMaintainDESetup);
-    if (QFile::exists(settings))
-        SetAside(settings, QStringLiteral(".failed"));
+    CConfigDocument exported;
+    CConfigDocument live;
+    if (!exported.Load(handedOver)) {
+        why = QStringLiteral("its client configuration Setup.xml does not load");
+        return corvane::HandOverPrepared::Refused;
+    }
+    if (live.Load(DataFile(kSetup)) && IsNewer(exported.GetVersion(), live.GetVersion())) {
+        why =
+            QStringLiteral("its client configuration Setup.xml was written by a newer client (version %1, this one %2)")
+                .arg(exported.GetVersion(), live.GetVersion());
+        return corvane::HandOverPrepared::Refused;
+    }
+    // A configuration made from the template at this start has nothing of
+    // this client's own yet: the handed-over one is taken whole, and meets
+    // the template as a live one does.
+    QString ignored;
+    const bool made = m_bLiveConfigMade ? CopyWhole(handedOver, merged) && UpgradeToTemplate(merged, ignored)
+                                        : CopyWhole(DataFile(kSetup), merged) &&
+                                              ImportConfig(handedOver, merged, KeyNames(kKeysKeptOnImport));
+    if (made)
+        return corvane::HandOverPrepared::Ready;
+    why = QStringLiteral("%1 cannot be written").arg(merged);
+    return corvane::HandOverPrepared::Failed;
 }
 
 bool CConfigUpgradeManager::CheckTemplate(QString& errorText)
 {
-    const QString live = DataFile(kSetup);
+    return UpgradeToTemplate(DataFile(kSetup), errorText);
+}
+
+bool CConfigUpgradeManager::UpgradeToTemplate(const QString& live, QString& errorText)
+{
     const QString newer = TemplateFile(kSetupTemplate);
     if (!MaxVersionThan(newer, live))
         return true;
@@ -364,6 +355,11 @@ bool CConfigUpgradeManager::CheckTemplate(QString& errorText)
 
 bool CConfigUpgradeManager::CheckAndImportConfig(const QString& source, const QString& target)
 {
+    return ImportConfig(source, target, KeyNames(kKeysKeptOnImport));
+}
+
+bool CConfigUpgradeManager::ImportConfig(const QString& source, const QString& target, const QStringList& kept)
+{
     if (!QFile::exists(source))
         return false;
     if (!QFile::exists(target))
@@ -382,12 +378,11 @@ bool CConfigUpgradeManager::CheckAndImportConfig(const QString& source, const QS
     const Foundry::Encrypt::AESParams maintain = Migrix::CDataEncryptionMgr::GetMaintainAESParams();
     const Foundry::Encrypt::AESParams current = Migrix::CDataEncryptionMgr::GetAESParams();
     if (IsEmpty(maintain))
-        CarryValues(exported, live, KeyNames(kKeysKeptOnImport), Carry::Reencoded,
-                    Migrix::CDataEncryptionMgr::GetDefaultAESParams());
+        CarryValues(exported, live, kept, Carry::Reencoded, Migrix::CDataEncryptionMgr::GetDefaultAESParams());
     else if (maintain.key == current.key && maintain.iv == current.iv)
-        CarryValues(exported, live, KeyNames(kKeysKeptOnImport), Carry::Unchanged, {});
+        CarryValues(exported, live, kept, Carry::Unchanged, {});
     else
-        CarryValues(exported, live, KeyNames(kKeysKeptOnImport), Carry::Reencoded, maintain);
+        CarryValues(exported, live, kept, Carry::Reencoded, maintain);
     return live.Save(target);
 }
 
@@ -496,7 +491,6 @@ QString CConfigUpgradeManager::GetUpgradeConfig(const Dataloom::CClientConfigMan
 void CConfigUpgradeManager::ClearDESetupMaintain()
 {
     Migrix::CDataEncryptionMgr::UnInit();
-    Remove(DataFile(kMaintainDESetup));
 }
 
 }  // namespace Corvane

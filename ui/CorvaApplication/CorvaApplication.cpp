@@ -505,15 +505,22 @@ bool CCorvaApplication::InitDatabase()
         m_pSetAsideNotice = new CSetAsideDatabaseNotice(GetWindowTitle(), this);
     m_pSetAsideNotice->ShowKeptEncryptionSettings(CConfigUpgradeManager::Instance()->GetKeptEncryptionSettings());
     auto* checkImpl = new corvane::CDBCheckImpl;  // the check keeps it
+    checkImpl->SetProfileMerge([](const QString& handedOver, const QString& merged, QString& why) {
+        return CConfigUpgradeManager::Instance()->MergeHandedOverConfig(handedOver, merged, why);
+    });
     Dataloom::CDBCheckOperation check(checkImpl);
     const bool usable = check.Exec() == 0;
     corvane::CDBCheckImpl::DropCheckAhead();
     // Also when the start ends here: the operator learns where the files went.
     m_pSetAsideNotice->ShowPending();
+    m_pSetAsideNotice->ShowHandOver(checkImpl->GetHandOverMessage());
     if (!usable) {
         m_pSetAsideNotice->ShowUnusable(checkImpl->GetLastErrorMsg());
         return false;
     }
+    // The configuration loaded before was the one the hand-over replaced.
+    if (checkImpl->TookProfile())
+        ClientConfig()->LoadConfigXml(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
     corvane::CDataBaseBackup::Instance()->SetParamsStore(Foundry::CSingleton<corvane::CAutoBackupManager>::Instance());
     corvane::CDataBaseBackup::Instance()->Init();
     return true;

@@ -67,6 +67,12 @@ void CSetAsideDatabaseNotice::ShowUnusable(const QString& reason)
     Tell(UnusableText(reason));
 }
 
+void CSetAsideDatabaseNotice::ShowHandOver(const QString& text)
+{
+    if (!text.isEmpty())
+        Tell(text);
+}
+
 void CSetAsideDatabaseNotice::Tell(const QString& text)
 {
     FOUNDRY_LOG_WARN(kApplication, "Telling the operator: %s", qUtf8Printable(text));

@@ -34,6 +34,9 @@ public:
     // The box for the start's database check that failed, with the check's
     // reason: which database, why and what to do. GUI thread.
     void ShowUnusable(const QString& reason);
+    // What the database check says of an imported configuration it did not
+    // take; nothing when it says nothing.
+    void ShowHandOver(const QString& text);
 
     static QString Text(const std::vector<Foundry::SetAsideDatabase>& databases);
     static QString EncryptionSettingsText(const QString& keptAs);

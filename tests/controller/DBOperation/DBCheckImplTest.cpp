@@ -93,12 +93,12 @@ protected:
         ASSERT_TRUE(dir.mkpath(DataDir()));
     }
 
-    // maintain/<name>: a database of the current layout holding the group "Gate".
+    // In the hand-over: a database of the current layout holding the group "Gate".
     void MakeHandedOver(const char* name) const
     {
-        ASSERT_TRUE(QDir().mkpath(Path("maintain")));
+        ASSERT_TRUE(QDir().mkpath(Path("maintain/handover")));
         Rowkeep::CSQLite3Conn conn;
-        conn.Open(Path(QStringLiteral("maintain/") + name).toStdString(), false, std::string());
+        conn.Open(Path(QStringLiteral("maintain/handover/") + name).toStdString(), false, std::string());
         conn.Execute("CREATE TABLE Grouping (ID INTEGER PRIMARY KEY, Name TEXT)");
         conn.Execute("INSERT INTO Grouping (ID, Name) VALUES (2, 'Gate')");
     }
@@ -225,7 +225,7 @@ TEST_F(DBCheckImplTest, AFailingStepEndsTheCheckBeforeTheStepsAfterIt)
         EXPECT_TRUE(check.GetLastErrorMsg().startsWith(c.messageStart)) << check.GetLastErrorMsg().toStdString();
         for (const char* name : kDatabases) {
             const bool reached = c.reached.contains(name);
-            EXPECT_EQ(QFile::exists(Path(QStringLiteral("maintain/") + name)), !reached) << name;
+            EXPECT_EQ(QFile::exists(Path(QStringLiteral("maintain/handover/") + name)), !reached) << name;
             EXPECT_EQ(QFileInfo(Path(name)).isFile(), reached) << name;
         }
     }
@@ -335,8 +335,8 @@ TEST_F(DBCheckImplTest, AFailureThatIsNoDamageLeavesTheDatabaseAsItIsAndTellsThe
                 EXPECT_EQ(ReadFile(path), before) << "left as it is";
                 EXPECT_TRUE(QDir(DataDir()).entryList({"System.*"}).isEmpty()) << "nothing set aside";
                 EXPECT_TRUE(CSetAsideDatabases::Take().empty());
-                EXPECT_EQ(QFile::exists(Path("maintain/System")), handedOver);
-                QFile::remove(Path("maintain/System"));
+                EXPECT_EQ(QFile::exists(Path("maintain/handover/System")), handedOver) << "left for the next start";
+                QDir(Path("maintain/handover")).removeRecursively();
             }
         }
     }
@@ -361,7 +361,8 @@ TEST_F(DBCheckImplTest, ADatabaseHandedOverIsConvertedIntoTheCurrentOneWhichIsKe
     const QStringList kept = QDir(DataDir()).entryList({"Entity.replaced-*"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(ReadFile(Path(kept[0])), current);
-    EXPECT_FALSE(QFile::exists(Path("maintain/Entity")));
+    EXPECT_FALSE(QFile::exists(Path("maintain/handover")));
+    EXPECT_EQ(QDir(Path("maintain")).entryList({"handover.taken-*"}, QDir::Dirs).size(), 1);
 
     ASSERT_TRUE(entity->Execute("INSERT INTO Grouping (ID, Name) VALUES (3, 'Yard')"));
     ASSERT_EQ(RunCheck(), kUsable);
@@ -385,22 +386,27 @@ TEST_F(DBCheckImplTest, AnEarlierSystemDatabaseEndsUpInTheCurrentDatabases)
     EXPECT_EQ(QDir(DataDir()).entryList({"NetSys.db.bak.*"}).size(), 1);
 }
 
+// A handed-over database the start cannot take is refused with the rest of
+// its hand-over: the start goes on with the current databases as they were
+// and tells why.
 TEST_F(DBCheckImplTest, AConversionThatFailsSaysWhyAndKeepsTheCurrentDatabase)
 {
     ASSERT_EQ(RunCheck(), kUsable);
     const QByteArray current = ReadFile(Path("Entity"));
-    ASSERT_TRUE(QDir().mkpath(Path("maintain")));
-    WriteFile(Path("maintain/Entity"), "no database");
+    ASSERT_TRUE(QDir().mkpath(Path("maintain/handover")));
+    WriteFile(Path("maintain/handover/Entity"), "no database");
     QString message = "untouched";
 
-    EXPECT_FALSE(CDBCheckImpl().DBUpdate(message, Path("maintain/Entity").toStdString(), DataPath("Entity")));
+    EXPECT_FALSE(CDBCheckImpl().DBUpdate(message, Path("maintain/handover/Entity").toStdString(), DataPath("Entity")));
     EXPECT_NE(message, "untouched");
     EXPECT_EQ(ReadFile(Path("Entity")), current);
 
     CDBCheckImpl check;
-    EXPECT_FALSE(check.CheckDBExisted());
-    EXPECT_EQ(check.GetLastErrorMsg(), message);
+    EXPECT_TRUE(check.CheckDBExisted()) << check.GetLastErrorMsg().toStdString();
+    EXPECT_TRUE(check.GetHandOverMessage().contains("the database Entity is damaged or is no database"))
+        << check.GetHandOverMessage().toStdString();
     EXPECT_EQ(ReadFile(Path("Entity")), current);
+    EXPECT_EQ(QDir(Path("maintain")).entryList({"handover*"}, QDir::Dirs).filter("handover.refused-").size(), 1);
 }
 
 // What the checked databases carry at start-up: the accounts whose rights the

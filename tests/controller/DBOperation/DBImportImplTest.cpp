@@ -69,7 +69,7 @@ protected:
 
     Foundry::Encrypt::AESParams m_previousParams;
 
-    QStringList HandedOver() const { return EntriesOf(Data("maintain")); }
+    QStringList HandedOver() const { return EntriesOf(Data("maintain/handover")); }
 
     // The bytes of a sound item database.
     QByteArray ItemDatabase(const std::string& value)
@@ -149,9 +149,9 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
     EXPECT_EQ(GroupNames(), "") << "nothing running is replaced";
     EXPECT_EQ(HandedOver(), (QStringList{"Entity", "EventLinkage", "Setup.xml", "SiteDeviceState.json", "System",
                                          "WidgetLayout", "map"}));
-    EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup language=\"en\"/>");
-    EXPECT_EQ(ReadBytes(Data("maintain/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
-    EXPECT_EQ(ReadBytes(Data("maintain/map/floor.jpg")), floor);
+    EXPECT_EQ(ReadBytes(Data("maintain/handover/Setup.xml")), "<Setup language=\"en\"/>");
+    EXPECT_EQ(ReadBytes(Data("maintain/handover/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
+    EXPECT_EQ(ReadBytes(Data("maintain/handover/map/floor.jpg")), floor);
     EXPECT_FALSE(QFileInfo::exists(Data("map/floor.jpg")));
     EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the extraction folder is gone";
 
@@ -186,8 +186,8 @@ TEST_F(DBImportImplTest, ArchivesOfEitherTopFolderNameAreImported)
 
         ASSERT_TRUE(imported) << message.toStdString();
         EXPECT_EQ(HandedOver(), (QStringList{"Entity", "Setup.xml", "WidgetLayout"}));
-        EXPECT_EQ(ItemOf(Data("maintain/Entity")), "resources");
-        EXPECT_EQ(ReadBytes(Data("maintain/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
+        EXPECT_EQ(ItemOf(Data("maintain/handover/Entity")), "resources");
+        EXPECT_EQ(ReadBytes(Data("maintain/handover/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
         EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the extraction folder is gone";
         ASSERT_TRUE(QFile::remove(archive));
     }
@@ -295,7 +295,7 @@ TEST_F(DBImportImplTest, AnArchiveIsUnpackedOnce)
 
     qputenv("PATH", path);
     ASSERT_TRUE(imported) << message.toStdString();
-    EXPECT_EQ(ItemOf(Data("maintain/Entity")), "resources");
+    EXPECT_EQ(ItemOf(Data("maintain/handover/Entity")), "resources");
     QStringList unpacking;
     for (const QString& call : QString::fromUtf8(ReadBytes(calls)).split('\n', Qt::SkipEmptyParts)) {
         if (!call.startsWith("-Z"))
@@ -365,7 +365,7 @@ TEST_F(DBImportImplTest, AnArchiveIsListedOnlyAsFarAsItsNamesMayReach)
 }
 
 // A map picture must decode as the picture its name claims, as a database
-// must open; it waits in "maintain" with the databases until the next start.
+// must open; it is handed over with the databases and taken at the next start.
 TEST_F(DBImportImplTest, AMapPictureIsCheckedAndTakenInAtTheNextStart)
 {
     const QByteArray picture = PictureBytes(64, 48);
@@ -402,11 +402,11 @@ TEST_F(DBImportImplTest, AMapPictureIsCheckedAndTakenInAtTheNextStart)
         }
         EXPECT_EQ(result, 0);
         EXPECT_EQ(HandedOver(), (QStringList{"Entity", "map"}));
-        EXPECT_EQ(ReadBytes(Data("maintain/map/floor.jpg")), c.content);
+        EXPECT_EQ(ReadBytes(Data("maintain/handover/map/floor.jpg")), c.content);
 
         ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
         EXPECT_EQ(ReadBytes(Data("map/floor.jpg")), c.content);
-        EXPECT_EQ(EntriesOf(Data("maintain/map")), QStringList()) << "taken in once";
+        EXPECT_EQ(EntriesOf(Data("maintain/handover/map")), QStringList()) << "taken in once";
     }
 }
 
@@ -515,9 +515,9 @@ TEST_F(DBImportImplTest, FilesGoToTheirStepByTheirWholeName)
     ASSERT_TRUE(imported) << message.toStdString();
     EXPECT_EQ(HandedOver(), (QStringList{"DESetup.xml", eventDB, "Setup.xml", "System"}))
         << "the words in the operator's own folder name make no event database";
-    EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup/>");
-    EXPECT_EQ(ReadBytes(Data("maintain/DESetup.xml")), kSettings);
-    EXPECT_EQ(ItemOf(Data("maintain/System")), "settings");
+    EXPECT_EQ(ReadBytes(Data("maintain/handover/Setup.xml")), "<Setup/>");
+    EXPECT_EQ(ReadBytes(Data("maintain/handover/DESetup.xml")), kSettings);
+    EXPECT_EQ(ItemOf(Data("maintain/handover/System")), "settings");
 }
 
 // unzip would read "conf*.zip" as a pattern and take "confA.zip" too.
@@ -530,7 +530,7 @@ TEST_F(DBImportImplTest, OnlyThePickedArchiveIsImportedWhateverItsName)
 
     ASSERT_TRUE(imported) << message.toStdString();
     EXPECT_EQ(HandedOver(), QStringList{"Entity"});
-    EXPECT_EQ(ItemOf(Data("maintain/Entity")), "picked");
+    EXPECT_EQ(ItemOf(Data("maintain/handover/Entity")), "picked");
 }
 
 TEST_F(DBImportImplTest, TheStorageServerDatabaseIsReplacedWholeOrNotAtAll)
@@ -933,7 +933,7 @@ TEST_F(DBImportImplTest, AnAccountsPasswordIsCarriedWhereItIsEncryptedAndKeptOth
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Rowkeep::CSQLite3Conn conn;
-        conn.Open(Data("maintain/System").toStdString(), true, std::string());
+        conn.Open(Data("maintain/handover/System").toStdString(), true, std::string());
         Rowkeep::CSQLite3Recordset rs;
         conn.Execute("SELECT Password FROM User WHERE ID = " + std::to_string(++id), rs);
         ASSERT_FALSE(rs.IsEOF());

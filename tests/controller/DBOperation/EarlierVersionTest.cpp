@@ -62,13 +62,18 @@ protected:
     {
         return m_programDir.filePath(QStringLiteral("maintain/") + name + QStringLiteral(".benchmark"));
     }
-    QString Maintain(const QString& name) const { return DataDir() + QStringLiteral("maintain/") + name; }
+    // Where the upgrade builds its targets: the gathering of a hand-over.
+    QString Maintain(const QString& name) const
+    {
+        return DataDir() + QStringLiteral("maintain/handover.gathering/") + name;
+    }
     QString Data(const QString& name) const { return DataDir() + name; }
 
-    // What "maintain/" of the data directory holds, by name.
+    // What the gathering holds, with what "maintain/" holds besides, by name.
     std::vector<std::string> MaintainFiles() const
     {
-        return Names(QDir(DataDir() + QStringLiteral("maintain")).entryList(QDir::Files, QDir::Name));
+        return Names(QDir(DataDir() + QStringLiteral("maintain")).entryList(QDir::Files, QDir::Name) +
+                     QDir(Maintain(QString())).entryList(QDir::Files, QDir::Name));
     }
     // The source's own name and what it was moved aside to, in the data directory.
     std::vector<std::string> SourceFiles(const QString& name) const
@@ -86,7 +91,7 @@ protected:
     // An earlier target of the same name, for the upgrade to keep or replace.
     void PlaceOldTarget(const QString& name) const
     {
-        QDir().mkpath(DataDir() + QStringLiteral("maintain"));
+        QDir().mkpath(Maintain(QString()));
         QFile(Maintain(name)).open(QIODevice::WriteOnly);
         ExecSql(Maintain(name), "CREATE TABLE Marker (ID INTEGER)");
     }
@@ -186,7 +191,8 @@ TEST_F(EarlierVersionTest, AFailedConversionOfAnyTargetFailsAndKeepsTheSource)
         ASSERT_TRUE(CopyShippedBenchmarks(m_programDir.path()));
         QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
         const QString name = QLatin1String(c.resourceSide ? "ResourceSys.db" : "NetSys.db");
-        const std::vector<std::string> leftOut = c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>{};
+        const std::vector<std::string> leftOut =
+            c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>{};
         if (c.resourceSide)
             WriteEarlierResourceSys(Data(name), c.version, leftOut);
         else
@@ -275,7 +281,7 @@ TEST_F(EarlierVersionTest, AnImportConvertsThePluginDatabasesItKnows)
 // not that copy.
 TEST_F(EarlierVersionTest, ASourcePickedUnderTheWorkCopysNameSurvives)
 {
-    QDir().mkpath(DataDir() + QStringLiteral("maintain"));
+    QDir().mkpath(Maintain(QString()));
     WriteEarlierNetSys(Maintain("NetSys.db"), "1.0.3.0");
     AddEarlierNetSysSample(Maintain("NetSys.db"));
     const QByteArray source = Bytes(Maintain("NetSys.db"));
@@ -329,7 +335,7 @@ TEST_F(EarlierVersionTest, TargetsMatchTheEndOfTheirNameWithCase)
     WriteEarlierNetSys(work, "1.0.4.0");
     AddEarlierNetSysSample(work);
     ASSERT_TRUE(QFile::copy(ProgramBenchmark(QStringLiteral("Entity")), ProgramBenchmark(QStringLiteral("XEntity"))));
-    QDir().mkpath(DataDir() + QStringLiteral("maintain"));
+    QDir().mkpath(Maintain(QString()));
     QString error = kUnchanged;
     QStringList created;
 

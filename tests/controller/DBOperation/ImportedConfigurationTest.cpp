@@ -10,13 +10,19 @@
 #include <vector>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "DBTransferFiles.h"
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/DBExportOperation.h"
 #include "Dataloom/DBImportOperation.h"
+#include "Dataloom/HandOver.h"
 #include "ProgramDirWithBenchmarks.h"
 #include "StartedClient.h"
 #include "controller/DBOperation/DBCheckImpl.h"
@@ -38,6 +44,8 @@
 #include "SimulatedSite/DeviceList.h"
 #include "SimulatedSite/StateStore.h"
 #include "support/DataDirTest.h"
+#include "support/FaultyDisk.h"
+#include "support/ZipArchive.h"
 #include "support/EarlierDatabase.h"
 #include "support/LogCapture.h"
 
@@ -157,9 +165,12 @@ protected:
         }
     }
 
-    // As the options page keeps them.
+    // As the options page keeps them. Changed first: the manager may still
+    // hold the value from another data directory, and keeps no unchanged one.
     static void SetLogDays(std::uint32_t days)
     {
+        ASSERT_TRUE(Manager()->GetSystemConfig()->SetLogRetentionTime(days + 1));
+        ASSERT_TRUE(Manager()->GetSystemConfig()->Save());
         ASSERT_TRUE(Manager()->GetSystemConfig()->SetLogRetentionTime(days));
         ASSERT_TRUE(Manager()->GetSystemConfig()->Save());
     }
@@ -185,6 +196,48 @@ protected:
         importing.SetImportedFile(file);
         const int result = importing.Exec();
         return {result, import->GetAnswer()};
+    }
+
+    static int RunImport(const QString& file) { return Import(file).result; }
+
+    // The start's database check, without the client started after it.
+    static int RunCheck(const QTemporaryDir& dir, const Foundry::Encrypt::AESParams& params, QString* told = nullptr)
+    {
+        qputenv("CORVANE_DATA_DIR", dir.path().toUtf8());
+        Foundry::Encrypt::SetAESParams(params);
+        auto* check = new CDBCheckImpl;  // the operation keeps it
+        Dataloom::CDBCheckOperation operation(check);
+        const int result = operation.Exec();
+        if (told != nullptr)
+            *told = check->GetHandOverMessage();
+        return result;
+    }
+
+    // Without: A exports no joystick keys, as an earlier archive, and C holds one.
+    enum class WithoutJoystick
+    {
+        No,
+        Yes,
+    };
+
+    // A exported, C holding its own and the archive imported into it.
+    void ImportAIntoC(WithoutJoystick without = WithoutJoystick::No)
+    {
+        Start(m_a, kAParams);
+        Hold(kA);
+        if (without == WithoutJoystick::Yes) {
+            ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute("DROP TABLE Joystick"));
+        }
+        Export();
+        Stop();
+        Start(m_c, kCParams);
+        Hold(kC);
+        if (without == WithoutJoystick::Yes) {
+            ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute(
+                "INSERT INTO Joystick (KeyType, OperationType) VALUES (4, 9)"));
+        }
+        ASSERT_EQ(Import(Archive()).result, 0);
+        Stop();
     }
 
     QString Archive() const { return m_out.filePath(QStringLiteral("config.zip")); }
@@ -273,18 +326,7 @@ protected:
 // its local database.
 TEST_F(ImportedConfigurationTest, AnImportedConfigurationIsTheClientsWhole)
 {
-    Start(m_a, kAParams);
-    Hold(kA);
-    ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute("DROP TABLE Joystick"));
-    Export();
-    Stop();
-
-    Start(m_c, kCParams);
-    Hold(kC);
-    ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute(
-        "INSERT INTO Joystick (KeyType, OperationType) VALUES (4, 9)"));
-    ASSERT_EQ(Import(Archive()).result, 0);
-    Stop();
+    ImportAIntoC(WithoutJoystick::Yes);
 
     Start(m_c, kCParams);
     ExpectHolds(kA);
@@ -445,12 +487,367 @@ TEST_F(ImportedConfigurationTest, ALegacyCameraDatabaseImportsNothing)
               "The file Legacy.mdb is refused: a legacy camera database (.mdb) is not read by this client, so it "
               "brings nothing. Nothing was imported; this client stays as it was. Import an exported archive (.zip) "
               "or an earlier client's database (.db) instead.");
-    EXPECT_TRUE(QDir(m_c.filePath(QStringLiteral("maintain"))).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QDir(m_c.filePath(QStringLiteral("maintain/handover"))).exists()) << "nothing is handed over";
     Stop();
 
     Start(m_c, kCParams);
     ExpectHolds(kC);
     EXPECT_EQ(Text<CLocalDBConn>(kLogs), logs);
+}
+
+// Ends the work at the k-th step of a hand-over as a kill would: nothing
+// after it runs, and what it left on the disk stays for the next start.
+struct Killed
+{
+};
+
+class KillAtStep
+{
+public:
+    explicit KillAtStep(int step)
+    {
+        Dataloom::HandOver::SetStepHook([this, step](const QString& name) {
+            if (++m_nSteps == step) {
+                m_strStep = name;
+                throw Killed{};
+            }
+        });
+    }
+    ~KillAtStep() { Dataloom::HandOver::SetStepHook({}); }
+    KillAtStep(const KillAtStep&) = delete;
+    KillAtStep& operator=(const KillAtStep&) = delete;
+
+    // The step the work ended at; empty when it ran to its end.
+    QString Step() const { return m_strStep; }
+
+private:
+    int m_nSteps = 0;
+    QString m_strStep;
+};
+
+// Runs the step hook once at the step of that name.
+class AtStep
+{
+public:
+    AtStep(const QString& step, std::function<void()> action)
+    {
+        Dataloom::HandOver::SetStepHook([this, step, action = std::move(action)](const QString& name) {
+            if (name == step) {
+                m_bReached = true;
+                action();
+            }
+        });
+    }
+    ~AtStep() { Dataloom::HandOver::SetStepHook({}); }
+    AtStep(const AtStep&) = delete;
+    AtStep& operator=(const AtStep&) = delete;
+
+    bool Reached() const { return m_bReached; }
+
+private:
+    bool m_bReached = false;
+};
+
+// What a start or an import left behind that no later start takes: work
+// files by the names the next start removes, or a hand-over half made.
+QStringList Leftovers(const QTemporaryDir& dir)
+{
+    QStringList found;
+    QDirIterator files(dir.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = QDir(dir.path()).relativeFilePath(files.next());
+        if (name.contains(QLatin1String(".handover-new")) || name.contains(QLatin1String("handover.gathering")) ||
+            name.contains(QLatin1String("handover.checking")) || name.contains(QLatin1String("handover.taking")) ||
+            name.contains(QLatin1String("handover.journal")) || name.contains(QLatin1String(".converting")))
+            found << name;
+    }
+    return found;
+}
+
+// The databases' shared memory is left out: it belongs to the connections
+// open on the files copied, and is made anew from the files.
+void CopyFolder(const QString& from, const QString& to)
+{
+    ASSERT_TRUE(QDir(to).removeRecursively());
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (file.endsWith(QLatin1String("-shm")))
+            continue;
+        const QString copy = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).absolutePath()));
+        ASSERT_TRUE(QFile::copy(file, copy)) << copy.toStdString();
+    }
+}
+
+// An import ended at any of its steps hands nothing over: the next start
+// holds C's own configuration; the import run again hands A's over whole.
+TEST_F(ImportedConfigurationTest, AnImportEndedAtAnyStepHandsNothingOver)
+{
+    Start(m_a, kAParams);
+    Hold(kA);
+    Export();
+    Stop();
+    Start(m_c, kCParams);
+    Hold(kC);
+    QStringList steps;
+    for (int step = 1;; ++step) {
+        KillAtStep kill(step);
+        try {
+            RunImport(Archive());
+        } catch (const Killed&) {
+        }
+        if (kill.Step().isEmpty())
+            break;
+        SCOPED_TRACE(kill.Step().toStdString());
+        steps << kill.Step();
+        Stop();
+        Start(m_c, kCParams);
+        ExpectHolds(kC);
+        EXPECT_EQ(Leftovers(m_c), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover")));
+    }
+    EXPECT_TRUE(steps.contains("gather ClientConfig/System") && steps.contains("check System") &&
+                steps.contains("commit"))
+        << steps.join(", ").toStdString();
+    Stop();
+    Start(m_c, kCParams);
+    ExpectHolds(kA);
+}
+
+// A start ended at any step of its take, before or after it placed a file,
+// is finished or undone by the next start: that one holds A's configuration
+// whole, and no work file is left.
+TEST_F(ImportedConfigurationTest, AStartEndedAtAnyStepOfTheTakeIsFinishedByTheNextOne)
+{
+    // A table the archive does not carry keeps C's rows: only a take that
+    // converts into C's own database, never a copy of the archive's, does.
+    ImportAIntoC(WithoutJoystick::Yes);
+    const QTemporaryDir snapshot;
+    CopyFolder(m_c.path(), snapshot.path());
+    QStringList steps;
+    for (int step = 1;; ++step) {
+        CopyFolder(snapshot.path(), m_c.path());
+        bool ended = false;
+        QString at;
+        {
+            KillAtStep kill(step);
+            try {
+                RunCheck(m_c, kCParams);
+            } catch (const Killed&) {
+                ended = true;
+            }
+            at = kill.Step();
+        }
+        if (!ended)
+            break;
+        SCOPED_TRACE(at.toStdString());
+        steps << at;
+        Start(m_c, kCParams);
+        ExpectHolds(kA);
+        EXPECT_EQ(Text<CSystemDBConn>("SELECT group_concat(KeyType || ':' || OperationType) FROM Joystick"), "4:9");
+        EXPECT_EQ(Leftovers(m_c), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover"))) << "taken once";
+        Stop();
+    }
+    EXPECT_TRUE(steps.contains("claim") && steps.contains("journal") && steps.contains("put System") &&
+                steps.contains("taken"))
+        << steps.join(", ").toStdString();
+}
+
+// A start whose take the disk or the data folder does not let through
+// (a full disk, a file that cannot be moved aside) takes nothing, starts as C
+// and says so; the hand-over stays, and a later start takes it whole. One
+// taken is never taken again, even when its folder cannot be renamed at once.
+TEST_F(ImportedConfigurationTest, AStartTheDiskDoesNotLetTakeAnythingStartsAsItWasAndTakesItLater)
+{
+    ImportAIntoC();
+    FaultyDisk disk;
+    // A folder where the journal keeps System aside: a file cannot be renamed over it.
+    const auto blockSystemAside = [this] {
+        QFile journal(m_c.filePath("maintain/handover.journal"));
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+        for (const QJsonValue& move : QJsonDocument::fromJson(journal.readAll()).object().value("moves").toArray()) {
+            if (move.toObject().value("target").toString() == "System") {
+                ASSERT_TRUE(QDir().mkpath(m_c.filePath(move.toObject().value("aside").toString() + "/x")));
+            }
+        }
+    };
+    const struct
+    {
+        const char* what;
+        QString step;
+        std::function<void()> fault;
+    } cases[] = {
+        {"the disk is full", "prepare Entity", [&disk] { disk.Set(FaultyDisk::Fault::Full); }},
+        {"the disk is full at the commit", "prepare System", [&disk] { disk.Set(FaultyDisk::Fault::FullAtCommit); }},
+        {"a write fails", "prepare Entity", [&disk] { disk.Set(FaultyDisk::Fault::WriteError); }},
+        {"System cannot be moved aside", "place System", blockSystemAside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString told;
+        Dataloom::HandOver::SetStepHook([&](const QString& step) {
+            if (step == c.step)
+                c.fault();
+            if (step == QLatin1String("defer"))
+                disk.Set(FaultyDisk::Fault::None);
+        });
+        const int result = RunCheck(m_c, kCParams, &told);
+        Dataloom::HandOver::SetStepHook({});
+        ASSERT_EQ(result, 0);
+        EXPECT_TRUE(told.contains("could not be taken into use at this start")) << told.toStdString();
+        m_client.emplace();
+        ExpectHolds(kC);
+        Stop();
+        EXPECT_TRUE(QFileInfo(m_c.filePath("maintain/handover")).isDir()) << "left for the next start";
+        EXPECT_EQ(Leftovers(m_c), QStringList());
+        for (const QString& folder : QDir(m_c.path()).entryList({"System.replaced-*"}, QDir::Dirs))
+            QDir(m_c.filePath(folder)).removeRecursively();
+    }
+    Start(m_c, kCParams);
+    ExpectHolds(kA);
+    Stop();
+    Start(m_c, kCParams);
+    ExpectHolds(kA);
+}
+
+// What this version cannot take is refused at the import, naming the table
+// and the reason, and nothing is handed over; a hand-over the start finds it
+// cannot take is set aside whole and told, and the client starts as it was.
+TEST_F(ImportedConfigurationTest, WhatTheStartCannotConvertIsRefusedWhole)
+{
+    const char kLooseLayout[] =
+        "CREATE TABLE PlanTemplate (ID INTEGER PRIMARY KEY, TemplateIndex INTEGER, TemplateName TEXT NOT NULL "
+        "DEFAULT '', PlanType INTEGER NOT NULL)";
+    Start(m_a, kAParams);
+    Hold(kA);
+    CSystemDBConn* system = Foundry::CSingleton<CSystemDBConn>::Instance();
+    ASSERT_TRUE(system->Execute("DROP TABLE PlanTemplate"));
+    ASSERT_TRUE(system->Execute(kLooseLayout));
+    ASSERT_TRUE(system->Execute("INSERT INTO PlanTemplate (ID, TemplateIndex, PlanType) VALUES (1, NULL, 0)"));
+    Export();
+    Stop();
+    Start(m_c, kCParams);
+    Hold(kC);
+    auto* import = new CDBImportImpl;
+    Dataloom::CDBImportOperation refused(import);
+    refused.SetImportedFile(Archive());
+    EXPECT_NE(refused.Exec(), 0);
+    EXPECT_TRUE(import->GetAnswer().contains("Table PlanTemplate cannot be imported: NOT NULL constraint failed"))
+        << import->GetAnswer().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover")));
+    Stop();
+    Start(m_c, kCParams);
+    ExpectHolds(kC);
+    Stop();
+
+    // The same rows in a hand-over an import let through.
+    Start(m_a, kAParams);
+    ASSERT_TRUE(Foundry::CSingleton<CSystemDBConn>::Instance()->Execute("DELETE FROM PlanTemplate"));
+    Export();
+    Stop();
+    Start(m_c, kCParams);
+    ASSERT_EQ(Import(Archive()).result, 0);
+    Stop();
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(m_c.filePath("maintain/handover/System").toStdString(), false, std::string());
+        ASSERT_TRUE(conn.Execute("INSERT INTO PlanTemplate (ID, TemplateIndex, PlanType) VALUES (1, NULL, 0)"));
+    }
+    QString told;
+    ASSERT_EQ(RunCheck(m_c, kCParams, &told), 0);
+    EXPECT_TRUE(told.contains("Table PlanTemplate cannot be imported: NOT NULL constraint failed"))
+        << told.toStdString();
+    const QStringList aside = QDir(m_c.filePath("maintain")).entryList({"handover.refused-*"}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(told.contains(m_c.filePath("maintain/" + aside[0]))) << told.toStdString();
+    m_client.emplace();
+    ExpectHolds(kC);
+    Stop();
+    Start(m_c, kCParams);
+    ExpectHolds(kC);
+    EXPECT_EQ(Leftovers(m_c), QStringList());
+}
+
+// A fault at any member the import gathers (a full disk, a target it cannot
+// write) or at its trial conversion fails the import whole.
+TEST_F(ImportedConfigurationTest, AFaultAtAnyMemberOfTheImportHandsNothingOver)
+{
+    Start(m_a, kAParams);
+    Hold(kA);
+    Export();
+    Stop();
+    Start(m_c, kCParams);
+    Hold(kC);
+    QStringList members;
+    for (const QString& member : ArchiveMembers(Archive())) {
+        if (!member.endsWith('/') && !member.endsWith(".check"))
+            members << member;
+    }
+    ASSERT_TRUE(members.contains("ClientConfig/System")) << members.join(", ").toStdString();
+    for (const QString& member : members) {
+        SCOPED_TRACE(member.toStdString());
+        // A folder where the member is to be written.
+        const QString name = QFileInfo(member).fileName() == "CustomWidgetLayout.xml"
+                                 ? QStringLiteral("WidgetLayout/CustomWidgetLayout.xml")
+                                 : QFileInfo(member).fileName();
+        const AtStep at("gather " + member,
+                        [name] { ASSERT_TRUE(QDir().mkpath(Dataloom::HandOver::GatheringPath(name) + "/x")); });
+        EXPECT_NE(RunImport(Archive()), 0);
+        EXPECT_TRUE(at.Reached());
+        EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover")));
+    }
+    for (const auto fault : {FaultyDisk::Fault::Full, FaultyDisk::Fault::FullAtCommit}) {
+        FaultyDisk disk;
+        disk.Set(fault);
+        EXPECT_NE(RunImport(Archive()), 0);
+        EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover")));
+    }
+    Stop();
+    Start(m_c, kCParams);
+    ExpectHolds(kC);
+    EXPECT_EQ(Leftovers(m_c), QStringList());
+}
+
+QByteArray MemberOf(const QString& archive, const QString& member)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
+    return unzip.waitForFinished() && unzip.exitCode() == 0 ? unzip.readAllStandardOutput() : QByteArray();
+}
+
+// The encryption settings and their checks of another export, even one of
+// the same client, do not pass with this archive's databases; the archive
+// as it was exported does.
+TEST_F(ImportedConfigurationTest, TheChecksOfAnotherExportDoNotPassWithThisArchivesDatabases)
+{
+    Start(m_a, kAParams);
+    Hold(kA);
+    Export();
+    const QString first = m_out.filePath("first.zip");
+    ASSERT_TRUE(QFile::rename(Archive(), first));
+    SetLogDays(91);
+    Export();
+    Stop();
+    std::map<QByteArray, std::optional<QByteArray>> fromFirst;
+    for (const char* name : {"DESetup.xml", "DESetup.check", "Databases.check"}) {
+        const QByteArray content = MemberOf(first, QStringLiteral("ClientConfig/") + name);
+        ASSERT_FALSE(content.isEmpty()) << name;
+        fromFirst[name] = content;
+    }
+    const QString mixed = m_out.filePath("mixed.zip");
+    ASSERT_TRUE(RewriteZipArchive(Archive(), mixed, fromFirst));
+
+    Start(m_c, kCParams);
+    Hold(kC);
+    EXPECT_NE(RunImport(mixed), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_c.filePath("maintain/handover")));
+    EXPECT_EQ(RunImport(Archive()), 0);
+    Stop();
+    Start(m_c, kCParams);
+    ExpectHolds({kA.accounts, 91, kA.groups});
 }
 
 }  // namespace imported_configuration_test

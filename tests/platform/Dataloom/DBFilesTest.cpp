@@ -115,14 +115,14 @@ TEST_F(DBFilesTest, WhatCannotBeRenamedStaysWholeWithItsCompanionsAndIsLogged)
     }
 }
 
-TEST_F(DBFilesTest, APutBackDatabaseReturnsWithItsCompanions)
+TEST_F(DBFilesTest, AMovedDatabaseTakesItsCompanionsAlong)
 {
     Write(Path("Local"), "main");
     Write(Path("Local-wal"), "wal");
     const QString kept = DBFiles::KeepAside(Path("Local"), "replaced");
     ASSERT_FALSE(kept.isEmpty());
 
-    EXPECT_TRUE(DBFiles::PutBack(kept, Path("Local")));
+    EXPECT_TRUE(DBFiles::Move(kept, Path("Local")));
 
     EXPECT_EQ(Entries(), (QStringList{"Local", "Local-wal"}));
     EXPECT_EQ(Read(Path("Local-wal")), "wal");

@@ -28,7 +28,7 @@ protected:
     QString Path(const QString& name) const { return DataDir() + name; }
     QStringList Maintained() const
     {
-        return QDir(Path("maintain")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(Path("maintain/handover.gathering")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     Importer m_importer;
@@ -44,14 +44,14 @@ TEST_F(DBImportImplHelperTest, ASoundDatabaseIsHandedOverWholeForTheNextStartAnd
     ASSERT_TRUE(m_importer.ImportSingleDB2x(message, Path("export/Entity"), "Entity"));
 
     EXPECT_EQ(message, "untouched");
-    EXPECT_EQ(ReadWhole(Path("maintain/Entity")), ReadWhole(Path("export/Entity")));
+    EXPECT_EQ(ReadWhole(Path("maintain/handover.gathering/Entity")), ReadWhole(Path("export/Entity")));
     EXPECT_EQ(ReadWhole(Path("Entity")), running);
     EXPECT_EQ(Maintained(), QStringList{"Entity"});
 
     // A second import replaces the one handed over before.
     MakeSmallDatabase(Path("export/Entity"), "again");
     ASSERT_TRUE(m_importer.ImportSingleDB2x(message, Path("export/Entity"), "Entity"));
-    EXPECT_EQ(ReadNotes(Path("maintain/Entity")), "again,imported");
+    EXPECT_EQ(ReadNotes(Path("maintain/handover.gathering/Entity")), "again,imported");
 }
 
 TEST_F(DBImportImplHelperTest, NoValidDatabaseOrNameIsRefusedAndNothingIsHandedOver)
@@ -65,9 +65,9 @@ TEST_F(DBImportImplHelperTest, NoValidDatabaseOrNameIsRefusedAndNothingIsHandedO
     };
     MakeSmallDatabase(Path("export/Entity"), "imported");
     ASSERT_TRUE(WriteWhole(Path("export/text"), QByteArray("no database; ").repeated(400)));
-    ASSERT_TRUE(QDir().mkpath(Path("maintain/System")));
-    MakeSmallDatabase(Path("maintain/Entity"), "handed over before");
-    const QByteArray before = ReadWhole(Path("maintain/Entity"));
+    ASSERT_TRUE(QDir().mkpath(Path("maintain/handover.gathering/System")));
+    MakeSmallDatabase(Path("maintain/handover.gathering/Entity"), "handed over before");
+    const QByteArray before = ReadWhole(Path("maintain/handover.gathering/Entity"));
     const Case cases[] = {
         {"no database", Path("export/text"), "Entity", "Failed to import database, no valid databasees."},
         {"a missing file", Path("export/missing"), "Entity", "Failed to import database, no valid databasees."},
@@ -87,7 +87,7 @@ TEST_F(DBImportImplHelperTest, NoValidDatabaseOrNameIsRefusedAndNothingIsHandedO
         EXPECT_TRUE(log.Contains(std::string("ERROR Dataloom Database ") + c.name + " not imported from " +
                                  c.source.toStdString()))
             << log.Text();
-        EXPECT_EQ(ReadWhole(Path("maintain/Entity")), before);
+        EXPECT_EQ(ReadWhole(Path("maintain/handover.gathering/Entity")), before);
         EXPECT_EQ(Maintained(), (QStringList{"Entity", "System"})) << "no half-written file is left";
         EXPECT_FALSE(QFile::exists(Path("Entity")));
     }

@@ -34,7 +34,7 @@ protected:
 };
 
 // Nothing the running client reads or writes changes under it: the widget
-// layout and the map pictures wait in "maintain" for the next start.
+// layout and the map pictures are gathered for the hand-over.
 TEST_F(DirFileImportImplHelperTest, AFileIsHandedOverForItsFolderUnderItsOwnName)
 {
     struct Case
@@ -45,9 +45,9 @@ TEST_F(DirFileImportImplHelperTest, AFileIsHandedOverForItsFolderUnderItsOwnName
         QByteArray content;
     };
     const Case cases[] = {
-        {"export/Corvane/map/Floor 1.jpg", "map", "maintain/map/Floor 1.jpg", PictureBytes(40, 30)},
-        {"export/Corvane/CustomWidgetLayout.xml", "WidgetLayout", "maintain/WidgetLayout/CustomWidgetLayout.xml",
-         "<Layout/>"},
+        {"export/Corvane/map/Floor 1.jpg", "map", "maintain/handover.gathering/map/Floor 1.jpg", PictureBytes(40, 30)},
+        {"export/Corvane/CustomWidgetLayout.xml", "WidgetLayout",
+         "maintain/handover.gathering/WidgetLayout/CustomWidgetLayout.xml", "<Layout/>"},
     };
     ASSERT_TRUE(QDir().mkpath(Path("map")));
     ASSERT_TRUE(WriteWhole(Path("map/Floor 1.jpg"), "older picture"));
@@ -66,39 +66,12 @@ TEST_F(DirFileImportImplHelperTest, AFileIsHandedOverForItsFolderUnderItsOwnName
     EXPECT_EQ(ReadWhole(Path("map/Floor 1.jpg")), "older picture");
 }
 
-// The next start takes each sound picture in, over the one of its name, and
-// is done with it; one that is not stays handed over, logged.
-TEST_F(DirFileImportImplHelperTest, TheStartTakesTheHandedOverPicturesIntoTheMapFolder)
-{
-    Importer::TakeOverPictures();
-    EXPECT_FALSE(QFileInfo::exists(Path("map"))) << "with nothing handed over nothing is made";
-
-    const QByteArray picture = PictureBytes(40, 30);
-    ASSERT_TRUE(QDir().mkpath(Path("map")));
-    ASSERT_TRUE(WriteWhole(Path("map/floor.jpg"), "older picture"));
-    ASSERT_TRUE(WriteWhole(Path("map/kept.jpg"), "a picture not imported"));
-    ASSERT_TRUE(QDir().mkpath(Path("maintain/map")));
-    ASSERT_TRUE(WriteWhole(Path("maintain/map/floor.jpg"), picture));
-    ASSERT_TRUE(WriteWhole(Path("maintain/map/text.jpg"), "no picture"));
-    corvane::test::LogCapture log;
-
-    Importer::TakeOverPictures();
-
-    EXPECT_EQ(ReadWhole(Path("map/floor.jpg")), picture);
-    EXPECT_EQ(ReadWhole(Path("map/kept.jpg")), "a picture not imported");
-    EXPECT_FALSE(QFileInfo::exists(Path("map/text.jpg")));
-    EXPECT_EQ(QDir(Path("maintain/map")).entryList(QDir::Files), QStringList{"text.jpg"});
-    EXPECT_TRUE(log.Contains("text.jpg was not taken into")) << log.Text();
-    EXPECT_EQ(QDir(Path("map")).entryList(QDir::Files), (QStringList{"floor.jpg", "kept.jpg"}))
-        << "no temporary file is left";
-}
-
 TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameAFileUnfitOrAFailedCopyLeavesNothingBehind)
 {
     ASSERT_TRUE(WriteWhole(Path("export/Corvane/map/a.jpg"), PictureBytes(40, 30)));
     ASSERT_TRUE(WriteWhole(Path("export/Corvane/map/text.jpg"), "no picture"));
-    ASSERT_TRUE(QDir().mkpath(Path("maintain")));
-    ASSERT_TRUE(WriteWhole(Path("maintain/map"), "a file where the folder would be"));
+    ASSERT_TRUE(QDir().mkpath(Path("maintain/handover.gathering")));
+    ASSERT_TRUE(WriteWhole(Path("maintain/handover.gathering/map"), "a file where the folder would be"));
     struct Case
     {
         const char* what;
@@ -134,8 +107,9 @@ TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameAFileUnfitOrAFailedC
 
         EXPECT_EQ(message.toStdString(), c.message);
         EXPECT_EQ(QDir(DataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        EXPECT_EQ(QDir(Path("maintain")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"map"});
-        EXPECT_EQ(ReadWhole(Path("maintain/map")), "a file where the folder would be");
+        EXPECT_EQ(QDir(Path("maintain/handover.gathering")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"map"});
+        EXPECT_EQ(ReadWhole(Path("maintain/handover.gathering/map")), "a file where the folder would be");
         EXPECT_EQ(outside(), outsideBefore) << "nothing is written beside the data directory";
     }
 }

@@ -36,7 +36,7 @@ TEST_F(ProfileImportImplHelperTest, AReadableProfileIsHandedOverForTheNextStartA
         ASSERT_TRUE(m_importer.ImportSingleProfile2x(message, Path("export/") + name, name));
 
         EXPECT_EQ(message, "untouched");
-        EXPECT_EQ(ReadWhole(Path("maintain/") + name), content);
+        EXPECT_EQ(ReadWhole(Path("maintain/handover.gathering/") + name), content);
     }
     EXPECT_EQ(ReadWhole(Path("Setup.xml")), "<Config><Live/></Config>");
 }
@@ -44,10 +44,10 @@ TEST_F(ProfileImportImplHelperTest, AReadableProfileIsHandedOverForTheNextStartA
 TEST_F(ProfileImportImplHelperTest, NoReadableProfileOrNameIsRefusedAndWhatWasHandedOverStays)
 {
     ASSERT_TRUE(QDir().mkpath(Path("export")));
-    ASSERT_TRUE(QDir().mkpath(Path("maintain")));
+    ASSERT_TRUE(QDir().mkpath(Path("maintain/handover.gathering")));
     ASSERT_TRUE(WriteWhole(Path("export/Setup.xml"), "<Config>"));
     ASSERT_TRUE(WriteWhole(Path("export/Good.xml"), "<Config/>"));
-    ASSERT_TRUE(WriteWhole(Path("maintain/Setup.xml"), "<Config><Before/></Config>"));
+    ASSERT_TRUE(WriteWhole(Path("maintain/handover.gathering/Setup.xml"), "<Config><Before/></Config>"));
     struct Case
     {
         const char* what;
@@ -66,8 +66,8 @@ TEST_F(ProfileImportImplHelperTest, NoReadableProfileOrNameIsRefusedAndWhatWasHa
         EXPECT_FALSE(m_importer.ImportSingleProfile2x(message, Path(c.source), c.name));
 
         EXPECT_EQ(message, "Failed to import database, no valid databasees.");
-        EXPECT_EQ(ReadWhole(Path("maintain/Setup.xml")), "<Config><Before/></Config>");
-        EXPECT_EQ(QDir(Path("maintain")).entryList(QDir::Files), QStringList{"Setup.xml"});
+        EXPECT_EQ(ReadWhole(Path("maintain/handover.gathering/Setup.xml")), "<Config><Before/></Config>");
+        EXPECT_EQ(QDir(Path("maintain/handover.gathering")).entryList(QDir::Files), QStringList{"Setup.xml"});
         EXPECT_FALSE(QFile::exists(Path("Setup.xml")));
     }
 }

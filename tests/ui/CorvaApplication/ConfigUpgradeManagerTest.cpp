@@ -10,6 +10,8 @@
 #include "Migrix/DataEncryptionMgr.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "StartUpFilesTest.h"
+#include "controller/DBOperation/DBCheckImpl.h"
+#include "controller/DBOperation/HandOverTake.h"
 #include "libFoundry/Encrypt.h"
 #include "support/DeepXml.h"
 #include "support/EncryptionSettings.h"
@@ -66,6 +68,19 @@ QStringList CloudKeys()
 class ConfigUpgradeManagerTest : public StartUpFilesTest
 {
 protected:
+    // The database check's take of the hand-over, with this start's merge.
+    corvane::CHandOverTake::Outcome TakeHandOver(QString* message = nullptr)
+    {
+        const corvane::CDBCheckImpl converter;
+        corvane::CHandOverTake take(converter, [this](const QString& handedOver, const QString& merged, QString& why) {
+            return Manager().MergeHandedOverConfig(handedOver, merged, why);
+        });
+        const corvane::CHandOverTake::Outcome outcome = take.Run();
+        if (message != nullptr)
+            *message = take.Message();
+        return outcome;
+    }
+
     void SetUp() override
     {
         StartUpFilesTest::SetUp();
@@ -355,7 +370,7 @@ TEST_F(ConfigUpgradeManagerTest, ImportTakesTheUserValuesButNotThoseDescribingTh
                  {Name(2), "live two"},
                  {Name(10), "80"},
                  {Name(32), "false"}});
-    WriteConfig(DataFile("maintain/Setup.xml"), "2.7.5.0",
+    WriteConfig(DataFile("maintain/handover/Setup.xml"), "2.7.5.0",
                 {{Name(0), "7"},
                  {Name(1), "1"},
                  {Name(3), "2.7"},
@@ -368,14 +383,14 @@ TEST_F(ConfigUpgradeManagerTest, ImportTakesTheUserValuesButNotThoseDescribingTh
 
     Corvane::CConfigUpgradeManager::ReleaseInstance();
     ASSERT_TRUE(Start());
+    ASSERT_EQ(TakeHandOver(), corvane::CHandOverTake::Outcome::Taken);
     const std::pair<QString, const char*> expected[] = {
         {Name(0), "3"},        {Name(1), "0"},        {Name(3), "2.8"},   {Name(7), "GreyRedSkin"}, {Name(8), ""},
         {Name(6), "live six"}, {Name(2), "live two"}, {Name(10), "8080"}, {Name(32), "false"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(LiveValue(key), QString::fromLatin1(value)) << key.toStdString();
     EXPECT_EQ(LiveValue("OnlyExported"), std::nullopt);
-    EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml")));
-    EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml.failed")));
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/handover")));
     EXPECT_EQ(LiveParams().key, live.key);
 }
 
@@ -405,17 +420,21 @@ TEST_F(ConfigUpgradeManagerTest, ImportCarriesEncryptedValuesAccordingToTheHande
                                        : c.settings == Settings::SameAsLive ? live
                                                                             : kOtherClientParams;
         if (c.settings != Settings::None)
-            WriteEncryptionSettings(DataFile("maintain/DESetup.xml"), exportedWith);
+            WriteEncryptionSettings(DataFile("maintain/handover/DESetup.xml"), exportedWith);
         // A cloud application value and the legacy camera database's password.
         const QString stored = Encrypt(exportedWith, "exported cloud value");
         const QString storedPassword = Encrypt(exportedWith, "exported password");
         WriteConfig(DataFile("Setup.xml"), kTemplateVersion,
                     {{Name(51), Encrypt(live, "live cloud value")}, {Name(95), Encrypt(live, "live password")}});
-        WriteConfig(DataFile("maintain/Setup.xml"), kTemplateVersion, {{Name(51), stored}, {Name(95), storedPassword}});
+        WriteConfig(DataFile("maintain/handover/Setup.xml"), kTemplateVersion,
+                    {{Name(51), stored}, {Name(95), storedPassword}});
 
         Corvane::CConfigUpgradeManager::ReleaseInstance();
         const std::uint64_t generation = Foundry::Encrypt::AESParamsGeneration();
         ASSERT_TRUE(Start());
+        // Read with the settings handed over with it, from its hand-over.
+        EXPECT_EQ(QFile::exists(DataFile("maintain/handover/DESetup.xml")), c.settings != Settings::None);
+        ASSERT_EQ(TakeHandOver(), corvane::CHandOverTake::Outcome::Taken);
         // Once, as the client's own settings are loaded; never while the
         // values are carried, as the log thread may be encrypting meanwhile.
         EXPECT_EQ(Foundry::Encrypt::AESParamsGeneration(), generation + 1);
@@ -427,58 +446,66 @@ TEST_F(ConfigUpgradeManagerTest, ImportCarriesEncryptedValuesAccordingToTheHande
         EXPECT_EQ(Migrix::CDataEncryptionMgr::GetInitState().hasMaintainConfig, c.settings != Settings::None);
         EXPECT_TRUE(Migrix::CDataEncryptionMgr::GetInitState().hasMaintainSetup);
 
-        // The handed-over settings are kept for the database step until the end of start-up.
-        EXPECT_EQ(QFile::exists(DataFile("maintain/DESetup.xml")), c.settings != Settings::None);
+        // Taken with its hand-over, which is kept whole under its taken name.
+        EXPECT_FALSE(QFile::exists(DataFile("maintain/handover")));
         Manager().ClearDESetupMaintain();
-        EXPECT_FALSE(QFile::exists(DataFile("maintain/DESetup.xml")));
         EXPECT_FALSE(Migrix::CDataEncryptionMgr::IsInit());
     }
 }
 
+// A configuration the start cannot take sets its whole hand-over aside, the
+// encryption settings that came with it too, and says why.
 TEST_F(ConfigUpgradeManagerTest, AFailedImportIsKeptAsideAndTheLiveFileStays)
 {
     struct Case
     {
         const char* what;
         QByteArray handedOver;
+        const char* why;
     };
     const Case cases[] = {
         {"exported by a newer client",
-         "<ClientConfig Version=\"9.0.0.0\"><Language><Value>7</Value></Language></ClientConfig>"},
-        {"not well-formed", "<ClientConfig Version=\"2.7.0.0\"><Language><Value>7</Value>"},
+         "<ClientConfig Version=\"9.0.0.0\"><Language><Value>7</Value></Language></ClientConfig>",
+         "was written by a newer client"},
+        {"not well-formed", "<ClientConfig Version=\"2.7.0.0\"><Language><Value>7</Value>", "does not load"},
     };
     FirstStartParams();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        QDir(DataFile("maintain")).removeRecursively();
         WriteConfig(DataFile("Setup.xml"), "2.7.5.0", {{Name(0), "3"}});
-        const QByteArray live = ReadFile(DataFile("Setup.xml"));
-        WriteFile(DataFile("maintain/Setup.xml"), c.handedOver);
-        WriteEncryptionSettings(DataFile("maintain/DESetup.xml"), kOtherClientParams);
-        QFile::remove(DataFile("maintain/Setup.xml.failed"));
+        WriteFile(DataFile("maintain/handover/Setup.xml"), c.handedOver);
+        WriteEncryptionSettings(DataFile("maintain/handover/DESetup.xml"), kOtherClientParams);
 
-        LogCapture log;
         Corvane::CConfigUpgradeManager::ReleaseInstance();
         EXPECT_TRUE(Start());
-        EXPECT_EQ(ReadFile(DataFile("Setup.xml")), live) << "no import and no template check at this start";
-        EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml")));
-        EXPECT_EQ(ReadFile(DataFile("maintain/Setup.xml.failed")), c.handedOver);
-        EXPECT_TRUE(QFile::exists(DataFile("maintain/DESetup.xml.failed")));
-        EXPECT_TRUE(log.Contains("was not taken over"));
+        const QByteArray live = ReadFile(DataFile("Setup.xml"));
+        QString message;
+        EXPECT_EQ(TakeHandOver(&message), corvane::CHandOverTake::Outcome::Refused);
+        EXPECT_TRUE(message.contains(c.why)) << message.toStdString();
+        EXPECT_EQ(ReadFile(DataFile("Setup.xml")), live) << "nothing imported";
+        EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("3"));
+        const QStringList refused = QDir(DataFile("maintain")).entryList({"handover.refused-*"}, QDir::Dirs);
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_EQ(ReadFile(DataFile("maintain/" + refused[0] + "/Setup.xml")), c.handedOver);
+        EXPECT_TRUE(QFile::exists(DataFile("maintain/" + refused[0] + "/DESetup.xml")));
+        EXPECT_TRUE(message.contains(DataFile("maintain/" + refused[0]))) << message.toStdString();
     }
 }
 
 TEST_F(ConfigUpgradeManagerTest, AHandedOverConfigurationBecomesTheMissingLiveOneAndMeetsTheTemplate)
 {
     FirstStartParams();
-    WriteConfig(DataFile("maintain/Setup.xml"), "2.7.5.0", {{Name(0), "7"}, {Name(7), "BlackRedSkin"}});
+    WriteConfig(DataFile("maintain/handover/Setup.xml"), "2.7.5.0", {{Name(0), "7"}, {Name(7), "BlackRedSkin"}});
     ASSERT_FALSE(QFile::exists(DataFile("Setup.xml")));
 
     Corvane::CConfigUpgradeManager::ReleaseInstance();
     ASSERT_TRUE(Start());
+    ASSERT_EQ(TakeHandOver(), corvane::CHandOverTake::Outcome::Taken);
     EXPECT_EQ(Version(DataFile("Setup.xml")), kTemplateVersion);
     EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("7"));
     EXPECT_EQ(LiveValue(Name(7)), QStringLiteral("BlackRedSkin"));
-    EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml")));
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/handover")));
 }
 
 TEST_F(ConfigUpgradeManagerTest, ACorruptSetupIsKeptAsideAndMadeAnewFromTheTemplate)
@@ -558,10 +585,13 @@ TEST_F(ConfigUpgradeManagerTest, TheStartKeysTheDatabasesOpenedAfterItWithoutLog
 TEST_F(ConfigUpgradeManagerTest, AHandedOverWidgetLayoutReplacesTheLiveOne)
 {
     WriteFile(DataFile("WidgetLayout/CustomWidgetLayout.xml"), "<Layout>old</Layout>");
-    WriteFile(DataFile("maintain/WidgetLayout/CustomWidgetLayout.xml"), "<Layout>new</Layout>");
+    WriteFile(DataFile("maintain/handover/WidgetLayout/CustomWidgetLayout.xml"), "<Layout>new</Layout>");
     ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadFile(DataFile("WidgetLayout/CustomWidgetLayout.xml")), QByteArray("<Layout>old</Layout>"))
+        << "taken with the rest of its hand-over";
+    ASSERT_EQ(TakeHandOver(), corvane::CHandOverTake::Outcome::Taken);
     EXPECT_EQ(ReadFile(DataFile("WidgetLayout/CustomWidgetLayout.xml")), QByteArray("<Layout>new</Layout>"));
-    EXPECT_FALSE(QFile::exists(DataFile("maintain/WidgetLayout/CustomWidgetLayout.xml")));
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/handover")));
 }
 
 TEST_F(ConfigUpgradeManagerTest, MaxVersionThanComparesLoadableFilesOnly)

@@ -639,9 +639,26 @@ TEST_F(CorvaApplicationRunTest, AReadOnlyDataDirectoryIsNamedInABoxAndTheClientE
     if (QProcess::execute(unshare, {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
         GTEST_SKIP() << "No mount and user namespaces here (util-linux's unshare).";
 
+    // A configuration handed over, as run.sh seeds one (the template with a
+    // value it lacks): it waits for a start that can take it.
+    const QString handedOver = QDir(DataDir()).filePath(QStringLiteral("maintain/handover/Setup.xml"));
+    QFile shipped(QFileInfo(ExecutablePath()).absolutePath() + QStringLiteral("/maintain/Setup.xml.benchmark"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray seeded =
+        shipped.readAll().replace("</ClientConfig>", "<ConfigKey31><Value>true</Value></ConfigKey31></ClientConfig>");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(handedOver).absolutePath()));
+    {
+        QFile file(handedOver);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(seeded);
+    }
     ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}, 1)));
     run.StartThrough(unshare, readOnly);
     EXPECT_EQ(run.Run(), 255) << run.Console().toStdString();
+    QFile kept(handedOver);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << "the hand-over is left whole for the next start";
+    EXPECT_EQ(kept.readAll(), seeded);
+    EXPECT_EQ(QDir(QFileInfo(handedOver).absolutePath()).entryList(QDir::Files), QStringList{"Setup.xml"});
     const QStringList told = run.BoxesWith(QStringLiteral("cannot be written"));
     ASSERT_EQ(told.size(), 1) << run.Console().toStdString();
     EXPECT_TRUE(told[0].contains(QLatin1Char('\n') + DataDir() + QLatin1Char('\n'))) << told[0].toStdString();
@@ -649,6 +666,19 @@ TEST_F(CorvaApplicationRunTest, AReadOnlyDataDirectoryIsNamedInABoxAndTheClientE
     EXPECT_TRUE(run.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
     // The log could not be opened there either: it went to the console.
     EXPECT_TRUE(run.Console().contains(QStringLiteral("cannot be written (Read-only file system)")));
+
+    ClientRun writable(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(writable.Run(), 0) << writable.Log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(handedOver));
+    EXPECT_EQ(QDir(DataDir() + QStringLiteral("/maintain"))
+                  .entryList({QStringLiteral("handover.taken-*")}, QDir::Dirs)
+                  .size(),
+              1);
+    QFile live(QDir(DataDir()).filePath(QStringLiteral("Setup.xml")));
+    ASSERT_TRUE(live.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        live.readAll().replace(' ', "").replace('\n', "").contains("<ConfigKey31><Value>true</Value></ConfigKey31>"))
+        << "taken at last";
 }
 
 TEST_F(CorvaApplicationRunTest, FailedStartsEndWith255AndStopOnce)
