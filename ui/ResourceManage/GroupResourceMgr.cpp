@@ -49,7 +49,7 @@
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/GroupResModel.h"
 #include "ui/ResourceManage/GroupTreeView.h"
-#include "ui/ResourceManage/ImportedLinkage.h"
+#include "logical/Entity/ImportedLinkage.h"
 
 // Device imports named after the devices; each pass reads them on a worker
 // while the GUI thread waits in the "Processing..." dialog.

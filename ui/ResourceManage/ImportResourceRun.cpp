@@ -42,7 +42,7 @@
 #include "ui/ResourceManage/ImportGroupResModel.h"
 #include "ui/ResourceManage/ImportGroupWidget.h"
 #include "ui/ResourceManage/ImportResourceShared.h"
-#include "ui/ResourceManage/ImportedLinkage.h"
+#include "logical/Entity/ImportedLinkage.h"
 
 namespace import_resource_page {
 

@@ -23,6 +23,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageDownloader.h"
 #include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Entity/ImportedLinkage.h"
 
 namespace corvane::test {
 namespace picture_road_site_test {
@@ -189,11 +190,20 @@ namespace picture_road_demo_test {
 constexpr std::uint32_t kNone = IAlarm::kNoneID;
 
 // The shipped demo site: a motion alarm of the lobby recorder's first camera
-// (its linkage shows camera 1) brings the URL of a capture that the archive
-// storage server keeps, as the running client's alarm log shows it.
+// (its linkage shows the camera itself) brings the URL of a capture that the
+// archive storage server keeps, as the running client's alarm log shows it.
 class PictureRoadDemoTest : public GroupTreeTest
 {
 protected:
+    // As the import page makes it: the camera and the linkage it starts with.
+    void ImportCamera(const std::string& channelGUID)
+    {
+        const CGroupManager::CameraPtr camera =
+            m_group->CreateCamera(m_marb.CreateAbstractChannelCopy(channelGUID), CGroupManager::kEnd);
+        ASSERT_TRUE(camera) << channelGUID;
+        SetImportedCameraLinkage(*camera, static_cast<std::int32_t>(camera->GetID()));
+    }
+
     void SetUp() override
     {
         GroupTreeTest::SetUp();
@@ -204,7 +214,7 @@ protected:
         const auto lobby = Site().FindDeviceByGUIDOrName("Lobby Recorder");
         ASSERT_TRUE(m_group && lobby);
         for (const simsite::ElementInfo& channel : lobby->channels)
-            ASSERT_TRUE(m_group->CreateCamera(m_marb.CreateAbstractChannelCopy(channel.guid), CGroupManager::kEnd));
+            ImportCamera(channel.guid);
         m_lobbyChannel1 = lobby->channels.front().guid;
         Uploader().InitAlarmImageUploader();
         Forwarder().InitAlarmUrlUploader();
@@ -301,10 +311,8 @@ protected:
         for (const simsite::DeviceInfo& device : Site().GetAddedDevices(simsite::DeviceFamily::Marb)) {
             if (device.name == "Lobby Recorder")
                 continue;
-            for (const simsite::ElementInfo& channel : device.channels) {
-                IAbstractChannel* copy = m_marb.CreateAbstractChannelCopy(channel.guid);
-                ASSERT_TRUE(copy && m_group->CreateCamera(copy, CGroupManager::kEnd)) << channel.name;
-            }
+            for (const simsite::ElementInfo& channel : device.channels)
+                ImportCamera(channel.guid);
         }
         Center().InitCenter();
     }
@@ -315,12 +323,11 @@ protected:
     }
 };
 
-// An alarm pane shows the pictures of an alarm that shows its own camera
-// from the storage server that records that camera: every such camera of the
-// demo has one that keeps them. (A camera linked to another's alarm stands
-// for it with a capture of its own: the demo's linkages name whichever
-// camera an import gave that ID.)
-TEST_F(DemoAlarmPicturesTest, EveryAlarmThatShowsItsOwnCameraBringsItsPicture)
+// An alarm pane shows the pictures of the camera its alarm shows, its own or
+// one linked to it, from the storage server that records that camera (an
+// alarm whose pictures the device keeps brings their URLs itself): every
+// such camera of the demo has one that keeps them.
+TEST_F(DemoAlarmPicturesTest, EveryAlarmThatShowsACameraBringsItsPicture)
 {
     for (const DemoReport& report : DemoReports(Site())) {
         const std::optional<lbx::sim::AlarmReport> made =
@@ -331,21 +338,20 @@ TEST_F(DemoAlarmPicturesTest, EveryAlarmThatShowsItsOwnCameraBringsItsPicture)
     lbx::sim::WaitDelivered();
     DrainAlarmFactoryLoop();
     Center().RunCycle();
-    // The cameras of the alarms that show their own, by alarm, and the
-    // alarms whose URL the storage server keeps.
+    // The cameras the alarms show, by alarm, and the alarms whose URL the
+    // storage server keeps.
     std::map<std::uint32_t, std::string> shown;
     std::set<std::uint32_t> pictured;
     const auto hear = [&] {
         for (const AlarmEvent& event : m_listener.Take()) {
-            CGroupManager::GroupPtr group;
-            CGroupManager::CameraPtr own;
-            if (event.kind == AlarmEvent::Url && Site().FindPicture(event.url))
+            if (event.kind == AlarmEvent::Url && Site().FindPicture(event.url)) {
                 pictured.insert(event.alarmID);
-            else if (event.objectType == IAlarm::ObjectChannel &&
-                     Manager().FindGroupAndCameraByIChannelGUID(group, own, event.objectGUID,
-                                                                DevicePlugins::CMarbDeviceManager::kPluginID) &&
-                     own->GetID() == event.cameraID)
-                shown.emplace(event.alarmID, own->GetCameraName());
+            } else if (event.kind == AlarmEvent::Begin && event.cameraID != kNone &&
+                       event.objectType != IAlarm::ObjectChannelUrl) {
+                const CGroupManager::CameraPtr camera = Manager().FindCameraByID(event.cameraID);
+                shown.emplace(event.alarmID,
+                              camera ? camera->GetCameraName() : "camera " + std::to_string(event.cameraID));
+            }
         }
         return !shown.empty() && std::all_of(shown.begin(), shown.end(),
                                              [&](const auto& alarm) { return pictured.count(alarm.first) > 0; });
@@ -355,7 +361,7 @@ TEST_F(DemoAlarmPicturesTest, EveryAlarmThatShowsItsOwnCameraBringsItsPicture)
     for (const auto& [alarmID, camera] : shown)
         if (!pictured.count(alarmID))
             without.insert(camera);
-    EXPECT_GT(shown.size(), 10u) << "the demo's intelligent alarms show their own cameras";
+    EXPECT_GT(shown.size(), 10u) << "the demo's alarms show cameras";
     EXPECT_EQ(without, std::set<std::string>()) << "cameras whose alarm pictures no storage server keeps";
 }
 

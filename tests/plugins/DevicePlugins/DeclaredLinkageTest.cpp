@@ -118,8 +118,10 @@ TEST(DeclaredLinkageFileTest, AWrongLinkageIsLoggedAndRefusesTheFile)
 }
 
 // Every alarm of a camera or alarm input that the demo site raises comes
-// with sound, pop-up preview and a camera to show, but asks for no e-mail: the
-// demo has no mail server, so each would only be refused.
+// with sound and pop-up preview, but asks for no e-mail: the demo has no mail
+// server, so each would only be refused. It names no camera: a camera's ID is
+// the client's, given in the order of its import, and the import links each
+// camera to itself.
 TEST(DeclaredLinkageFileTest, TheDemoSitesScheduledAlarmsCarryTheirLinkage)
 {
     simsite::CSite site;
@@ -142,7 +144,7 @@ TEST(DeclaredLinkageFileTest, TheDemoSitesScheduledAlarmsCarryTheirLinkage)
         EXPECT_EQ(linkage.eventType, motion ? 11 : 0);
         EXPECT_TRUE(linkage.sound && linkage.preview);
         EXPECT_FALSE(linkage.email);
-        EXPECT_GT(linkage.linkCameraID, 0);
+        EXPECT_EQ(linkage.linkCameraID, -1);
         ++checked;
     }
     EXPECT_GE(checked, 3);

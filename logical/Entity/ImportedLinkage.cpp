@@ -1,4 +1,4 @@
-#include "ui/ResourceManage/ImportedLinkage.h"
+#include "logical/Entity/ImportedLinkage.h"
 
 corvane::TriggerActionStruct imported_linkage::Action(int sound, std::int32_t linkedCamera)
 {
