@@ -87,17 +87,25 @@ int WidenToItems(QAbstractItemView& view)
 
 void WidenColumnsToCells(QTreeView& view, std::initializer_list<int> columns, int firstRow, int lastRow)
 {
-    const QAbstractItemModel* model = view.model();
-    if (!model)
+    if (!view.model())
         return;
-    lastRow = std::min(lastRow, model->rowCount() - 1);
     for (const int column : columns) {
-        int needed = std::max(view.columnWidth(column), view.header()->sectionSizeHint(column));
-        for (int row = std::max(firstRow, 0); row <= lastRow; ++row)
-            needed = std::max(needed, view.sizeHintForIndex(model->index(row, column)).width());
+        const int needed = ColumnWidthNeeded(view, column, firstRow, lastRow);
         if (needed > view.columnWidth(column))
             view.setColumnWidth(column, needed);
     }
+}
+
+int ColumnWidthNeeded(const QTreeView& view, int column, int firstRow, int lastRow)
+{
+    int needed = view.header()->sectionSizeHint(column);
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return needed;
+    lastRow = std::min(lastRow, model->rowCount() - 1);
+    for (int row = std::max(firstRow, 0); row <= lastRow; ++row)
+        needed = std::max(needed, view.sizeHintForIndex(model->index(row, column)).width());
+    return needed;
 }
 
 int WidenToLayout(QWidget& panel)

@@ -26,6 +26,9 @@ int WidenToItems(QAbstractItemView& view);
 // cells in the top-level rows first to last need, so none is cut. Only those
 // rows are measured, so a list that grows can widen for its new rows alone.
 void WidenColumnsToCells(QTreeView& view, std::initializer_list<int> columns, int firstRow, int lastRow);
+// The width that column needs to show its header and its cells in the
+// top-level rows first to last whole.
+int ColumnWidthNeeded(const QTreeView& view, int column, int firstRow, int lastRow);
 // The same for a panel: wide enough for the least its layout needs in the
 // look it is polished with, so that no caption, editor or button in it is
 // squeezed below its own minimum.

@@ -407,6 +407,7 @@ void CAlarmEvent::OnSupportDeviceTypeUpdated()
     const bool bTvWall = std::find(types.begin(), types.end(), kDecodeDevice) != types.end() ||
                          std::find(types.begin(), types.end(), kCascadingServer) != types.end();
     m_pUi->m_pAlarmView->setColumnHidden(AlarmColumnTVWall, !bTvWall);
+    FitAlarmColumns();
     m_pUi->m_pCIDChBox->setVisible(controller && controller->IsSupportAlarmHost());
     m_pUi->m_pACSChBox->setVisible(controller && controller->IsSupportAccessControl());
     m_pUi->m_pFerrantChBox->setVisible(controller && controller->IsSupportFerrant());

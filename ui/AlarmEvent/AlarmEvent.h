@@ -3,6 +3,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QFrame>
 #include <QItemSelection>
@@ -95,7 +96,8 @@ public slots:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    // Closing the alarm preview ends the operator's work on the list.
+    // Closing the alarm preview ends the operator's work on the list; the
+    // alarm list's columns follow its width.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -166,6 +168,7 @@ private:
     void InitAlarmTable();
     void SetListStyle(bool bAlarm);
     void FitAlarmTexts(int iFirstRow, int iLastRow);
+    void FitAlarmColumns();
     void SwitchList(bool bAlarm);
     void AnchorShownRows(const QSortFilterProxyModel& list);
     void KeepShownRowsInPlace();
@@ -193,6 +196,8 @@ private:
     QSortFilterProxyModel* m_pAlarmProxy = nullptr;
     QSortFilterProxyModel* m_pEventProxy = nullptr;
     QRegExp m_filterExpression;
+    // By column of the alarm list, the width its measured cells need.
+    std::vector<int> m_alarmCellWidths;
     // The row at the top of the shown list while rows arrive, with its row and
     // its top in the view before them; invalid when the list may move.
     QPersistentModelIndex m_shownAnchor;

@@ -55,8 +55,12 @@ const CategoryBox kCategoryBoxes[] = {
     {&Ui_CAlarmEventClass::m_pOtherChBox, 6},
 };
 
-// Of columns 0 to 8; the remark column is as wide as its title.
+// Of columns 0 to 8, the least each is given; the remark column is as wide
+// as its title.
 const int kAlarmColumnWidths[AlarmColumnCount] = {30, 140, 180, 200, 200, 60, 60, 60, 0};
+// The columns whose cells are measured as rows arrive. The source and detail
+// give way to the others, down to their least, where the list is too narrow.
+constexpr int kMeasuredAlarmColumns[] = {AlarmColumnID, AlarmColumnSource, AlarmColumnDetail, AlarmColumnContent};
 constexpr int kEventTimeWidth = 140;
 constexpr int kEventTextColumn = 1;
 // The widest time a time column shows, and the room a cell keeps beside its text.
@@ -88,21 +92,20 @@ void Repolish(QWidget* widget)
 
 // The width a column is given, widened where its title, or for a time column
 // a whole time, would not fit in the font the view uses.
-void SetColumnWidth(QTreeView& view, int column, int width, bool timeColumn)
+int LeastColumnWidth(const QTreeView& view, int column, int width, bool timeColumn)
 {
     width = std::max(width, view.header()->sectionSizeHint(column));
     if (timeColumn)
         width = std::max(width, view.fontMetrics().horizontalAdvance(QLatin1String(kWidestTime)) + kCellPadding);
-    view.setColumnWidth(column, width);
+    return width;
 }
 
-// The alarm content ends in the mark that tells an alarm's start row from its
-// stop row, which share an index: a text too long for its cell loses its
-// middle rather than its end, and shows whole as the cell's tool tip.
-class CAlarmContentDelegate : public QStyledItemDelegate
+// A text too long for its cell is cut where the mode says and shows whole as
+// the cell's tool tip.
+class CElidedCellDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CElidedCellDelegate(Qt::TextElideMode mode, QObject* parent) : QStyledItemDelegate(parent), m_mode(mode) {}
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override
@@ -123,7 +126,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->textElideMode = Qt::ElideMiddle;
+        option->textElideMode = m_mode;
     }
 
 private:
@@ -135,6 +138,8 @@ private:
         const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, &view).width() - 2 * margin;
         return cell.fontMetrics.horizontalAdvance(cell.text) > room;
     }
+
+    const Qt::TextElideMode m_mode;
 };
 
 // The same row's cell of another column.
@@ -157,9 +162,13 @@ void CAlarmEvent::InitAlarmTable()
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    // The remark and the event text take the width the other columns leave.
-    view->header()->setStretchLastSection(true);
-    view->setItemDelegateForColumn(AlarmColumnContent, new CAlarmContentDelegate(view));
+    // The alarm content ends in the mark that tells an alarm's start row from
+    // its stop row, which share an index, and a source in the camera's name
+    // after the device's: both keep their ends. A detail reads from its start.
+    view->setItemDelegateForColumn(AlarmColumnContent, new CElidedCellDelegate(Qt::ElideMiddle, view));
+    view->setItemDelegateForColumn(AlarmColumnSource, new CElidedCellDelegate(Qt::ElideMiddle, view));
+    view->setItemDelegateForColumn(AlarmColumnDetail, new CElidedCellDelegate(Qt::ElideRight, view));
+    view->viewport()->installEventFilter(this);
 
     m_pAlarmModel = new CAlarmModel(this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);
@@ -174,7 +183,7 @@ void CAlarmEvent::InitAlarmTable()
     // A row's content gets its start or stop mark after it arrived.
     connect(m_pAlarmProxy, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                if (topLeft.column() <= AlarmColumnContent && bottomRight.column() >= AlarmColumnSource)
+                if (topLeft.column() <= AlarmColumnContent)
                     FitAlarmTexts(topLeft.row(), bottomRight.row());
             });
     ConnectModelPopups();
@@ -203,15 +212,17 @@ void CAlarmEvent::SetListStyle(bool bAlarm)
     QItemSelectionModel* previousSelection = view->selectionModel();
     m_pUi->m_pBtnAlarm->setObjectName(bAlarm ? QStringLiteral("m_pBtnAlarm") : QStringLiteral("m_pBtnAlarmUnSel"));
     m_pUi->m_pBtnEvents->setObjectName(bAlarm ? QStringLiteral("m_pBtnEventsUnSel") : QStringLiteral("m_pBtnEvents"));
+    // The event text takes the width the time leaves; the alarm list shares
+    // out its width itself.
+    view->header()->setStretchLastSection(!bAlarm);
     if (bAlarm) {
+        m_alarmCellWidths.assign(AlarmColumnCount, 0);
         view->setModel(m_pAlarmProxy);
-        for (int column = 0; column < AlarmColumnCount; ++column)
-            SetColumnWidth(*view, column, kAlarmColumnWidths[column], column == AlarmColumnTime);
         FitAlarmTexts(0, m_pAlarmProxy->rowCount() - 1);
         OnSupportDeviceTypeUpdated();
     } else {
         view->setModel(m_pEventProxy);
-        SetColumnWidth(*view, 0, kEventTimeWidth, true);
+        view->setColumnWidth(0, LeastColumnWidth(*view, 0, kEventTimeWidth, true));
     }
     // The view made a selection model for the new list; the old one is ours to drop.
     delete previousSelection;
@@ -280,16 +291,61 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*miIndex*/, int iStart,
     FitAlarmTexts(iStart, iEnd);
 }
 
-// Where and what an alarm is read whole: while the alarm list is shown the
-// source and content columns widen for the rows that need it, the remark
-// column giving way, and the list scrolls sideways where the window is too
-// narrow. The detail keeps its width: a face record runs to a whole line.
+// The widths the rows first to last of the shown alarm list need are added to
+// those of the rows measured before; the columns are shared out again when
+// one of them grew.
 void CAlarmEvent::FitAlarmTexts(int iFirstRow, int iLastRow)
 {
-    if (m_pUi->m_pAlarmView->model() != m_pAlarmProxy)
+    const CorvaGUIToolkit::CTableView& view = *m_pUi->m_pAlarmView;
+    if (view.model() != m_pAlarmProxy)
         return;
-    CorvaGUIToolkit::WidenColumnsToCells(*m_pUi->m_pAlarmView, {AlarmColumnSource, AlarmColumnContent}, iFirstRow,
-                                         iLastRow);
+    bool grown = false;
+    for (const int column : kMeasuredAlarmColumns) {
+        const int needed = CorvaGUIToolkit::ColumnWidthNeeded(view, column, iFirstRow, iLastRow);
+        grown = grown || needed > m_alarmCellWidths[column];
+        m_alarmCellWidths[column] = std::max(m_alarmCellWidths[column], needed);
+    }
+    if (grown)
+        FitAlarmColumns();
+}
+
+// What an alarm is, when and which one read whole and on screen: the ID, time,
+// content and icon columns get what their texts need; the source, then the
+// detail, take what the list's width leaves, down to their least, cut texts
+// showing whole as tips; the remark column takes the rest. Where even the
+// least widths do not fit, the list scrolls sideways to the columns after the
+// content, and the source and detail take the room the content leaves on screen.
+void CAlarmEvent::FitAlarmColumns()
+{
+    CorvaGUIToolkit::CTableView& view = *m_pUi->m_pAlarmView;
+    if (view.model() != m_pAlarmProxy)
+        return;
+    int least[AlarmColumnCount];
+    int widths[AlarmColumnCount];
+    for (int column = 0; column < AlarmColumnCount; ++column) {
+        least[column] = LeastColumnWidth(view, column, kAlarmColumnWidths[column], column == AlarmColumnTime);
+        widths[column] = std::max(least[column], m_alarmCellWidths[column]);
+    }
+    widths[AlarmColumnNotation] = least[AlarmColumnNotation];
+    const auto shownWidth = [&](int first, int last) {
+        int sum = 0;
+        for (int column = first; column <= last; ++column)
+            sum += view.isColumnHidden(column) ? 0 : widths[column];
+        return sum;
+    };
+    const int onScreen = view.viewport()->width() - shownWidth(AlarmColumnID, AlarmColumnTime) -
+                         shownWidth(AlarmColumnContent, AlarmColumnContent);
+    int room = onScreen - shownWidth(AlarmColumnPreview, AlarmColumnNotation);
+    if (room < least[AlarmColumnSource] + least[AlarmColumnDetail])
+        room = onScreen;
+    widths[AlarmColumnSource] =
+        std::clamp(room - least[AlarmColumnDetail], least[AlarmColumnSource], widths[AlarmColumnSource]);
+    widths[AlarmColumnDetail] =
+        std::clamp(room - widths[AlarmColumnSource], least[AlarmColumnDetail], widths[AlarmColumnDetail]);
+    widths[AlarmColumnNotation] +=
+        std::max(view.viewport()->width() - shownWidth(AlarmColumnID, AlarmColumnNotation), 0);
+    for (int column = 0; column < AlarmColumnCount; ++column)
+        view.setColumnWidth(column, widths[column]);
 }
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*miIndex*/, int iStart, int /*iEnd*/)
@@ -335,6 +391,8 @@ bool CAlarmEvent::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pPreviewDlg && event->type() == QEvent::Hide)
         FollowNewRows();
+    if (watched == m_pUi->m_pAlarmView->viewport() && event->type() == QEvent::Resize)
+        FitAlarmColumns();
     return QFrame::eventFilter(watched, event);
 }
 

@@ -74,24 +74,25 @@ public:
     int ends = 0;
 };
 
-// The alarm content texts the style draws, by row, as it lays them out: in
-// the cell's text area, less a margin each side, cut as the view asks.
-class CDrawnContent : public QProxyStyle
+// The texts the style draws, by row and column, as it lays them out: in the
+// cell's text area, less a margin each side, cut as the view asks.
+class CDrawnTexts : public QProxyStyle
 {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
         const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-        if (element == CE_ItemViewItem && cell && cell->index.column() == Corvane::AlarmColumnContent) {
+        if (element == CE_ItemViewItem && cell) {
             const int margin = pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
             const int room = subElementRect(SE_ItemViewItemText, cell, widget).width() - 2 * margin;
-            drawn[cell->index.row()] = cell->fontMetrics.elidedText(cell->text, cell->textElideMode, room);
+            drawn[{cell->index.row(), cell->index.column()}] =
+                cell->fontMetrics.elidedText(cell->text, cell->textElideMode, room);
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
-    mutable std::map<int, QString> drawn;
+    mutable std::map<std::pair<int, int>, QString> drawn;
 };
 
 class AlarmEventListTest : public AlarmPanelTest
@@ -149,10 +150,20 @@ protected:
         QCoreApplication::sendEvent(View().viewport(), &help);
     }
     void ClickClear() const { QTest::mouseClick(Find<QWidget>("m_pClearAlarmBtn"), Qt::LeftButton); }
-    // The sources and contents the list's columns cut.
-    std::string CutTexts() const
+    // The cell's text as the operator reads it without scrolling sideways:
+    // whole in its column and inside the list, or else as its tip; "cut" or
+    // "off screen" when neither.
+    std::string ReadWithoutScrolling(const QModelIndex& cell) const
     {
-        return CutCells(View(), {Corvane::AlarmColumnSource, Corvane::AlarmColumnContent});
+        const std::string text = cell.data().toString().toStdString();
+        const QRect place = View().visualRect(cell);
+        if (place.left() < 0 || place.right() >= View().viewport()->width())
+            return "off screen";
+        if (CutCells(View(), {cell.column()}).find(text) == std::string::npos)
+            return text;
+        AskTip(cell);
+        const QLabel* tip = ShownTip();
+        return tip ? tip->text().toStdString() : "cut";
     }
     // The alarm model's rows of that alarm of the kind (0 start, 1 end), top first.
     std::vector<int> RowsOf(unsigned int alarmID, int kind) const
@@ -505,12 +516,12 @@ TEST_F(AlarmEventListTest, ACutAlarmContentKeepsItsStartOrStopMarkAndShowsWholeA
     }
 
     View().setColumnWidth(Corvane::AlarmColumnContent, View().fontMetrics().horizontalAdvance(startText) * 2 / 3);
-    CDrawnContent style;
+    CDrawnTexts style;
     View().setStyle(&style);
     View().viewport()->grab();
     for (const auto& r : rows) {
         const QModelIndex cell = Cell(r.row, Corvane::AlarmColumnContent);
-        const QString drawn = style.drawn[r.row];
+        const QString drawn = style.drawn[{r.row, Corvane::AlarmColumnContent}];
         EXPECT_TRUE(drawn.contains(QChar(0x2026))) << drawn.toStdString() << ": cut";
         EXPECT_TRUE(drawn.endsWith(r.mark)) << drawn.toStdString();
         AskTip(cell);
@@ -522,29 +533,79 @@ TEST_F(AlarmEventListTest, ACutAlarmContentKeepsItsStartOrStopMarkAndShowsWholeA
         tip->hide();
 }
 
-// In the client's font the source and content of every alarm read whole at
-// either screen size, the columns widening as longer texts arrive and when
-// the list is shown again; the list scrolls sideways where needed.
-TEST_F(AlarmEventListTest, EveryAlarmsSourceAndContentReadWhole)
+// In the client's font at either screen size, as alarms arrive and when the
+// list is shown again: what an alarm is, when and which one read whole on
+// screen; where it came from and its detail read whole there or, where the
+// list is too narrow for them, as their tips, the remark column then no wider
+// than its title. The list scrolls sideways only when even that is too wide.
+TEST_F(AlarmEventListTest, EveryAlarmReadsWholeOnScreenOrInItsTips)
 {
     ClientLook look;
-    for (const QSize panel : {QSize(1024, 215), QSize(1440, 215)}) {
-        SCOPED_TRACE(panel.width());
+    for (const int width : {1024, 1440}) {
+        SCOPED_TRACE(width);
         RebuildPanel();
         ShowExpanded();
-        Panel().resize(panel);
+        Panel().resize(width, 215);
         Raise(kMotion, 1);
-        EXPECT_EQ(CutTexts(), "");
         Raise(kStranger, 2, CAlarmInfoEvent::AlarmStart, -1, false, std::string(), 1700000000,
-              QStringLiteral("Campus Intelligent Recorder Turnstile Faces_Campus Intelligent Recorder"));
-        EXPECT_EQ(CutTexts(), "") << "a later alarm";
+              QStringLiteral("Campus Intelligent Recorder Turnstile Faces_Campus Intelligent Recorder"),
+              "Age Group:Middle-aged, Gender:Male, No Glasses, No Mask, Similarity:0, Threshold:80");
         QTest::mouseClick(Find<QWidget>("m_pBtnEventsUnSel"), Qt::LeftButton);
         Raise(kMotion, 1, CAlarmInfoEvent::AlarmStop);
         Raise(kVideoLost, 3);
         QTest::mouseClick(Find<QWidget>("m_pBtnAlarmUnSel"), Qt::LeftButton);
+        QCoreApplication::processEvents();
         ASSERT_EQ(ShownList().rowCount(), 4);
-        EXPECT_EQ(CutTexts(), "") << "the alarm list shown again, with what came meanwhile";
+        bool cut = false;
+        for (int row = 0; row < ShownList().rowCount(); ++row) {
+            for (const int column : {Corvane::AlarmColumnID, Corvane::AlarmColumnTime, Corvane::AlarmColumnContent}) {
+                const QModelIndex cell = Cell(row, column);
+                EXPECT_EQ(CutCells(View(), {column}), "") << row << ", " << column;
+                EXPECT_EQ(ReadWithoutScrolling(cell), cell.data().toString().toStdString()) << row << ", " << column;
+            }
+            for (const int column : {Corvane::AlarmColumnSource, Corvane::AlarmColumnDetail}) {
+                const QModelIndex cell = Cell(row, column);
+                EXPECT_EQ(ReadWithoutScrolling(cell), cell.data().toString().toStdString()) << row << ", " << column;
+                cut = cut || CutCells(View(), {column}) != "";
+            }
+        }
+        if (QLabel* tip = ShownTip())
+            tip->hide();
+        EXPECT_TRUE(cut) << "the face record and the long source are too long for either size";
+        EXPECT_EQ(View().columnWidth(Corvane::AlarmColumnNotation),
+                  View().header()->sectionSizeHint(Corvane::AlarmColumnNotation));
+        if (width == 1440) {
+            EXPECT_EQ(View().horizontalScrollBar()->maximum(), 0) << "the least widths fit";
+        }
     }
+}
+
+// A cut source keeps the device's name at its start and the camera's at its
+// end; a cut detail reads from its start.
+TEST_F(AlarmEventListTest, ACutSourceKeepsBothEndsAndACutDetailItsStart)
+{
+    ShowExpanded();
+    Raise(kStranger, 2, CAlarmInfoEvent::AlarmStart, -1, false, std::string(), 1700000000,
+          QStringLiteral("Campus Intelligent Recorder Turnstile Faces_Campus Intelligent Recorder"),
+          "Age Group:Middle-aged, Gender:Male, No Glasses, No Mask, Similarity:0, Threshold:80");
+    CDrawnTexts style;
+    View().setStyle(&style);
+    View().viewport()->grab();
+    const struct
+    {
+        int column;
+        int keptStart;
+        int keptEnd;
+    } cases[] = {{Corvane::AlarmColumnSource, 8, 8}, {Corvane::AlarmColumnDetail, 8, 0}};
+    for (const auto& c : cases) {
+        const QString text = Cell(0, c.column).data().toString();
+        const QString drawn = style.drawn[{0, c.column}];
+        SCOPED_TRACE(drawn.toStdString());
+        EXPECT_TRUE(drawn.contains(QChar(0x2026))) << "cut";
+        EXPECT_TRUE(drawn.startsWith(text.left(c.keptStart)));
+        EXPECT_EQ(drawn.endsWith(text.right(8)), c.keptEnd > 0);
+    }
+    View().setStyle(nullptr);
 }
 
 TEST_F(AlarmEventListTest, ADoubleClickPreviewsOnlyAPreviewableRow)

@@ -86,9 +86,11 @@ protected:
 
     // Hands one start, pulse or stop to the alarm list as the listener does;
     // the linkage names the linked camera and whether it is previewed automatically.
+    // An empty detail is the alarm's numbered one.
     static void Raise(int type, unsigned int alarmID, int action = Corvane::CAlarmInfoEvent::AlarmStart,
                       int linkCamera = -1, bool autoPreview = false, const std::string& cidCode = std::string(),
-                      std::int64_t time = 1700000000, const QString& deviceName = QString())
+                      std::int64_t time = 1700000000, const QString& deviceName = QString(),
+                      const std::string& detail = std::string())
     {
         Dataloom::ClientAlarmEventRecord record;
         record.action = Dataloom::ClientAlarmEventRecord::Action(action);
@@ -98,7 +100,7 @@ protected:
         record.deviceName = "Lobby Recorder";
         record.alarmTime = time;
         record.pulseTime = time;
-        record.detail = "Detail of alarm " + std::to_string(alarmID);
+        record.detail = detail.empty() ? "Detail of alarm " + std::to_string(alarmID) : detail;
         const Dataloom::CClientAlarmEventPool pool(record);
         corvane::TriggerActionStruct trigger;
         trigger.LinkCameraID = linkCamera;
