@@ -3,6 +3,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,9 @@ class CPlaybackThermometricData;
 // "enabled" (odd numbers) and "visible" (even numbers) properties.
 //
 // The library tells every change on its own thread: UpdatePlaybackState only
-// copies it into a CPlaybackRemoteEvent and emits it; the record reaches
-// OnPlaybackEvent queued, on the GUI thread, where all state lives. Deleting
+// copies it into a CPlaybackRemoteEvent and emits it (or keeps it for the
+// logs while ReleasePlayback runs); the record reaches OnPlaybackEvent
+// queued, on the GUI thread, where all state lives. Deleting
 // the controller unregisters it synchronously, so no notice runs afterwards.
 // Everything else: GUI thread.
 class CBaseCameraPlaybackController : public CAbstractPlaybackController,
@@ -314,6 +316,24 @@ private:
     void WriteReleasedLogs(const CPlaybackRemoteEvent& event);
     void ShowNotice(const QString& text);
     void WriteCameraPlaybackLog(int logType);
+
+    // What the library tells while ReleasePlayback runs, gathered on the
+    // library's thread for the logs instead of being emitted.
+    class CReleasedNotices
+    {
+    public:
+        void Start();
+        // False, and nothing kept, when no release runs.
+        bool Add(const CPlaybackRemoteEvent& event);
+        // Ends the gathering.
+        std::vector<CPlaybackRemoteEvent> Take();
+
+    private:
+        std::mutex m_mutex;
+        bool m_bGathering = false;
+        std::vector<CPlaybackRemoteEvent> m_vecEvents;
+    };
+    CReleasedNotices m_released;
 
     QPointer<CAbstractCameraPlaybackDelegate> m_pDelegate;
     std::unique_ptr<Rewindcore::CPlaybackCamera> m_pPlayback;
