@@ -52,11 +52,8 @@ std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeCardRow(const corvane::CardR
 
 CCardPersonModel::CCardPersonModel(QObject* parent) : CorvaGUIToolkit::CTreeViewModel(parent)
 {
-    qRegisterMetaType<corvane::IPersonelManagerObserver::Param>("IPersonelManagerObserver::Param");
-    qRegisterMetaType<corvane::ICardMgrObserver::Param>("corvane::ICardMgrObserver::Param");
     // Connected before Init subscribes, so that no notice finds the model deaf.
-    connect(this, &CCardPersonModel::SignalPersonelState, this, &CCardPersonModel::OnUpdatePersonelState);
-    connect(this, &CCardPersonModel::SignalCardManagerState, this, &CCardPersonModel::OnUpdateCardManagerState);
+    connect(this, &CCardPersonModel::SignalNoticesWaiting, this, &CCardPersonModel::OnNoticesWaiting);
     Init();
 }
 
@@ -94,15 +91,44 @@ void CCardPersonModel::Init()
 
 void CCardPersonModel::UpdatePersonelManagerState(const corvane::IPersonelManagerObserver::Param& struParam)
 {
-    emit SignalPersonelState(struParam);
+    Keep(struParam);
 }
 
 void CCardPersonModel::UpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam)
 {
-    emit SignalCardManagerState(struParam);
+    Keep(struParam);
 }
 
-void CCardPersonModel::OnUpdatePersonelState(corvane::IPersonelManagerObserver::Param struParam)
+// Only the first notice of a batch wakes the model's thread: it takes all
+// that came until then.
+void CCardPersonModel::Keep(Notice notice)
+{
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> lock(m_noticeMutex);
+        m_vecNotices.push_back(std::move(notice));
+        first = m_vecNotices.size() == 1;
+    }
+    if (first)
+        emit SignalNoticesWaiting();
+}
+
+void CCardPersonModel::OnNoticesWaiting()
+{
+    std::vector<Notice> notices;
+    {
+        std::lock_guard<std::mutex> lock(m_noticeMutex);
+        notices.swap(m_vecNotices);
+    }
+    for (const Notice& notice : notices) {
+        if (const auto* person = std::get_if<corvane::IPersonelManagerObserver::Param>(&notice))
+            OnUpdatePersonelState(*person);
+        else
+            OnUpdateCardManagerState(std::get<corvane::ICardMgrObserver::Param>(notice));
+    }
+}
+
+void CCardPersonModel::OnUpdatePersonelState(const corvane::IPersonelManagerObserver::Param& struParam)
 {
     if (struParam.nKind != corvane::IPersonelManagerObserver::kPersonChanged)
         return;
@@ -114,7 +140,7 @@ void CCardPersonModel::OnUpdatePersonelState(corvane::IPersonelManagerObserver::
     }
 }
 
-void CCardPersonModel::OnUpdateCardManagerState(corvane::ICardMgrObserver::Param struParam)
+void CCardPersonModel::OnUpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam)
 {
     switch (struParam.nKind) {
         case corvane::ICardMgrObserver::kCardAdded: {

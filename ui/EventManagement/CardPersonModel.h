@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QMetaType>
+#include <mutex>
+#include <variant>
+#include <vector>
 
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "Dataloom/ICardManager.h"
@@ -20,8 +22,9 @@ enum CardPersonRole
 // Every access card the client knows, one row per card: the holder's name
 // and the card number. It loads the cards from the data controller's card
 // and personnel managers once and then follows their notices, which arrive
-// on the managers' threads and cross to the model's thread as queued
-// signals; the rows change only there.
+// on the managers' threads: they wait in a list under a lock, in the order
+// they came, and a queued signal wakes the model's thread to take them; the
+// rows change only there.
 class CCardPersonModel : public CorvaGUIToolkit::CTreeViewModel,
                          public corvane::ICardMgrObserver,
                          public corvane::IPersonelManagerObserver
@@ -42,22 +45,26 @@ public:
     void UpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam) override;
 
 signals:
-    void SignalPersonelState(corvane::IPersonelManagerObserver::Param struParam);
-    void SignalCardManagerState(corvane::ICardMgrObserver::Param struParam);
+    // Notices wait for the model's thread.
+    void SignalNoticesWaiting();
 
 private slots:
-    void OnUpdatePersonelState(corvane::IPersonelManagerObserver::Param struParam);
-    void OnUpdateCardManagerState(corvane::ICardMgrObserver::Param struParam);
+    void OnNoticesWaiting();
 
 private:
+    using Notice = std::variant<corvane::IPersonelManagerObserver::Param, corvane::ICardMgrObserver::Param>;
+
+    void Keep(Notice notice);
+    void OnUpdatePersonelState(const corvane::IPersonelManagerObserver::Param& struParam);
+    void OnUpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam);
     void AddCard(const corvane::CardRecord& card);
     void RenumberCard(const std::string& cardId);
     void RemoveCard(const std::string& cardId);
     // The top-level rows whose column 0 holds value under role, last first.
     std::vector<int> RowsWith(int role, const QString& value) const;
+
+    std::mutex m_noticeMutex;
+    std::vector<Notice> m_vecNotices;
 };
 
 }  // namespace ACC
-
-Q_DECLARE_METATYPE(corvane::IPersonelManagerObserver::Param)
-Q_DECLARE_METATYPE(corvane::ICardMgrObserver::Param)
