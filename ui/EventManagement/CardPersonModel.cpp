@@ -52,8 +52,6 @@ std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeCardRow(const corvane::CardR
 
 CCardPersonModel::CCardPersonModel(QObject* parent) : CorvaGUIToolkit::CTreeViewModel(parent)
 {
-    // Connected before Init subscribes, so that no notice finds the model deaf.
-    connect(this, &CCardPersonModel::SignalNoticesWaiting, this, &CCardPersonModel::OnNoticesWaiting);
     Init();
 }
 
@@ -91,41 +89,20 @@ void CCardPersonModel::Init()
 
 void CCardPersonModel::UpdatePersonelManagerState(const corvane::IPersonelManagerObserver::Param& struParam)
 {
-    Keep(struParam);
+    m_notices.Post(struParam);
 }
 
 void CCardPersonModel::UpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam)
 {
-    Keep(struParam);
+    m_notices.Post(struParam);
 }
 
-// Only the first notice of a batch wakes the model's thread: it takes all
-// that came until then.
-void CCardPersonModel::Keep(Notice notice)
+void CCardPersonModel::OnNotice(const Notice& notice)
 {
-    bool first = false;
-    {
-        std::lock_guard<std::mutex> lock(m_noticeMutex);
-        m_vecNotices.push_back(std::move(notice));
-        first = m_vecNotices.size() == 1;
-    }
-    if (first)
-        emit SignalNoticesWaiting();
-}
-
-void CCardPersonModel::OnNoticesWaiting()
-{
-    std::vector<Notice> notices;
-    {
-        std::lock_guard<std::mutex> lock(m_noticeMutex);
-        notices.swap(m_vecNotices);
-    }
-    for (const Notice& notice : notices) {
-        if (const auto* person = std::get_if<corvane::IPersonelManagerObserver::Param>(&notice))
-            OnUpdatePersonelState(*person);
-        else
-            OnUpdateCardManagerState(std::get<corvane::ICardMgrObserver::Param>(notice));
-    }
+    if (const auto* person = std::get_if<corvane::IPersonelManagerObserver::Param>(&notice))
+        OnUpdatePersonelState(*person);
+    else
+        OnUpdateCardManagerState(std::get<corvane::ICardMgrObserver::Param>(notice));
 }
 
 void CCardPersonModel::OnUpdatePersonelState(const corvane::IPersonelManagerObserver::Param& struParam)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
 #include <variant>
 #include <vector>
 
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "Dataloom/ICardManager.h"
 #include "Dataloom/IPersonelManager.h"
+#include "logical/Common/NoticeQueue.h"
 
 namespace ACC {
 
@@ -22,9 +22,8 @@ enum CardPersonRole
 // Every access card the client knows, one row per card: the holder's name
 // and the card number. It loads the cards from the data controller's card
 // and personnel managers once and then follows their notices, which arrive
-// on the managers' threads: they wait in a list under a lock, in the order
-// they came, and a queued signal wakes the model's thread to take them; the
-// rows change only there.
+// on the managers' threads and are handed to the model's thread in the order
+// they came; the rows change only there.
 class CCardPersonModel : public CorvaGUIToolkit::CTreeViewModel,
                          public corvane::ICardMgrObserver,
                          public corvane::IPersonelManagerObserver
@@ -44,17 +43,10 @@ public:
     void UpdatePersonelManagerState(const corvane::IPersonelManagerObserver::Param& struParam) override;
     void UpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam) override;
 
-signals:
-    // Notices wait for the model's thread.
-    void SignalNoticesWaiting();
-
-private slots:
-    void OnNoticesWaiting();
-
 private:
     using Notice = std::variant<corvane::IPersonelManagerObserver::Param, corvane::ICardMgrObserver::Param>;
 
-    void Keep(Notice notice);
+    void OnNotice(const Notice& notice);
     void OnUpdatePersonelState(const corvane::IPersonelManagerObserver::Param& struParam);
     void OnUpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam);
     void AddCard(const corvane::CardRecord& card);
@@ -63,8 +55,7 @@ private:
     // The top-level rows whose column 0 holds value under role, last first.
     std::vector<int> RowsWith(int role, const QString& value) const;
 
-    std::mutex m_noticeMutex;
-    std::vector<Notice> m_vecNotices;
+    corvane::CNoticeQueue<Notice> m_notices{[this](const Notice& notice) { OnNotice(notice); }};
 };
 
 }  // namespace ACC
