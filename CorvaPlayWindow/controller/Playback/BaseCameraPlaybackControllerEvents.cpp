@@ -1,5 +1,5 @@
 // The camera playback controller's notices: the library's thread only copies
-// a notice into a record and emits it, or keeps it while the playback is
+// a notice into a record and hands it on, or keeps it while the playback is
 // released; the record is handled here on the GUI
 // thread, where the operation logs of playback, snapshots and clips are
 // written.
@@ -110,7 +110,7 @@ void CBaseCameraPlaybackController::UpdatePlaybackState(const Rewindcore::CPlayb
 {
     const CPlaybackRemoteEvent event(param);
     if (!m_released.Add(event))
-        emit SignalPlaybackEvent(event);
+        m_notices.Post(event);
 }
 
 void CBaseCameraPlaybackController::OnPlaybackEvent(CorvaPlayWindow::CPlaybackRemoteEvent eventPlayback)
