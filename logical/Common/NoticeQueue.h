@@ -62,6 +62,13 @@ public:
             m_bell.Ring();
     }
 
+    // The notices still waiting are dropped.
+    void Drop()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_vecWaiting.clear();
+    }
+
 private:
     void Deliver()
     {

@@ -68,6 +68,19 @@ TEST(NoticeQueueTest, NoticesToldAfterAWakeUpAreHandledByTheNextOne)
     EXPECT_EQ(std::vector<std::string>({"first", "second"}), heard.notices);
 }
 
+TEST(NoticeQueueTest, DroppedNoticesAreNotHandledAndLaterOnesAre)
+{
+    Heard heard;
+    const auto queue = HeardBy(heard);
+    std::thread earlier([&queue] { queue->Post("dropped"); });
+    earlier.join();
+    queue->Drop();
+    std::thread later([&queue] { queue->Post("kept"); });
+    later.join();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(std::vector<std::string>({"kept"}), heard.notices);
+}
+
 TEST(NoticeQueueTest, NoticesStillWaitingGoWithTheQueue)
 {
     Heard heard;
