@@ -44,11 +44,10 @@ std::unique_ptr<Corvane::CDovraFeed> FullFeed()
     return feed;
 }
 
-// The report as the library's callback posts it, taken by the feed.
+// The report as the library's callback hands it to the feed.
 void Apply(Corvane::CDovraFeed& feed, const Corvane::tagDovraDeviceInfoV20& device, int operation)
 {
-    QCoreApplication::postEvent(&feed, new Corvane::CDovraEvent(device, operation));
-    QCoreApplication::sendPostedEvents(&feed);
+    feed.TakeReport({device, operation});
 }
 
 double Ms(std::chrono::steady_clock::duration d)

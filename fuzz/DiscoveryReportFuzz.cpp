@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(&info, data + at, std::min(sizeof info, size - at));
         Corvane::DovraDataCallBackForChannel(&info, &feed);
     }
-    QCoreApplication::sendPostedEvents(&feed, Corvane::CDovraEvent::kType);
+    QCoreApplication::sendPostedEvents(&feed, QEvent::MetaCall);
     for (const tagDovraDeviceInfoV20& device : feed.Devices())
         CheckDevice(device);
     if (static_cast<std::size_t>(feed.Model()->rowCount()) > reports * Corvane::kMostDovraChannels)

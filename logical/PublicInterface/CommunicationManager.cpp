@@ -57,12 +57,20 @@ void CCommunicationManager::Receive(const InterProcessComm::CCommunicationInfo* 
         return;
     switch (info->kind) {
     case InterProcessComm::InfoKind::ChanChange:
-        emit SignalChanChangeInfoEvent(CChanChangeInfoEvent(&info->chanChange));
+        m_messages.Post(CChanChangeInfoEvent(&info->chanChange));
         break;
     case InterProcessComm::InfoKind::SetIPCParaSucc:
-        emit SignalSetIPCParaSuccInfoEvent(CSetIPCParaSuccInfoEvent(&info->setIPCParaSucc));
+        m_messages.Post(CSetIPCParaSuccInfoEvent(&info->setIPCParaSucc));
         break;
     }
+}
+
+void CCommunicationManager::Announce(const Message& message)
+{
+    if (const auto* change = std::get_if<CChanChangeInfoEvent>(&message))
+        emit SignalChanChangeInfoEvent(*change);
+    else
+        emit SignalSetIPCParaSuccInfoEvent(std::get<CSetIPCParaSuccInfoEvent>(message));
 }
 
 CChanChangeInfoEvent::CChanChangeInfoEvent(const InterProcessComm::CChanChangeInfo* info) : CChanChangeInfoEvent()

@@ -2,24 +2,27 @@
 
 // The listener that turns the recorder process's change messages into
 // signals: the client makes one, which listens on the process's channel
-// from construction to destruction. Messages arrive on the sender's thread;
-// receivers on other threads get the signals queued.
+// from construction to destruction. Messages arrive on the sender's thread
+// and are handed to the manager's, in order, where the signals are emitted.
+
+#include <variant>
 
 #include <QObject>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "logical/Common/NoticeQueue.h"
+#include "logical/PublicInterface/ChanChangeInfoEvent.h"
 #include "logical/PublicInterface/InterProcessComm.h"
+#include "logical/PublicInterface/SetIPCParaSuccInfoEvent.h"
 
 namespace Corvane {
 
 class CUserChangeInfoEvent;
 class CChanRecTypeChangeInfoEvent;
-class CChanChangeInfoEvent;
 class CAlarmInChangeInfoEvent;
 class CAlarmOutChangeInfoEvent;
 class CLinkPortInfoEvent;
 class CChanStatusChangeInfoEvent;
-class CSetIPCParaSuccInfoEvent;
 class CSetEmailInfoEvent;
 
 class CCommunicationManager : public QObject,
@@ -54,7 +57,12 @@ signals:
     void SignalSetEmailInfoEvent(const Corvane::CSetEmailInfoEvent& event);
 
 private:
+    using Message = std::variant<CChanChangeInfoEvent, CSetIPCParaSuccInfoEvent>;
+
+    void Announce(const Message& message);
+
     int m_nLinkPort = -1;
+    corvane::CNoticeQueue<Message> m_messages{[this](const Message& message) { Announce(message); }};
 };
 
 }  // namespace Corvane

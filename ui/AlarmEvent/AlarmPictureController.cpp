@@ -17,13 +17,6 @@ namespace {
 
 constexpr QEvent::Type kAlarmImageDownloadEventType = QEvent::User;
 
-// Under both names: the queued signal's and the one the client knows it by.
-void RegisterAlarmImageDownloadEvent()
-{
-    qRegisterMetaType<CAlarmImageDownloadEvent>();
-    qRegisterMetaType<CAlarmImageDownloadEvent>("CAlarmImageDownloadEvent");
-}
-
 }  // namespace
 
 void ChannelCopyReturn::operator()(corvane::IAbstractChannel* channel) const
@@ -44,10 +37,7 @@ bool FindStorageServer(const corvane::IAbstractChannel& channel, corvane::Abstra
            corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(server, serverGUID);
 }
 
-CAlarmImageDownloadEvent::CAlarmImageDownloadEvent() : QEvent(kAlarmImageDownloadEventType)
-{
-    RegisterAlarmImageDownloadEvent();
-}
+CAlarmImageDownloadEvent::CAlarmImageDownloadEvent() : QEvent(kAlarmImageDownloadEventType) {}
 
 CAlarmImageDownloadEvent::CAlarmImageDownloadEvent(const corvane::CAlarmImageDownloaderObserver::Param& param)
     : CAlarmImageDownloadEvent()
@@ -57,20 +47,6 @@ CAlarmImageDownloadEvent::CAlarmImageDownloadEvent(const corvane::CAlarmImageDow
     m_iErrorCode = param.errorCode;
     m_strUrl = param.name;
 }
-
-CAlarmImageDownloadEvent::CAlarmImageDownloadEvent(const CAlarmImageDownloadEvent& other)
-    : QEvent(other),
-      m_iState(other.m_iState),
-      m_iErrorModule(other.m_iErrorModule),
-      m_iErrorCode(other.m_iErrorCode),
-      m_strUrl(other.m_strUrl)
-{
-    RegisterAlarmImageDownloadEvent();
-}
-
-CAlarmImageDownloadEvent& CAlarmImageDownloadEvent::operator=(const CAlarmImageDownloadEvent& other) = default;
-
-CAlarmImageDownloadEvent::~CAlarmImageDownloadEvent() = default;
 
 int CAlarmImageDownloadEvent::SwitchState(corvane::CAlarmImageDownloaderObserver::State state) const
 {
@@ -84,11 +60,7 @@ int CAlarmImageDownloadEvent::SwitchState(corvane::CAlarmImageDownloaderObserver
     }
 }
 
-CAlarmPictureController::CAlarmPictureController(QObject* parent) : QObject(parent)
-{
-    connect(this, &CAlarmPictureController::SignalImageDownloadEvent, this,
-            &CAlarmPictureController::OnImageDownloadEvent, Qt::AutoConnection);
-}
+CAlarmPictureController::CAlarmPictureController(QObject* parent) : QObject(parent) {}
 
 CAlarmPictureController::~CAlarmPictureController()
 {
@@ -171,7 +143,7 @@ bool CAlarmPictureController::IsSupportAlarmImage(corvane::IAbstractChannel* cha
 void CAlarmPictureController::UpdateAlarmImageDownloaderState(
     const corvane::CAlarmImageDownloaderObserver::Param& param)
 {
-    emit SignalImageDownloadEvent(CAlarmImageDownloadEvent(param));
+    m_notices.Post(CAlarmImageDownloadEvent(param));
 }
 
 bool CAlarmPictureController::IsDownloading() const
@@ -179,7 +151,7 @@ bool CAlarmPictureController::IsDownloading() const
     return m_pDownloader && m_pDownloader->IsDownloading();
 }
 
-void CAlarmPictureController::OnImageDownloadEvent(CAlarmImageDownloadEvent eventImageDownload)
+void CAlarmPictureController::OnImageDownloadEvent(const CAlarmImageDownloadEvent& eventImageDownload)
 {
     const QByteArray url(eventImageDownload.GetUrl().c_str());
     switch (eventImageDownload.GetState()) {

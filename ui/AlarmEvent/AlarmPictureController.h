@@ -5,13 +5,13 @@
 // carries the downloader's notices from the notify loop to the GUI thread.
 #include <QByteArray>
 #include <QEvent>
-#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <string>
 
 #include "logical/Alarm/AlarmImageDownloaderObserver.h"
+#include "logical/Common/NoticeQueue.h"
 
 namespace corvane {
 class CAlarmImageDownloader;
@@ -35,15 +35,12 @@ ChannelCopy CopyCameraChannel(const corvane::ICamera& camera);
 // storage server does or the server is unknown.
 bool FindStorageServer(const corvane::IAbstractChannel& channel, corvane::AbstractMarbDeviceStruct& server);
 
-// One downloader notice as it travels to the GUI thread by value.
+// One downloader notice as it travels to the GUI thread.
 class CAlarmImageDownloadEvent : public QEvent
 {
 public:
     CAlarmImageDownloadEvent();
     explicit CAlarmImageDownloadEvent(const corvane::CAlarmImageDownloaderObserver::Param& param);
-    CAlarmImageDownloadEvent(const CAlarmImageDownloadEvent& other);
-    CAlarmImageDownloadEvent& operator=(const CAlarmImageDownloadEvent& other);
-    ~CAlarmImageDownloadEvent() override;
 
     // 1, 2 and 3 as they are; anything else is 0, a run's start.
     int SwitchState(corvane::CAlarmImageDownloaderObserver::State state) const;
@@ -91,12 +88,9 @@ signals:
     void SignalAlarmImageDownloadSucceed(QByteArray strImageUrl);
     void SignalAlarmImageDownloadFailed(QByteArray strImageUrl, QString strErrorInfo);
     void SignalAlarmImageDownloadFinished(QString strErrorInfo);
-    void SignalImageDownloadEvent(Corvane::CAlarmImageDownloadEvent eventImageDownload);
-
-private slots:
-    void OnImageDownloadEvent(Corvane::CAlarmImageDownloadEvent eventImageDownload);
 
 private:
+    void OnImageDownloadEvent(const CAlarmImageDownloadEvent& eventImageDownload);
     // The downloader for a new run: a fresh one while the last run still
     // downloads, so that the GUI thread never waits for it.
     corvane::CAlarmImageDownloader& ReadyDownloader();
@@ -105,8 +99,8 @@ private:
     void ReportRefused(bool started);
 
     std::unique_ptr<corvane::CAlarmImageDownloader> m_pDownloader;
+    corvane::CNoticeQueue<CAlarmImageDownloadEvent> m_notices{
+        [this](const CAlarmImageDownloadEvent& eventImageDownload) { OnImageDownloadEvent(eventImageDownload); }};
 };
 
 }  // namespace Corvane
-
-Q_DECLARE_METATYPE(Corvane::CAlarmImageDownloadEvent)

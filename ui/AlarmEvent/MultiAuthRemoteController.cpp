@@ -94,9 +94,6 @@ CMultiAuthRemoteController::CMultiAuthRemoteController(QWidget* parent)
     connect(m_pUi->pPreviousBtn, &QPushButton::clicked, this, &CMultiAuthRemoteController::OnPreviousEvent);
     connect(m_pUi->pNextBtn, &QPushButton::clicked, this, &CMultiAuthRemoteController::OnNextEvent);
 
-    qRegisterMetaType<Param>("CMultiAuthEventMgrObserver::Param");
-    connect(this, &CMultiAuthRemoteController::SignalEventState, this, &CMultiAuthRemoteController::OnUpdateEventState);
-
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CMultiAuthRemoteController::OnTimeOut);
     DoorRequests().RegisterObserver(this);
@@ -119,7 +116,7 @@ CMultiAuthRemoteController::~CMultiAuthRemoteController()
 
 void CMultiAuthRemoteController::UpdateEventState(const Param& param)
 {
-    emit SignalEventState(param);
+    m_notices.Post(param);
 }
 
 void CMultiAuthRemoteController::OnOpenDoor()
@@ -211,7 +208,7 @@ void CMultiAuthRemoteController::OnTimeOut()
         UpdateUI(m_pCurEvent);
 }
 
-void CMultiAuthRemoteController::OnUpdateEventState(Param param)
+void CMultiAuthRemoteController::OnUpdateEventState(const Param& param)
 {
     const bool shown = IsShown(param.strEventGuid);
     switch (param.nState) {

@@ -5,15 +5,14 @@
 // outcome), opens the door or ignores the request, pages through the list
 // and counts the open requests down once a second. It keeps no copy of the
 // list: every question goes to the manager. GUI thread, except the
-// observer call-back, which only re-emits the notice.
+// observer call-back, which only hands the notice on.
 
 #include <memory>
-
-#include <QMetaType>
 
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "libFoundry/ScopedRefptr.h"
 #include "logical/ACCEventManage/MultiAuthEventMgrObserver.h"
+#include "logical/Common/NoticeQueue.h"
 
 class QTimer;
 
@@ -36,9 +35,6 @@ public:
     // On the notify loop's thread: hands the notice to the GUI thread.
     void UpdateEventState(const CMultiAuthEventMgrObserver::Param& param) override;
 
-signals:
-    void SignalEventState(CMultiAuthEventMgrObserver::Param param);
-
 private slots:
     void OnOpenDoor();
     void OnIgnore();
@@ -46,9 +42,9 @@ private slots:
     void OnPreviousEvent();
     void OnCloseUI();
     void OnTimeOut();
-    void OnUpdateEventState(CMultiAuthEventMgrObserver::Param param);
 
 private:
+    void OnUpdateEventState(const CMultiAuthEventMgrObserver::Param& param);
     using EventPtr = Foundry::CScopedRefptr<CMultiAuthEvent>;
 
     void UpdateUI(EventPtr event);
@@ -62,8 +58,8 @@ private:
     EventPtr m_pCurEvent;
     // 1-based; 0 or less is looked up again at the next refresh.
     int m_nCurPos = -1;
+    corvane::CNoticeQueue<CMultiAuthEventMgrObserver::Param> m_notices{
+        [this](const CMultiAuthEventMgrObserver::Param& param) { OnUpdateEventState(param); }};
 };
 
 }  // namespace Corvane
-
-Q_DECLARE_METATYPE(Corvane::CMultiAuthEventMgrObserver::Param)

@@ -52,11 +52,6 @@ std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeCardRow(const corvane::CardR
 
 CCardPersonModel::CCardPersonModel(QObject* parent) : CorvaGUIToolkit::CTreeViewModel(parent)
 {
-    qRegisterMetaType<corvane::IPersonelManagerObserver::Param>("IPersonelManagerObserver::Param");
-    qRegisterMetaType<corvane::ICardMgrObserver::Param>("corvane::ICardMgrObserver::Param");
-    // Connected before Init subscribes, so that no notice finds the model deaf.
-    connect(this, &CCardPersonModel::SignalPersonelState, this, &CCardPersonModel::OnUpdatePersonelState);
-    connect(this, &CCardPersonModel::SignalCardManagerState, this, &CCardPersonModel::OnUpdateCardManagerState);
     Init();
 }
 
@@ -94,15 +89,23 @@ void CCardPersonModel::Init()
 
 void CCardPersonModel::UpdatePersonelManagerState(const corvane::IPersonelManagerObserver::Param& struParam)
 {
-    emit SignalPersonelState(struParam);
+    m_notices.Post(struParam);
 }
 
 void CCardPersonModel::UpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam)
 {
-    emit SignalCardManagerState(struParam);
+    m_notices.Post(struParam);
 }
 
-void CCardPersonModel::OnUpdatePersonelState(corvane::IPersonelManagerObserver::Param struParam)
+void CCardPersonModel::OnNotice(const Notice& notice)
+{
+    if (const auto* person = std::get_if<corvane::IPersonelManagerObserver::Param>(&notice))
+        OnUpdatePersonelState(*person);
+    else
+        OnUpdateCardManagerState(std::get<corvane::ICardMgrObserver::Param>(notice));
+}
+
+void CCardPersonModel::OnUpdatePersonelState(const corvane::IPersonelManagerObserver::Param& struParam)
 {
     if (struParam.nKind != corvane::IPersonelManagerObserver::kPersonChanged)
         return;
@@ -114,7 +117,7 @@ void CCardPersonModel::OnUpdatePersonelState(corvane::IPersonelManagerObserver::
     }
 }
 
-void CCardPersonModel::OnUpdateCardManagerState(corvane::ICardMgrObserver::Param struParam)
+void CCardPersonModel::OnUpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam)
 {
     switch (struParam.nKind) {
         case corvane::ICardMgrObserver::kCardAdded: {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QMetaType>
+#include <variant>
+#include <vector>
 
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "Dataloom/ICardManager.h"
 #include "Dataloom/IPersonelManager.h"
+#include "logical/Common/NoticeQueue.h"
 
 namespace ACC {
 
@@ -20,8 +22,8 @@ enum CardPersonRole
 // Every access card the client knows, one row per card: the holder's name
 // and the card number. It loads the cards from the data controller's card
 // and personnel managers once and then follows their notices, which arrive
-// on the managers' threads and cross to the model's thread as queued
-// signals; the rows change only there.
+// on the managers' threads and are handed to the model's thread in the order
+// they came; the rows change only there.
 class CCardPersonModel : public CorvaGUIToolkit::CTreeViewModel,
                          public corvane::ICardMgrObserver,
                          public corvane::IPersonelManagerObserver
@@ -41,23 +43,19 @@ public:
     void UpdatePersonelManagerState(const corvane::IPersonelManagerObserver::Param& struParam) override;
     void UpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam) override;
 
-signals:
-    void SignalPersonelState(corvane::IPersonelManagerObserver::Param struParam);
-    void SignalCardManagerState(corvane::ICardMgrObserver::Param struParam);
-
-private slots:
-    void OnUpdatePersonelState(corvane::IPersonelManagerObserver::Param struParam);
-    void OnUpdateCardManagerState(corvane::ICardMgrObserver::Param struParam);
-
 private:
+    using Notice = std::variant<corvane::IPersonelManagerObserver::Param, corvane::ICardMgrObserver::Param>;
+
+    void OnNotice(const Notice& notice);
+    void OnUpdatePersonelState(const corvane::IPersonelManagerObserver::Param& struParam);
+    void OnUpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam);
     void AddCard(const corvane::CardRecord& card);
     void RenumberCard(const std::string& cardId);
     void RemoveCard(const std::string& cardId);
     // The top-level rows whose column 0 holds value under role, last first.
     std::vector<int> RowsWith(int role, const QString& value) const;
+
+    corvane::CNoticeQueue<Notice> m_notices{[this](const Notice& notice) { OnNotice(notice); }};
 };
 
 }  // namespace ACC
-
-Q_DECLARE_METATYPE(corvane::IPersonelManagerObserver::Param)
-Q_DECLARE_METATYPE(corvane::ICardMgrObserver::Param)

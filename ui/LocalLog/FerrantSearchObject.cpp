@@ -52,12 +52,8 @@ CorvaGUIToolkit::CTreeViewItem* NewPanelRow(const QString& time, const QString& 
 
 }  // namespace
 
-CFerrantSearchObject::CFerrantSearchObject(QObject* parent) : CLogSearchObject(parent)
-{
-    qRegisterMetaType<Dataloom::CFerrantDeviceEvent>("Dataloom::CFerrantDeviceEvent");
-    // Reports come on the panel's thread; the connection queues them here.
-    connect(this, &CFerrantSearchObject::SignalFerrantDeviceEvent, this, &CFerrantSearchObject::OnFerrantDeviceEvent);
-}
+// Reports come on the panel's thread and are handed to this one.
+CFerrantSearchObject::CFerrantSearchObject(QObject* parent) : CLogSearchObject(parent) {}
 
 CFerrantSearchObject::~CFerrantSearchObject()
 {
@@ -121,6 +117,7 @@ void CFerrantSearchObject::Release()
         m_pDevice = nullptr;
     }
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_notices.Drop();
     qDeleteAll(m_lstRows);
     m_lstRows.clear();
 }
@@ -134,7 +131,7 @@ void CFerrantSearchObject::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem
 void CFerrantSearchObject::UpdateFerrantDeviceState(const corvane::IAbstractFerrantDeviceObserver::Param& param)
 {
     if (param.kind == kLogData)
-        emit SignalFerrantDeviceEvent(Dataloom::CFerrantDeviceEvent(param));
+        m_notices.Post(Dataloom::CFerrantDeviceEvent(param));
 }
 
 void CFerrantSearchObject::OnFerrantDeviceEvent(const Dataloom::CFerrantDeviceEvent& struParam)

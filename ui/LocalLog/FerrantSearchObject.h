@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Dataloom/FerrantDeviceEvent.h"
+#include "logical/Common/NoticeQueue.h"
 #include "logical/PublicInterface/IAbstractFerrantDeviceObserver.h"
 #include "ui/LocalLog/LogSearchObject.h"
 
@@ -49,13 +50,8 @@ public:
 
     void UpdateFerrantDeviceState(const corvane::IAbstractFerrantDeviceObserver::Param& param) override;
 
-signals:
-    void SignalFerrantDeviceEvent(const Dataloom::CFerrantDeviceEvent& struParam);
-
-private slots:
-    void OnFerrantDeviceEvent(const Dataloom::CFerrantDeviceEvent& struParam);
-
 private:
+    void OnFerrantDeviceEvent(const Dataloom::CFerrantDeviceEvent& struParam);
     // Unregisters from the device, drops its reports still queued here and
     // deletes the rows nobody took.
     void Release();
@@ -69,6 +65,8 @@ private:
     std::int64_t m_nEndTime = 0;
     int m_nLoginTries = 31;
     std::chrono::milliseconds m_loginInterval{1000};
+    corvane::CNoticeQueue<Dataloom::CFerrantDeviceEvent> m_notices{
+        [this](const Dataloom::CFerrantDeviceEvent& struParam) { OnFerrantDeviceEvent(struParam); }};
 };
 
 }  // namespace Corvane

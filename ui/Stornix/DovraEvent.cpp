@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include <QCoreApplication>
+#include <QMetaObject>
 #include <QtDebug>
 
 #include "Dovra/DovraDiscovery.h"
 #include "libFoundry/Log.h"
+#include "ui/Stornix/DovraFeed.h"
 
 namespace Corvane {
 
@@ -72,17 +73,6 @@ std::optional<DovraReport> ReadDovraReport(const tagDOVRA_DEVICE_INFO& info)
     return report;
 }
 
-namespace {
-
-// Its own frame, so that the callback stays in a race report's stack when
-// the unwinder loses the frame that calls into Qt.
-void PostReport(QObject* receiver, const DovraReport& report)
-{
-    QCoreApplication::postEvent(receiver, new CDovraEvent(report.device, report.operation));
-}
-
-}  // namespace
-
 void DovraDataCallBackForChannel(const tagDOVRA_DEVICE_INFO* info, void* user)
 {
     if (!info || !user)
@@ -92,7 +82,8 @@ void DovraDataCallBackForChannel(const tagDOVRA_DEVICE_INFO* info, void* user)
         return;
     qDebug("[dovra]:------------dovra %s->%s.", report->operation == kDovraChanged ? "update" : "add",
            report->device.szIPv4Address);
-    PostReport(static_cast<QObject*>(user), *report);
+    auto* feed = static_cast<CDovraFeed*>(user);
+    QMetaObject::invokeMethod(feed, [feed, report = *report] { feed->TakeReport(report); }, Qt::QueuedConnection);
 }
 
 }  // namespace Corvane

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include <QEvent>
 #include <QMetaType>
 
 #include "ui/ResourceManage/DovraDeviceInfo.h"
@@ -32,25 +31,8 @@ struct DovraReport
 };
 std::optional<DovraReport> ReadDovraReport(const tagDOVRA_DEVICE_INFO& info);
 
-// Carries one report from the library's thread to the dialog's.
-class CDovraEvent : public QEvent
-{
-public:
-    static constexpr QEvent::Type kType = static_cast<QEvent::Type>(1000);
-
-    CDovraEvent(const tagDovraDeviceInfoV20& device, int operation)
-        : QEvent(kType), m_device(device), m_iOperation(operation)
-    {
-    }
-    const tagDovraDeviceInfoV20& GetDevice() const { return m_device; }
-    int GetOperation() const { return m_iOperation; }
-
-private:
-    tagDovraDeviceInfoV20 m_device;
-    int m_iOperation;
-};
-
-// The library's callback: user is the receiving QObject. Posts, touches nothing else.
+// The library's callback: user is the CDovraFeed that takes the reports.
+// Queues the report to the feed's thread, touches nothing else.
 void DovraDataCallBackForChannel(const tagDOVRA_DEVICE_INFO* info, void* user);
 
 }  // namespace Corvane

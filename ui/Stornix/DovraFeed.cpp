@@ -114,17 +114,14 @@ bool CDovraFeed::HasAddedInStornix(const QString& address, unsigned int port, in
                                                       static_cast<std::uint16_t>(port), channel, true);
 }
 
-void CDovraFeed::customEvent(QEvent* event)
+void CDovraFeed::TakeReport(const DovraReport& report)
 {
-    if (event->type() != CDovraEvent::kType)
-        return;
-    const auto* report = static_cast<CDovraEvent*>(event);
-    const tagDovraDeviceInfoV20 device = report->GetDevice();
+    const tagDovraDeviceInfoV20& device = report.device;
     if (FilterDovraDevice(device.dwDeviceType)) {
         qDebug("[dovra]:-------device[%s] has been filtered.", device.szIPv4Address);
         return;
     }
-    switch (report->GetOperation()) {
+    switch (report.operation) {
     case kDovraOffline:
         emit SignalDeviceOffline(Unicode(SerialNumberOf(device).c_str()));
         break;

@@ -14,7 +14,7 @@ struct tagNVX_IPPARACFG_V40;
 namespace Corvane {
 
 // The "Online Detection" page's discovery: runs LAN discovery from Start to
-// destruction, takes the library's reports as posted events on its own
+// destruction, takes the library's reports as queued calls on its own
 // thread, drops the filtered device types and keeps the device list and the
 // table of their channels (one row per channel, marked when the recorder
 // records it already). The add-channel dialog owns one and shows its proxy.
@@ -37,6 +37,9 @@ public:
     QSortFilterProxyModel* ProxyModel() const { return m_pDovraProxyModel; }
     QList<tagDovraDeviceInfoV20> Devices() const;
 
+    // One report of the discovery, on the feed's thread.
+    void TakeReport(const DovraReport& report);
+
     static bool FilterDovraDevice(unsigned int deviceType);
     bool HasAddedInStornix(const QString& address, unsigned int port, int channel) const;
     void UpdateChanTable(int row, const char* serial, const char* ipv4, const char* ipv6, const char* typeText,
@@ -55,9 +58,6 @@ signals:
     void SignalDeviceUpdate(const Corvane::tagDovraDeviceInfoV20& device);
     // After every report that was not filtered: the table's row count (channels, not devices).
     void SignalTotalChannels(int rows);
-
-protected:
-    void customEvent(QEvent* event) override;
 
 private:
     void AppendRows(const tagDovraDeviceInfoV20& device);

@@ -41,7 +41,7 @@ CBaseCameraPlaybackController::CBaseCameraPlaybackController(QObject* parent)
     SetCameraPlaybackDelegate(new CCameraPlaybackDelegate(this));
     m_pPlayback->RegisterObserver(this);
     qRegisterMetaType<CPlaybackRemoteEvent>("CorvaPlayWindow::CPlaybackRemoteEvent");
-    // Emitted on the library's thread: the record is queued to this thread.
+    // Emitted on this thread only.
     connect(this, &CBaseCameraPlaybackController::SignalPlaybackEvent, this,
             &CBaseCameraPlaybackController::OnPlaybackEvent, Qt::AutoConnection);
     connect(m_pTimer, &QTimer::timeout, this, &CBaseCameraPlaybackController::OnTimerout);

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "CorvaPlayWindow/controller/Playback/PlaybackStatus.h"
 #include "CorvaPlayWindow/controller/Playback/PlaybackString.h"
 #include "Rewindcore/PlaybackObserver.h"
+#include "logical/Common/NoticeQueue.h"
 #include "logical/PublicInterface/CameraStruct.h"
 
 class QTimer;
@@ -53,8 +55,9 @@ class CPlaybackThermometricData;
 // "enabled" (odd numbers) and "visible" (even numbers) properties.
 //
 // The library tells every change on its own thread: UpdatePlaybackState only
-// copies it into a CPlaybackRemoteEvent and emits it; the record reaches
-// OnPlaybackEvent queued, on the GUI thread, where all state lives. Deleting
+// copies it into a CPlaybackRemoteEvent and hands it to the GUI thread, in
+// order (or keeps it for the logs while ReleasePlayback runs); there, where
+// all state lives, SignalPlaybackEvent carries it to OnPlaybackEvent. Deleting
 // the controller unregisters it synchronously, so no notice runs afterwards.
 // Everything else: GUI thread.
 class CBaseCameraPlaybackController : public CAbstractPlaybackController,
@@ -314,6 +317,26 @@ private:
     void WriteReleasedLogs(const CPlaybackRemoteEvent& event);
     void ShowNotice(const QString& text);
     void WriteCameraPlaybackLog(int logType);
+
+    // What the library tells while ReleasePlayback runs, gathered on the
+    // library's thread for the logs instead of being emitted.
+    class CReleasedNotices
+    {
+    public:
+        void Start();
+        // False, and nothing kept, when no release runs.
+        bool Add(const CPlaybackRemoteEvent& event);
+        // Ends the gathering.
+        std::vector<CPlaybackRemoteEvent> Take();
+
+    private:
+        std::mutex m_mutex;
+        bool m_bGathering = false;
+        std::vector<CPlaybackRemoteEvent> m_vecEvents;
+    };
+    CReleasedNotices m_released;
+    corvane::CNoticeQueue<CPlaybackRemoteEvent> m_notices{
+        [this](const CPlaybackRemoteEvent& event) { emit SignalPlaybackEvent(event); }};
 
     QPointer<CAbstractCameraPlaybackDelegate> m_pDelegate;
     std::unique_ptr<Rewindcore::CPlaybackCamera> m_pPlayback;

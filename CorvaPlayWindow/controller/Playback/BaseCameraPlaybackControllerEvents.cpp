@@ -1,5 +1,6 @@
 // The camera playback controller's notices: the library's thread only copies
-// a notice into a record and emits it; the record is handled here on the GUI
+// a notice into a record and hands it on, or keeps it while the playback is
+// released; the record is handled here on the GUI
 // thread, where the operation logs of playback, snapshots and clips are
 // written.
 #include "CorvaPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
@@ -47,29 +48,28 @@ void ShowEventError(const CPlaybackRemoteEvent& event, const QString& title, QWi
         CorvaGUIToolkit::ConvertToUnicode(event.GetCameraStruct().CameraName), title, parent);
 }
 
-// What the library tells while a controller releases its playback, gathered
-// on the library's thread.
-class CReleasedNotices
-{
-public:
-    void Add(const CPlaybackRemoteEvent& event)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_vecEvents.push_back(event);
-    }
-
-    std::vector<CPlaybackRemoteEvent> Take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::move(m_vecEvents);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<CPlaybackRemoteEvent> m_vecEvents;
-};
-
 }  // namespace
+
+void CBaseCameraPlaybackController::CReleasedNotices::Start()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bGathering = true;
+}
+
+bool CBaseCameraPlaybackController::CReleasedNotices::Add(const CPlaybackRemoteEvent& event)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bGathering)
+        m_vecEvents.push_back(event);
+    return m_bGathering;
+}
+
+std::vector<CPlaybackRemoteEvent> CBaseCameraPlaybackController::CReleasedNotices::Take()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bGathering = false;
+    return std::move(m_vecEvents);
+}
 
 // The stop tells its notices before it returns (a clip being recorded is
 // saved then); nobody but the logs hears them any more, and once
@@ -80,16 +80,12 @@ void CBaseCameraPlaybackController::ReleasePlayback()
     if (!m_pPlayback)
         return;
     disconnect(this, &CBaseCameraPlaybackController::SignalPlaybackEvent, nullptr, nullptr);
-    CReleasedNotices released;
-    const QMetaObject::Connection gather =
-        connect(this, &CBaseCameraPlaybackController::SignalPlaybackEvent,
-                [&released](const CPlaybackRemoteEvent& event) { released.Add(event); });
+    m_released.Start();
     Clear();
     m_pPlayback->SyncUnregisterObserver(this);
-    disconnect(gather);
     CPlaybackAbilityManager::Instance()->RemReversePlayback(m_pPlayback.get());
     m_pPlayback.reset();
-    for (const CPlaybackRemoteEvent& event : released.Take())
+    for (const CPlaybackRemoteEvent& event : m_released.Take())
         WriteReleasedLogs(event);
     WriteCameraPlaybackLog(kLogStopPlayback);
 }
@@ -112,7 +108,9 @@ void CBaseCameraPlaybackController::WriteReleasedLogs(const CPlaybackRemoteEvent
 
 void CBaseCameraPlaybackController::UpdatePlaybackState(const Rewindcore::CPlaybackObserver::Param& param)
 {
-    emit SignalPlaybackEvent(CPlaybackRemoteEvent(param));
+    const CPlaybackRemoteEvent event(param);
+    if (!m_released.Add(event))
+        m_notices.Post(event);
 }
 
 void CBaseCameraPlaybackController::OnPlaybackEvent(CorvaPlayWindow::CPlaybackRemoteEvent eventPlayback)

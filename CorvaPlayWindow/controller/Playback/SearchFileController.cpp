@@ -26,13 +26,7 @@ QString CAbstractSearchFileController::LastErrorText()
     return controller ? controller->GetErrorInfo() : QString();
 }
 
-CAbstractSearchFileController::CAbstractSearchFileController(QObject* parent) : QObject(parent)
-{
-    // The signal and slot name the record by its short name.
-    qRegisterMetaType<CSearchFileEvent>("CSearchFileEvent");
-    connect(this, &CAbstractSearchFileController::SignalSearchFileEvent, this,
-            &CAbstractSearchFileController::OnSearchFileEvent, Qt::AutoConnection);
-}
+CAbstractSearchFileController::CAbstractSearchFileController(QObject* parent) : QObject(parent) {}
 
 CAbstractSearchFileController::~CAbstractSearchFileController() = default;
 
@@ -43,7 +37,7 @@ bool CAbstractSearchFileController::IsSearching() const
 
 void CAbstractSearchFileController::UpdateSearchState(const Rewindcore::CSearchObserver::Param& param)
 {
-    emit SignalSearchFileEvent(CSearchFileEvent(param));
+    m_notices.Post(CSearchFileEvent(param));
 }
 
 bool CAbstractSearchFileController::AcceptSearch(bool bAccepted)

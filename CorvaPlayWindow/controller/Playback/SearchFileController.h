@@ -14,6 +14,7 @@
 #include "CorvaPlayWindow/controller/Playback/TransactionTypeDef.h"
 #include "Rewindcore/RecordTypes.h"
 #include "Rewindcore/SearchObserver.h"
+#include "logical/Common/NoticeQueue.h"
 
 namespace corvane {
 class ICamera;
@@ -28,8 +29,9 @@ struct SearchCameraRecordFilesParam;
 
 // The record-file and tag searches of the playback library with a Qt face.
 // The library reports on its own thread; the observer side only copies the
-// notice into a CSearchFileEvent and emits it, so every state change and
-// every signal below happens on the controller's (the GUI) thread.
+// notice into a CSearchFileEvent and hands it to the controller's (the GUI)
+// thread, in order, so every state change and every signal below happens
+// there.
 namespace CorvaPlayWindow {
 
 // Base of every search controller of the module. It keeps the searching flag
@@ -55,7 +57,7 @@ public:
     virtual std::uint64_t CalculateTotalSizeByTime(std::time_t begin, std::time_t end) = 0;
     virtual QString GetSearchFailedUiInfo() = 0;
 
-    // Library thread: copies the notice and emits it, nothing else.
+    // Library thread: copies the notice and hands it on, nothing else.
     void UpdateSearchState(const Rewindcore::CSearchObserver::Param& param) override;
 
 signals:
@@ -69,8 +71,6 @@ signals:
     // Kind 0 (exception, with error module and code), 1 or 2 of a cloud
     // playback notice.
     void SignalSkyletPlay(int iType, int iErrorModule, int iErrorCode);
-    // Internal: carries a notice from the library's thread.
-    void SignalSearchFileEvent(const CSearchFileEvent& eventSearch);
 
 protected:
     // A start operation's outcome. Accepted: the flag is set until the end of
@@ -94,10 +94,9 @@ protected:
     // client controller.
     static QString LastErrorText();
 
-private slots:
+private:
     void OnSearchFileEvent(const CSearchFileEvent& eventSearch);
 
-private:
     // The library tells every search it accepted started once and ended
     // once, in order. Notices of a search the controller left behind by
     // starting another one are dropped, so they cannot end the new one.
@@ -122,6 +121,8 @@ private:
     std::atomic<bool> m_bSearching{false};
     CNoticeCount m_startNotices;
     CNoticeCount m_endNotices;
+    corvane::CNoticeQueue<CSearchFileEvent> m_notices{
+        [this](const CSearchFileEvent& eventSearch) { OnSearchFileEvent(eventSearch); }};
 };
 
 // The record files of one camera in a time range, and the cloud sessions the

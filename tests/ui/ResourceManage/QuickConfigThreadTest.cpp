@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 #include <QSignalSpy>
 
@@ -39,13 +40,31 @@ protected:
     // Runs one configuration to its end; stopAtRead asks a stop once the state was read that often.
     static Run RunOnce(CQuickConfigThread& thread, int stopAtRead = -1)
     {
+        // The thread fills the record under this lock: QThread::wait() orders
+        // the thread's end before the read below only inside Qt.
+        std::mutex mutex;
         Run run;
-        QObject::connect(&thread, &CQuickConfigThread::SignalProcess, &thread,
-                         [&run](const QString& step) { run.steps << step; }, Qt::DirectConnection);
-        QObject::connect(&thread, &CQuickConfigThread::SignalResult, &thread,
-                         [&run](const QString& result) { run.results << result; }, Qt::DirectConnection);
-        QObject::connect(&thread, &CQuickConfigThread::SignalStop, &thread, [&run] { ++run.stops; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &thread, &CQuickConfigThread::SignalProcess, &thread,
+            [&](const QString& step) {
+                std::lock_guard<std::mutex> lock(mutex);
+                run.steps << step;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &thread, &CQuickConfigThread::SignalResult, &thread,
+            [&](const QString& result) {
+                std::lock_guard<std::mutex> lock(mutex);
+                run.results << result;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &thread, &CQuickConfigThread::SignalStop, &thread,
+            [&] {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++run.stops;
+            },
+            Qt::DirectConnection);
         if (stopAtRead >= 0)
             Site()->SetCallDelay([&thread, stopAtRead](const std::string& function) {
                 if (function == "NVX_GetRemoteConfigState" &&
@@ -57,6 +76,7 @@ protected:
         thread.start();
         thread.wait();
         Site()->SetCallDelay(nullptr);
+        std::lock_guard<std::mutex> lock(mutex);
         return run;
     }
 };

@@ -108,8 +108,6 @@ CBroadcastDlg::CBroadcastDlg(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &CBroadcastDlg::OnProcess);
     m_pTimer->start(kRetryIntervalMs);
     Broadcast()->RegisterObserver(this);
-    qRegisterMetaType<BroadcastStateParam>("BroadcastStateParam");
-    connect(this, &CBroadcastDlg::SignalUpdateBroadcastState, this, &CBroadcastDlg::OnUpdateBroadcastState);
 }
 
 // Waits for a notification in progress, so none reaches a dialog gone.
@@ -290,7 +288,7 @@ bool CBroadcastDlg::FindDevice(const IAbstractDevice* device) const
 
 void CBroadcastDlg::UpdateBroadcastState(const BroadcastStateParam& param)
 {
-    emit SignalUpdateBroadcastState(param);
+    m_notices.Post(param);
 }
 
 void CBroadcastDlg::OnUpdateBroadcastState(BroadcastStateParam param)

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include <QMetaType>
 #include <QModelIndex>
 
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "logical/Common/NoticeQueue.h"
 #include "logical/Remote/BroadcastObserver.h"
 
 class QStandardItemModel;
@@ -16,8 +16,6 @@ class Ui_CBroadcastDlg;
 namespace corvane {
 class IAbstractDevice;
 }  // namespace corvane
-
-Q_DECLARE_METATYPE(corvane::BroadcastStateParam)
 
 // The voice broadcast to the maker's encoding and decoding devices and alarm
 // hosts: "Ok" makes the checked devices join the client's broadcast and the
@@ -46,9 +44,6 @@ public:
 
     // The notify loop's thread: hands the record on to the GUI thread.
     void UpdateBroadcastState(const corvane::BroadcastStateParam& param) override;
-
-signals:
-    void SignalUpdateBroadcastState(corvane::BroadcastStateParam param);
 
 public slots:
     void OnUpdate();
@@ -83,4 +78,6 @@ private:
     QTimer* m_pTimer = nullptr;
     std::vector<corvane::IAbstractDevice*> m_vecDevices;
     QStandardItemModel* m_pModel = nullptr;
+    corvane::CNoticeQueue<corvane::BroadcastStateParam> m_notices{
+        [this](const corvane::BroadcastStateParam& param) { OnUpdateBroadcastState(param); }};
 };

@@ -341,6 +341,9 @@ TEST_F(CameraStateWindowTest, EscapeStopsTheRefreshAndReturnKeepsIt)
 class CHeldAnswer
 {
 public:
+    // The let-go worker may still be on its way out of Hold().
+    ~CHeldAnswer() { std::lock_guard<std::mutex> lock(m_mutex); }
+
     void Hold()
     {
         std::unique_lock<std::mutex> lock(m_mutex);

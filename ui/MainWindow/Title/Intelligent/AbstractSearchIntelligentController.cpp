@@ -46,12 +46,7 @@ QWidget* PeopleCountingParent()
 
 }  // namespace
 
-CAbstractSearchIntelligentController::CAbstractSearchIntelligentController(QObject* parent) : QObject(parent)
-{
-    qRegisterMetaType<CSearchIntelligentEvent>("CSearchIntelligentEvent");
-    connect(this, &CAbstractSearchIntelligentController::SignalSearchDataEvent, this,
-            &CAbstractSearchIntelligentController::OnSearchDataEvent, Qt::AutoConnection);
-}
+CAbstractSearchIntelligentController::CAbstractSearchIntelligentController(QObject* parent) : QObject(parent) {}
 
 CAbstractSearchIntelligentController::~CAbstractSearchIntelligentController()
 {
@@ -60,7 +55,7 @@ CAbstractSearchIntelligentController::~CAbstractSearchIntelligentController()
 
 void CAbstractSearchIntelligentController::UpdateSearchState(const CIntelligentSearchObserver::Param& param)
 {
-    emit SignalSearchDataEvent(CSearchIntelligentEvent(param));
+    m_notices.Post(CSearchIntelligentEvent(param));
 }
 
 void CAbstractSearchIntelligentController::Observe(CIntelligentSearchData& searcher)

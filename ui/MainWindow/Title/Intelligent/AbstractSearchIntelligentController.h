@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include "logical/Common/NoticeQueue.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchObserver.h"
 #include "ui/MainWindow/Title/Intelligent/SearchIntelligentEvent.h"
 
@@ -50,7 +51,6 @@ signals:
     void SignalSearchSucc(uint idCamera);
     void SignalSearchInterrupt(uint idCamera);
     void SignalSearchComplete(uint idCamera);
-    void SignalSearchDataEvent(const CSearchIntelligentEvent& eventSearch);
 
 protected:
     // Registers with the controller's one searcher, whose latest search is the
@@ -81,14 +81,14 @@ protected:
     std::int64_t m_tBegin = -1;
     std::int64_t m_tEnd = -1;
 
-private slots:
-    void OnSearchDataEvent(const CSearchIntelligentEvent& eventSearch);
-
 private:
+    void OnSearchDataEvent(const CSearchIntelligentEvent& eventSearch);
     // The error box of a failed search; none without a client controller.
     void ShowSearchFailed(const CSearchIntelligentEvent& eventSearch);
 
     CIntelligentSearchData* m_pObserved = nullptr;
+    corvane::CNoticeQueue<CSearchIntelligentEvent> m_notices{
+        [this](const CSearchIntelligentEvent& eventSearch) { OnSearchDataEvent(eventSearch); }};
 };
 
 }  // namespace Corvane
