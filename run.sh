@@ -14,9 +14,9 @@ seed_demo_configuration() {
     [[ -e "$data_dir/Setup.xml" || -e "$data_dir/maintain/handover" ]] && return 0
     local gathering="$data_dir/maintain/handover.gathering"
     rm -rf "$gathering"
-    mkdir -p -m 700 "$gathering"
-    sed 's|^</ClientConfig>|    <ConfigKey31><Value>true</Value></ConfigKey31>\n    <ConfigKey62><Value>true</Value></ConfigKey62>\n    <ConfigKey77><Value>true</Value></ConfigKey77>\n</ClientConfig>|' \
-        "$CORVANE_ROOT/build/maintain/Setup.xml.benchmark" > "$gathering/Setup.xml"
+    (umask 077 && mkdir -p "$gathering")
+    (umask 077 && sed 's|^</ClientConfig>|    <ConfigKey31><Value>true</Value></ConfigKey31>\n    <ConfigKey62><Value>true</Value></ConfigKey62>\n    <ConfigKey77><Value>true</Value></ConfigKey77>\n</ClientConfig>|' \
+        "$CORVANE_ROOT/build/maintain/Setup.xml.benchmark" > "$gathering/Setup.xml")
     mv -T "$gathering" "$data_dir/maintain/handover"
 }
 
