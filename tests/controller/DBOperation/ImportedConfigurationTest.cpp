@@ -220,6 +220,17 @@ protected:
         Yes,
     };
 
+    // A exported, and C started holding its own, the archive not imported yet.
+    void ExportAAndStartC()
+    {
+        Start(m_a, kAParams);
+        Hold(kA);
+        Export();
+        Stop();
+        Start(m_c, kCParams);
+        Hold(kC);
+    }
+
     // A exported, C holding its own and the archive imported into it.
     void ImportAIntoC(WithoutJoystick without = WithoutJoystick::No)
     {
@@ -585,12 +596,7 @@ void CopyFolder(const QString& from, const QString& to)
 // holds C's own configuration; the import run again hands A's over whole.
 TEST_F(ImportedConfigurationTest, AnImportEndedAtAnyStepHandsNothingOver)
 {
-    Start(m_a, kAParams);
-    Hold(kA);
-    Export();
-    Stop();
-    Start(m_c, kCParams);
-    Hold(kC);
+    ExportAAndStartC();
     QStringList steps;
     for (int step = 1;; ++step) {
         KillAtStep kill(step);
@@ -775,12 +781,7 @@ TEST_F(ImportedConfigurationTest, WhatTheStartCannotConvertIsRefusedWhole)
 // write) or at its trial conversion fails the import whole.
 TEST_F(ImportedConfigurationTest, AFaultAtAnyMemberOfTheImportHandsNothingOver)
 {
-    Start(m_a, kAParams);
-    Hold(kA);
-    Export();
-    Stop();
-    Start(m_c, kCParams);
-    Hold(kC);
+    ExportAAndStartC();
     QStringList members;
     for (const QString& member : ArchiveMembers(Archive())) {
         if (!member.endsWith('/') && !member.endsWith(".check"))
