@@ -4,9 +4,10 @@
 // fresh file (table, index, view and trigger statements, rows and selects
 // only, within small limits). A database that holds a "Decoders" table is the
 // resource database; an input of even length is upgraded in full. Nothing is
-// lost on the way: the earlier file is unchanged unless a full upgrade moved
-// it aside whole, no building copy or work copy is left, and a failed upgrade
-// leaves the targets of an earlier upgrade as they were.
+// lost on the way: the earlier file is unchanged and keeps its name (the
+// start moves it aside once the targets are handed over), no building copy
+// or work copy is left, and a failed upgrade leaves the targets of an
+// earlier upgrade as they were.
 
 #include <cstring>
 #include <map>
@@ -130,17 +131,12 @@ void CheckLeftovers(const QString& workName)
         corvane_fuzz::Fail(QStringLiteral("the work copy was left behind"));
 }
 
-void CheckSource(const QString& source, const QByteArray& before, bool movedAside)
+void CheckSource(const QString& source, const QByteArray& before)
 {
     const QFileInfo info(source);
     const QStringList aside = info.dir().entryList({info.fileName() + QStringLiteral(".bak.*")}, QDir::Files);
-    if (!movedAside) {
-        if (Bytes(source) != before || !aside.isEmpty())
-            corvane_fuzz::Fail(QStringLiteral("the earlier database was changed or moved"));
-        return;
-    }
-    if (info.exists() || aside.size() != 1 || Bytes(info.dir().filePath(aside.front())) != before)
-        corvane_fuzz::Fail(QStringLiteral("the earlier database was not moved aside whole"));
+    if (Bytes(source) != before || !aside.isEmpty())
+        corvane_fuzz::Fail(QStringLiteral("the earlier database was changed or moved"));
 }
 
 }  // namespace
@@ -169,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool upgraded = resource ? CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(error, source, full)
                                    : CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, source, full);
     CheckLeftovers(QFileInfo(source).fileName());
-    CheckSource(source, before, upgraded && full);
+    CheckSource(source, before);
     if (upgraded)
         return 0;
     if (error.isEmpty())

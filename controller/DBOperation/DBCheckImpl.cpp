@@ -139,12 +139,15 @@ bool CDBCheckImpl::UpgradeEarlier(const QString& source, bool (*upgrade)(QString
     }
     if (!Dataloom::HandOver::HasGathered()) {
         Dataloom::HandOver::DropGathering();
-        return true;
+    } else if (!Dataloom::HandOver::CommitGathering()) {
+        m_strErrorMsg = DBCheckTr("The databases converted from %1 cannot be handed over.").arg(source);
+        return false;
     }
-    if (Dataloom::HandOver::CommitGathering())
-        return true;
-    m_strErrorMsg = DBCheckTr("The databases converted from %1 cannot be handed over.").arg(source);
-    return false;
+    // Only now: a start ended before the commit finds the source where it
+    // was and converts it again.
+    Dataloom::HandOver::Step(QStringLiteral("earlier source aside"));
+    CDBUpdateEarlierVersion::MoveSourceAside(source);
+    return true;
 }
 
 bool CDBCheckImpl::TakeHandOver()

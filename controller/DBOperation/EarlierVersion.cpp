@@ -357,13 +357,6 @@ bool EarlierBuildAllTargets(QString& error, const QStringList& names,
     return EarlierTakeBuiltTargets(error, created);
 }
 
-void EarlierMoveSourceAside(const QString& source)
-{
-    const QString aside = source + QStringLiteral(".bak.") + QString::number(static_cast<qint64>(std::clock()));
-    if (!QFile::rename(source, aside))
-        FOUNDRY_LOG_WARN(kLogical, "The upgraded database %s could not be moved aside.", qUtf8Printable(source));
-}
-
 bool EarlierCheckAndUpdate(QString& error, const EarlierSide& side, const QString& source, bool full)
 {
     if (!QFileInfo::exists(source))
@@ -378,14 +371,17 @@ bool EarlierCheckAndUpdate(QString& error, const EarlierSide& side, const QStrin
                                           });
     }
     EarlierDeleteFiles({work});
-    // Only now: until every target is built the source must stay where the
-    // next start finds it.
-    if (upgraded && full)
-        EarlierMoveSourceAside(source);
     return upgraded;
 }
 
 }  // namespace
+
+void CDBUpdateEarlierVersion::MoveSourceAside(const QString& source)
+{
+    const QString aside = source + QStringLiteral(".bak.") + QString::number(static_cast<qint64>(std::clock()));
+    if (!QFile::rename(source, aside))
+        FOUNDRY_LOG_WARN(kLogical, "The upgraded database %s could not be moved aside.", qUtf8Printable(source));
+}
 
 bool CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(QString& error, const QString& source, bool full)
 {

@@ -14,8 +14,9 @@ namespace corvane {
 // database carries (and those that name their rows), so that taking it into
 // use leaves this client's other tables as they are.
 //
-// Nothing is lost on the way: the earlier file is never changed, and with
-// the full-upgrade flag it is moved aside only once every target is built.
+// Nothing is lost on the way: the earlier file is never changed, and the
+// start moves it aside (MoveSourceAside) only once the targets are handed
+// over, so that a start ended before that converts it again.
 // Targets are built under temporary names and take their names together at
 // the end; a failed upgrade deletes what it built and leaves the targets of
 // an earlier upgrade as they were. Every copy goes through a temporary file
@@ -31,13 +32,14 @@ public:
     // Start-up (full set) and import (flag clear) of an earlier system
     // database: a missing source is nothing to do. With full, the targets
     // are the current databases and the device, e-map and view databases,
-    // "Local" is converted, and the source is moved aside afterwards under
-    // its path + ".bak." + a clock reading; without it, the targets are the
-    // current databases and every plug-in database, and the source keeps
-    // its name.
+    // and "Local" is converted; without it, the targets are the current
+    // databases and every plug-in database.
     static bool CheckAndUpdateNetSysDB(QString& error, const QString& source, bool full);
     // The same for an earlier resource database ("DecodeDevice", "TVWall").
     static bool CheckAndUpdateResourceSysDB(QString& error, const QString& source, bool full);
+    // The source of a full upgrade, once handed over: renamed to its path +
+    // ".bak." + a clock reading. A failure is logged and otherwise ignored.
+    static void MoveSourceAside(const QString& source);
     // An ".mdb" file is only tested for existence: every target that has a
     // benchmark is built fresh from the empty system benchmark.
     static bool CheckAndUpdateNetSysMDB(QString& error, const QString& path);

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "Dataloom/DBCheckOperation.h"
+#include "Dataloom/HandOver.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "ProgramDirWithBenchmarks.h"
@@ -384,6 +385,50 @@ TEST_F(DBCheckImplTest, AnEarlierSystemDatabaseEndsUpInTheCurrentDatabases)
         EXPECT_FALSE(QFile::exists(Path(QStringLiteral("maintain/") + name))) << name;
     EXPECT_FALSE(QFile::exists(Path("NetSys.db"))) << "moved aside once converted";
     EXPECT_EQ(QDir(DataDir()).entryList({"NetSys.db.bak.*"}).size(), 1);
+}
+
+// Ends the start at the hand-over step of that name, as a kill would.
+struct EndedAtStep
+{
+    explicit EndedAtStep(const char* step)
+    {
+        Dataloom::HandOver::SetStepHook([step](const QString& name) {
+            if (name == QLatin1String(step))
+                throw EndedAtStep::Ended{};
+        });
+    }
+    ~EndedAtStep() { Dataloom::HandOver::SetStepHook({}); }
+    EndedAtStep(const EndedAtStep&) = delete;
+    EndedAtStep& operator=(const EndedAtStep&) = delete;
+
+    struct Ended
+    {
+    };
+};
+
+// A start ended before the converted databases are handed over, or just
+// after, finds the earlier system database where it was: the next start
+// converts it again, and it ends up in the current databases all the same.
+TEST_F(DBCheckImplTest, AStartEndedOnTheWayFromAnEarlierDatabaseConvertsItAgain)
+{
+    const CProgramDirWithBenchmarks programDir;
+    for (const char* step : {"commit", "earlier source aside"}) {
+        SCOPED_TRACE(step);
+        ResetDataDir();
+        WriteEarlierNetSys(Path("NetSys.db"), "1.0.4.0");
+        AddEarlierNetSysSample(Path("NetSys.db"));
+        {
+            const EndedAtStep end(step);
+            EXPECT_THROW(RunCheck(), EndedAtStep::Ended);
+        }
+        EXPECT_TRUE(QFile::exists(Path("NetSys.db")));
+
+        ASSERT_EQ(RunCheck(), kUsable);
+
+        EXPECT_EQ(GroupNames(), "Lobby,Yard");
+        EXPECT_FALSE(QFile::exists(Path("NetSys.db")));
+        EXPECT_EQ(QDir(DataDir()).entryList({"NetSys.db.bak.*"}).size(), 1);
+    }
 }
 
 // A handed-over database the start cannot take is refused with the rest of

@@ -122,7 +122,7 @@ TEST_F(EarlierVersionTest, MissingSourcesAreNothingToDo)
     }
 }
 
-TEST_F(EarlierVersionTest, AFullUpgradeBuildsEveryTargetThenMovesTheSourceAside)
+TEST_F(EarlierVersionTest, AFullUpgradeBuildsEveryTargetAndLeavesTheSourceWhereItIs)
 {
     WriteEarlierNetSys(Data("NetSys.db"), "1.0.2.0");
     AddEarlierNetSysSample(Data("NetSys.db"));
@@ -139,6 +139,10 @@ TEST_F(EarlierVersionTest, AFullUpgradeBuildsEveryTargetThenMovesTheSourceAside)
     EXPECT_EQ(QueryNumber(Maintain("Entity"), "SELECT COUNT(*) FROM Camera"), 2);
     EXPECT_EQ(QueryNumber(Maintain("Local"), "SELECT COUNT(*) FROM OperationLog"), 1);
     EXPECT_EQ(QueryNumber(Maintain("DecodeDevice"), "SELECT COUNT(*) FROM DecodeDevice"), 1);
+    // The start moves it aside only once the targets are handed over.
+    EXPECT_THAT(SourceFiles(QStringLiteral("NetSys.db")), ElementsAre("NetSys.db"));
+
+    CDBUpdateEarlierVersion::MoveSourceAside(Data("NetSys.db"));
     EXPECT_THAT(SourceFiles(QStringLiteral("NetSys.db")), ElementsAre(::testing::StartsWith("NetSys.db.bak.")));
 }
 
@@ -239,8 +243,7 @@ TEST_F(EarlierVersionTest, TheResourceSideBuildsDecodersAndWallsOrNothing)
         << error.toStdString();
     EXPECT_THAT(MaintainFiles(), ElementsAre("DecodeDevice", "TVWall"));
     EXPECT_EQ(QueryNumber(Maintain("TVWall"), "SELECT COUNT(*) FROM TVWallScreen"), 1);
-    EXPECT_THAT(SourceFiles(QStringLiteral("ResourceSys.db")),
-                ElementsAre(::testing::StartsWith("ResourceSys.db.bak.")));
+    EXPECT_THAT(SourceFiles(QStringLiteral("ResourceSys.db")), ElementsAre("ResourceSys.db"));
 
     // The decoders convert, the walls do not: the decoders are not left.
     QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
@@ -249,8 +252,7 @@ TEST_F(EarlierVersionTest, TheResourceSideBuildsDecodersAndWallsOrNothing)
     EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(error, Data("ResourceSys.db"), true));
     EXPECT_TRUE(log.Contains("Faile to FromResourceSysToTVWall, error code:")) << log.Text();
     EXPECT_THAT(MaintainFiles(), IsEmpty());
-    EXPECT_THAT(SourceFiles(QStringLiteral("ResourceSys.db")),
-                ElementsAre("ResourceSys.db", ::testing::StartsWith("ResourceSys.db.bak.")));
+    EXPECT_THAT(SourceFiles(QStringLiteral("ResourceSys.db")), ElementsAre("ResourceSys.db"));
 }
 
 // The import passes the flag clear: the plug-in databases are the targets,
