@@ -135,9 +135,8 @@ void EarlierDeleteFiles(const QStringList& paths)
 // the ones not yet renamed are deleted.
 bool EarlierTakeBuiltTargets(QString& error, const QStringList& built)
 {
-    // A built target is on the disk before it takes its name.
-    for (const QString& path : built)
-        Dataloom::HandOver::SyncFolder(path);
+    // The gathering's commit brings them to the disk; until then a crash
+    // throws them away with it.
     for (int index = 0; index < built.size(); ++index) {
         const QString& path = built[index];
         const QString target = path.chopped(kEarlierBuildingSuffix.size());
@@ -149,7 +148,6 @@ bool EarlierTakeBuiltTargets(QString& error, const QStringList& built)
             return false;
         }
     }
-    Dataloom::HandOver::SyncFolder(Dataloom::HandOver::GatheringFolder());
     return true;
 }
 
@@ -391,41 +389,6 @@ bool CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(QString& error, const QStri
 bool CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(QString& error, const QString& source, bool full)
 {
     return EarlierCheckAndUpdate(error, kResourceSysSide, source, full);
-}
-
-bool CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(QString& error, const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    const QString work = EarlierMaintainDir() + QLatin1String(kNetSysSide.workName);
-    const QString benchmark = BenchmarkPath(work);
-    if (!QFileInfo::exists(benchmark)) {
-        error = EarlierTr(kEarlierBenchmarkMissing);
-        return false;
-    }
-    if (!EarlierCopyWhole(benchmark, work)) {
-        error = EarlierTr(kEarlierCopyFailed);
-        return false;
-    }
-    const QStringList names = QStringList{QStringLiteral("Entity"), QStringLiteral("System"), QStringLiteral("Local")} +
-                              EarlierPluginDBNames();
-    const bool upgraded =
-        EarlierBuildAllTargets(error, names, [&](QString& message, QStringList& created, const QString& target) {
-            const QString targetBenchmark = BenchmarkPath(target);
-            if (!QFileInfo::exists(targetBenchmark)) {
-                message = EarlierTr(kEarlierBenchmarkMissing);
-                return false;
-            }
-            const QString building = BuildingPath(target);
-            if (!EarlierCopyWhole(targetBenchmark, building)) {
-                message = EarlierTr(kEarlierCopyFailed);
-                return false;
-            }
-            created.append(building);
-            return UpdateNetSysDB(message, created, work, target, false);
-        });
-    EarlierDeleteFiles({work});
-    return upgraded;
 }
 
 bool CDBUpdateEarlierVersion::UpdateNetSysDB(QString& error, QStringList& created, const QString& work,

@@ -6,7 +6,7 @@
 namespace corvane {
 
 // Upgrades the databases of the earlier client ("NetSys.db",
-// "ResourceSys.db", or an ".mdb" file) into databases of this client in the
+// "ResourceSys.db") into databases of this client in the
 // gathering of a hand-over (Dataloom::HandOver), which the caller begins and
 // commits, each built from its benchmark, an empty
 // template shipped in "maintain/" of the program directory, and filled by
@@ -40,9 +40,6 @@ public:
     // The source of a full upgrade, once handed over: renamed to its path +
     // ".bak." + a clock reading. A failure is logged and otherwise ignored.
     static void MoveSourceAside(const QString& source);
-    // An ".mdb" file is only tested for existence: every target that has a
-    // benchmark is built fresh from the empty system benchmark.
-    static bool CheckAndUpdateNetSysMDB(QString& error, const QString& path);
 
     // One target (path in "maintain/", named by its database) from the work
     // copy of the earlier database. A target whose name matches no

@@ -17,6 +17,7 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "Dataloom/DBCheckImplHelper.h"
 #include "Dataloom/DBFiles.h"
+#include "Dataloom/DirFileImportImplHelper.h"
 #include "Dataloom/HandOver.h"
 #include "SimulatedSite/DeviceList.h"
 #include "SimulatedSite/StateStore.h"
@@ -370,7 +371,7 @@ HandOverPrepared CHandOverTake::PrepareFiles(std::vector<Move>& moves, QString& 
         for (const QFileInfo& file : files) {
             const QString name = QLatin1String(folder) + QLatin1Char('/') + file.fileName();
             Step(QStringLiteral("prepare ") + name);
-            if (QLatin1String(folder) == QLatin1String("map") && !Dataloom::DBFiles::IsSoundPicture(file.filePath())) {
+            if (!Dataloom::CDirFileImportImplHelper::IsFitForFolder(file.filePath(), QLatin1String(folder))) {
                 why = TakeTr("its map picture %1 is no sound picture").arg(file.fileName());
                 return HandOverPrepared::Refused;
             }

@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEvent>
 #include <QThread>
 #include <QWidget>
 
@@ -116,7 +114,6 @@ void CFerrantSearchObject::Release()
         m_pDevice->UnregisterObserver(this);
         m_pDevice = nullptr;
     }
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_notices.Drop();
     qDeleteAll(m_lstRows);
     m_lstRows.clear();

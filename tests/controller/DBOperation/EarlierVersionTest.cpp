@@ -112,7 +112,6 @@ TEST_F(EarlierVersionTest, MissingSourcesAreNothingToDo)
          [&](QString& e) {
              return CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(e, Data("ResourceSys.db"), true);
          }},
-        {"mdb", [&](QString& e) { return CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(e, Data("Legacy.mdb")); }},
     };
     for (const auto& [what, upgrade] : cases) {
         QString error = kUnchanged;
@@ -293,26 +292,6 @@ TEST_F(EarlierVersionTest, ASourcePickedUnderTheWorkCopysNameSurvives)
         << error.toStdString();
     EXPECT_EQ(Bytes(Maintain("NetSys.db")), source);
     EXPECT_THAT(MaintainFiles(), ElementsAre("Entity", "NetSys.db", "System"));
-}
-
-TEST_F(EarlierVersionTest, AnMdbFileBuildsEveryTargetEmptyOrNone)
-{
-    Host().Init();
-    WriteBytes(Data("Legacy.mdb"), "not read");
-    QString error = kUnchanged;
-    ASSERT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(error, Data("Legacy.mdb"))) << error.toStdString();
-    EXPECT_EQ(error, kUnchanged);
-    EXPECT_THAT(MaintainFiles(), ElementsAre("AlarmHost", "DecodeDevice", "EncodeDevice", "Entity", "Local", "System",
-                                             "VideoIntercom", "VideoIntercomDevice"));
-    EXPECT_EQ(QueryNumber(Maintain("Entity"), "SELECT COUNT(*) FROM Camera"), 0);
-
-    QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
-    PlaceOldTarget(QStringLiteral("Entity"));
-    ASSERT_TRUE(QFile::remove(ProgramBenchmark(QStringLiteral("VideoIntercomDevice"))));
-    EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(error, Data("Legacy.mdb")));
-    EXPECT_EQ(error, kBenchmarkMissing);
-    EXPECT_THAT(MaintainFiles(), ElementsAre("Entity"));
-    EXPECT_TRUE(HasMarker(QStringLiteral("Entity")));
 }
 
 TEST_F(EarlierVersionTest, AMissingEarlierBenchmarkIsNamed)
