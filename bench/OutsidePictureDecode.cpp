@@ -20,11 +20,8 @@
 namespace {
 
 using corvane::test::ClearPng;
-
-// The scans a common encoder writes a progressive JPEG of colour in, and the
-// most a picture is decoded in.
-constexpr int kWrittenScans = 10;
-constexpr int kMostScans = 32;
+using corvane::test::kMostScans;
+using corvane::test::kWrittenScans;
 
 struct Shape
 {

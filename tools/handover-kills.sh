@@ -111,7 +111,6 @@ kill_within() {  # limit
     sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$ms"
 }
 
 declare -A outcomes=()
@@ -130,7 +129,7 @@ tally() {  # phase, data directory
 for ((i = 0; i < tries; ++i)); do
     rm -rf "$work/c"; cp -a "$work/c0" "$work/c"
     driver_command "$work/c" import "$work/a.zip"
-    kill_within "$import_ms" >/dev/null
+    kill_within "$import_ms"
     run_client "$work/c" "$work/login.json"
     tally import "$work/c"
 done
@@ -138,7 +137,7 @@ done
 for ((i = 0; i < tries; ++i)); do
     rm -rf "$work/c"; cp -a "$work/pending" "$work/c"
     client_command "$work/c" "$work/login.json"
-    kill_within "$start_ms" >/dev/null
+    kill_within "$start_ms"
     run_client "$work/c" "$work/login.json"
     tally start "$work/c"
 done

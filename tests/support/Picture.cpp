@@ -340,9 +340,6 @@ QList<OutsidePicture> OutsidePictures()
 {
     const QByteArray jpeg = PictureBytes(80, 60);
     const QByteArray progressive = ProgressiveJpeg(80, 60);
-    // A progressive JPEG of colour is written in ten scans.
-    constexpr int kWrittenScans = 10;
-    constexpr int kMostScans = 32;
     const QByteArray png = PictureBytes(64, 48, "PNG");
     const QByteArray gif = Gif(80, 60, {{0, 0, 80, 60}});
     const QByteArray svg(

@@ -18,6 +18,11 @@ QByteArray WithStatedJpegSize(QByteArray jpeg, int width, int height);
 // A progressive JPEG of one colour, read in many scans.
 QByteArray ProgressiveJpeg(int width, int height);
 
+// The scans a common encoder writes a progressive JPEG of colour in, and the
+// most a picture is decoded in.
+inline constexpr int kWrittenScans = 10;
+inline constexpr int kMostScans = 32;
+
 // The JPEG with its last scan given again, times more, before the marker
 // that ends it: each is one more pass of the decoder over the picture.
 QByteArray WithLastScanAgain(QByteArray jpeg, int times);

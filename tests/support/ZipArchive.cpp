@@ -101,6 +101,11 @@ QByteArray UnzipOutput(const QStringList& arguments)
 
 }  // namespace
 
+QByteArray MemberOf(const QString& archive, const QString& member)
+{
+    return UnzipOutput({QStringLiteral("-p"), archive, member});
+}
+
 bool RewriteZipArchive(const QString& from, const QString& to,
                        const std::map<QByteArray, std::optional<QByteArray>>& changed)
 {

@@ -33,4 +33,8 @@ bool WriteZipArchive(const QString& path, const std::vector<ZipMember>& members)
 bool RewriteZipArchive(const QString& from, const QString& to,
                        const std::map<QByteArray, std::optional<QByteArray>>& changed);
 
+// The content of one member of the archive, as the system's unzip reads it;
+// null when it cannot be read.
+QByteArray MemberOf(const QString& archive, const QString& member);
+
 }  // namespace corvane::test

@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include "Dataloom/DBCheckOperation.h"
-#include "Dataloom/HandOver.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "ProgramDirWithBenchmarks.h"
@@ -36,6 +35,7 @@
 #include "support/DataDirTest.h"
 #include "support/EarlierDatabase.h"
 #include "support/FailingCheckStep.h"
+#include "support/HandOverSteps.h"
 #include "support/HeldBetweenCheckSteps.h"
 #include "support/HeldDatabase.h"
 #include "support/LogCapture.h"
@@ -387,25 +387,6 @@ TEST_F(DBCheckImplTest, AnEarlierSystemDatabaseEndsUpInTheCurrentDatabases)
     EXPECT_EQ(QDir(DataDir()).entryList({"NetSys.db.bak.*"}).size(), 1);
 }
 
-// Ends the start at the hand-over step of that name, as a kill would.
-struct EndedAtStep
-{
-    explicit EndedAtStep(const char* step)
-    {
-        Dataloom::HandOver::SetStepHook([step](const QString& name) {
-            if (name == QLatin1String(step))
-                throw EndedAtStep::Ended{};
-        });
-    }
-    ~EndedAtStep() { Dataloom::HandOver::SetStepHook({}); }
-    EndedAtStep(const EndedAtStep&) = delete;
-    EndedAtStep& operator=(const EndedAtStep&) = delete;
-
-    struct Ended
-    {
-    };
-};
-
 // A start ended before the converted databases are handed over, or just
 // after, finds the earlier system database where it was: the next start
 // converts it again, and it ends up in the current databases all the same.
@@ -418,8 +399,8 @@ TEST_F(DBCheckImplTest, AStartEndedOnTheWayFromAnEarlierDatabaseConvertsItAgain)
         WriteEarlierNetSys(Path("NetSys.db"), "1.0.4.0");
         AddEarlierNetSysSample(Path("NetSys.db"));
         {
-            const EndedAtStep end(step);
-            EXPECT_THROW(RunCheck(), EndedAtStep::Ended);
+            const AtStep end(step, [] { throw Killed{}; });
+            EXPECT_THROW(RunCheck(), Killed);
         }
         EXPECT_TRUE(QFile::exists(Path("NetSys.db")));
 

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -28,6 +27,7 @@
 #include "support/FileMode.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
+#include "support/ZipArchive.h"
 
 namespace corvane::test {
 namespace data_base_backup_test {
@@ -65,13 +65,6 @@ QDateTime At(const char* text)
 }
 
 // One member of an archive, unpacked by the system's unzip.
-QByteArray MemberOf(const QString& archive, const QString& member)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
-    return unzip.waitForFinished() && unzip.exitCode() == 0 ? unzip.readAllStandardOutput() : QByteArray();
-}
-
 std::string GroupNames()
 {
     Rowkeep::CSQLite3Recordset rs;

@@ -15,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "DBTransferFiles.h"
@@ -45,6 +44,7 @@
 #include "SimulatedSite/StateStore.h"
 #include "support/DataDirTest.h"
 #include "support/FaultyDisk.h"
+#include "support/HandOverSteps.h"
 #include "support/ZipArchive.h"
 #include "support/EarlierDatabase.h"
 #include "support/LogCapture.h"
@@ -506,59 +506,6 @@ TEST_F(ImportedConfigurationTest, ALegacyCameraDatabaseImportsNothing)
     EXPECT_EQ(Text<CLocalDBConn>(kLogs), logs);
 }
 
-// Ends the work at the k-th step of a hand-over as a kill would: nothing
-// after it runs, and what it left on the disk stays for the next start.
-struct Killed
-{
-};
-
-class KillAtStep
-{
-public:
-    explicit KillAtStep(int step)
-    {
-        Dataloom::HandOver::SetStepHook([this, step](const QString& name) {
-            if (++m_nSteps == step) {
-                m_strStep = name;
-                throw Killed{};
-            }
-        });
-    }
-    ~KillAtStep() { Dataloom::HandOver::SetStepHook({}); }
-    KillAtStep(const KillAtStep&) = delete;
-    KillAtStep& operator=(const KillAtStep&) = delete;
-
-    // The step the work ended at; empty when it ran to its end.
-    QString Step() const { return m_strStep; }
-
-private:
-    int m_nSteps = 0;
-    QString m_strStep;
-};
-
-// Runs the step hook once at the step of that name.
-class AtStep
-{
-public:
-    AtStep(const QString& step, std::function<void()> action)
-    {
-        Dataloom::HandOver::SetStepHook([this, step, action = std::move(action)](const QString& name) {
-            if (name == step) {
-                m_bReached = true;
-                action();
-            }
-        });
-    }
-    ~AtStep() { Dataloom::HandOver::SetStepHook({}); }
-    AtStep(const AtStep&) = delete;
-    AtStep& operator=(const AtStep&) = delete;
-
-    bool Reached() const { return m_bReached; }
-
-private:
-    bool m_bReached = false;
-};
-
 // What a start or an import left behind that no later start takes: work
 // files by the names the next start removes, or a hand-over half made.
 QStringList Leftovers(const QTemporaryDir& dir)
@@ -810,13 +757,6 @@ TEST_F(ImportedConfigurationTest, AFaultAtAnyMemberOfTheImportHandsNothingOver)
     Start(m_c, kCParams);
     ExpectHolds(kC);
     EXPECT_EQ(Leftovers(m_c), QStringList());
-}
-
-QByteArray MemberOf(const QString& archive, const QString& member)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
-    return unzip.waitForFinished() && unzip.exitCode() == 0 ? unzip.readAllStandardOutput() : QByteArray();
 }
 
 // The encryption settings and their checks of another export, even one of
